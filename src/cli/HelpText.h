@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string>
+
+namespace nh {
+
+// The key map in plain words, for --help.
+std::string keyMapHelp();
+
+} // namespace nh

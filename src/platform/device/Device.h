@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace nh {
+
+// The effects the application has on the device. The desktop program performs them; tests and
+// the simulator record them.
+class Device {
+public:
+    virtual ~Device() = default;
+    // Seconds before the screen dims on its own; -1 means never.
+    virtual void setSleepTimeout(int seconds) = 0;
+    // Capture the screen to a PNG file at a scale factor of the screen's resolution. Nothing
+    // is reported back, whatever happens.
+    virtual void captureScreenshot(const std::string& relativePath, int scale) = 0;
+    // Hand a URI to the system's opener.
+    virtual void openUri(const std::string& uri) = 0;
+    // End the program after this frame with an exit code.
+    virtual void quit(int exitCode) = 0;
+};
+
+class RecordingDevice final : public Device {
+public:
+    void setSleepTimeout(int seconds) override { sleepTimeout = seconds; }
+    void captureScreenshot(const std::string& path, int) override { screenshots.push_back(path); }
+    void openUri(const std::string& uri) override { openedUris.push_back(uri); }
+    void quit(int exitCode) override {
+        quitRequested = true;
+        this->exitCode = exitCode;
+    }
+
+    int sleepTimeout = 0; // 0: never set
+    std::vector<std::string> screenshots;
+    std::vector<std::string> openedUris;
+    bool quitRequested = false;
+    int exitCode = 0;
+};
+
+} // namespace nh
