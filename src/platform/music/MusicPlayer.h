@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+#include <string>
+
+namespace nh {
+
+// The meditation music player: while enabled it plays an endless playlist of generative tracks;
+// disabled, it fades out and stops. Only its enabled flag is switched by the application.
+class MusicPlayer final : public Component {
+public:
+    std::string playlist = "meditation";
+    float volume = 0.8f;
+
+    void visitFields(FieldVisitor& v) override {
+        v("playlist", playlist);
+        v("volume", volume);
+    }
+};
+
+} // namespace nh

@@ -1,0 +1,20 @@
+#include "platform/ui/Button.h"
+
+#include "platform/scene/ComponentRegistry.h"
+
+namespace nh {
+
+NH_REGISTER_COMPONENT(Button);
+
+void Button::visitFields(FieldVisitor& v) {
+    v("keyCode", keyCode);
+    v("label", label);
+    v("anchor", layout.anchor);
+    v("offset", layout.offset);
+    v("size", layout.size);
+    v("color", color);
+    v("textColor", textColor);
+    v("fontSize", fontSize);
+}
+
+} // namespace nh

@@ -1,0 +1,19 @@
+#include "platform/ui/Slider.h"
+
+#include "platform/scene/ComponentRegistry.h"
+
+namespace nh {
+
+NH_REGISTER_COMPONENT(Slider);
+
+void Slider::visitFields(FieldVisitor& v) {
+    v("value", value);
+    v("minValue", minValue);
+    v("maxValue", maxValue);
+    v("label", label);
+    v("anchor", layout.anchor);
+    v("offset", layout.offset);
+    v("size", layout.size);
+}
+
+} // namespace nh
