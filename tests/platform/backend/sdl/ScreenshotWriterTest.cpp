@@ -1,0 +1,104 @@
+#include "platform/backend/sdl/ScreenshotWriter.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <stb/stb_image.h>
+
+namespace nh::sdl {
+namespace {
+
+namespace fs = std::filesystem;
+
+render::PixelImage solidImage(int width, int height, std::uint8_t red) {
+    render::PixelImage image{width, height, {}};
+    for (int i = 0; i < width * height; ++i) {
+        image.rgba.insert(image.rgba.end(), {red, 40, 200, 255});
+    }
+    return image;
+}
+
+struct Decoded {
+    int width = 0;
+    int height = 0;
+    int firstRed = -1;
+};
+
+Decoded decode(const fs::path& file) {
+    Decoded decoded;
+    int channels = 0;
+    unsigned char* pixels =
+        stbi_load(file.c_str(), &decoded.width, &decoded.height, &channels, 4);
+    if (pixels) {
+        decoded.firstRed = pixels[0];
+        stbi_image_free(pixels);
+    }
+    return decoded;
+}
+
+class ScreenshotWriterTest : public testing::Test {
+protected:
+    void SetUp() override {
+        directory = fs::temp_directory_path() /
+                    ("nh-screenshot-" + std::to_string(::getpid()) + "-" +
+                     testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(directory);
+        fs::create_directories(directory);
+    }
+    void TearDown() override { fs::remove_all(directory); }
+
+    std::size_t entries() const {
+        return static_cast<std::size_t>(
+            std::distance(fs::directory_iterator(directory), fs::directory_iterator()));
+    }
+
+    fs::path directory;
+};
+
+TEST_F(ScreenshotWriterTest, WritesAPngOfTheImage) {
+    const fs::path target = directory / ScreenshotWriter::defaultFileName;
+    ASSERT_TRUE(ScreenshotWriter::write(target, solidImage(64, 32, 90)));
+    const Decoded decoded = decode(target);
+    EXPECT_EQ(decoded.width, 64);
+    EXPECT_EQ(decoded.height, 32);
+    EXPECT_EQ(decoded.firstRed, 90);
+    EXPECT_EQ(entries(), 1u) << "no temporary file is left beside it";
+}
+
+TEST_F(ScreenshotWriterTest, ASecondCaptureReplacesTheFirstWhole) {
+    const fs::path target = directory / "Screenshot.png";
+    ASSERT_TRUE(ScreenshotWriter::write(target, solidImage(300, 200, 10)));
+    ASSERT_TRUE(ScreenshotWriter::write(target, solidImage(8, 4, 250)));
+    const Decoded decoded = decode(target);
+    EXPECT_EQ(decoded.width, 8);
+    EXPECT_EQ(decoded.height, 4);
+    EXPECT_EQ(decoded.firstRed, 250);
+    EXPECT_EQ(entries(), 1u);
+}
+
+TEST_F(ScreenshotWriterTest, AFolderThatCannotBeWrittenGivesFalseAndNoFile) {
+    // A regular file where a folder should be: fails for every user, root included.
+    const fs::path notAFolder = directory / "plain-file";
+    std::ofstream(notAFolder) << "x";
+    EXPECT_FALSE(ScreenshotWriter::write(notAFolder / "Screenshot.png", solidImage(4, 4, 1)));
+    EXPECT_FALSE(ScreenshotWriter::write(directory / "missing" / "Screenshot.png",
+                                         solidImage(4, 4, 1)));
+    EXPECT_EQ(entries(), 1u);
+    EXPECT_FALSE(fs::exists(directory / "missing"));
+}
+
+TEST_F(ScreenshotWriterTest, AFailedCaptureLeavesTheEarlierScreenshotIntact) {
+    const fs::path target = directory / "Screenshot.png";
+    ASSERT_TRUE(ScreenshotWriter::write(target, solidImage(16, 16, 77)));
+    render::PixelImage truncated = solidImage(16, 16, 3);
+    truncated.rgba.resize(10);
+    EXPECT_FALSE(ScreenshotWriter::write(target, truncated));
+    EXPECT_FALSE(ScreenshotWriter::write(target, render::PixelImage{}));
+    EXPECT_EQ(decode(target).firstRed, 77);
+    EXPECT_EQ(entries(), 1u);
+}
+
+} // namespace
+} // namespace nh::sdl

@@ -1,0 +1,52 @@
+#include "platform/scene/Json.h"
+
+#include <gtest/gtest.h>
+
+namespace nh {
+namespace {
+
+struct BadJson {
+    std::string text;
+    std::string message;
+    int line, column;
+};
+
+class JsonErrors : public testing::TestWithParam<BadJson> {};
+
+TEST_P(JsonErrors, NameThePlaceAndTheFault) {
+    auto result = parseJson(GetParam().text);
+    auto* error = std::get_if<JsonError>(&result);
+    ASSERT_NE(error, nullptr);
+    EXPECT_NE(error->message.find(GetParam().message), std::string::npos) << error->message;
+    EXPECT_EQ(error->line, GetParam().line);
+    EXPECT_EQ(error->column, GetParam().column);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, JsonErrors,
+    testing::Values(BadJson{"{\"a\": 1,\n  \"b\": }", "unexpected character", 2, 8},
+                    BadJson{"{\"a\": [1, 2", "end of file", 1, 12},
+                    BadJson{"{\"a\": 1, \"a\": 2}", "duplicate key \"a\"", 1, 10},
+                    BadJson{"[1e999]", "out of range", 1, 2},
+                    BadJson{"[01]", "leading zeros", 1, 3},
+                    BadJson{"{\"s\": \"\\ud800\"}", "surrogate", 1, 14},
+                    BadJson{"{} x", "after the end", 1, 4},
+                    BadJson{std::string(5000, '['), "deeper than", 1, 129}));
+
+TEST(Json, KeepsMemberOrderPositionsAndUnicode) {
+    auto result = parseJson("{\n \"z\": \"\\u00e9\\ud83c\\udf19\", \"a\": [true, null, -1.5e2, 7]\n}");
+    const auto& v = std::get<JsonValue>(result);
+    ASSERT_EQ(v.object.size(), 2u);
+    EXPECT_EQ(v.object[0].key, "z");
+    EXPECT_EQ(v.object[0].value.string, "\xc3\xa9\xf0\x9f\x8c\x99");
+    EXPECT_EQ(v.object[1].line, 2);
+    const auto& a = v.find("a")->array;
+    EXPECT_TRUE(a[0].boolean);
+    EXPECT_TRUE(a[1].isNull());
+    EXPECT_EQ(a[2].number, -150);
+    EXPECT_FALSE(a[2].integral);
+    EXPECT_TRUE(a[3].integral);
+}
+
+} // namespace
+} // namespace nh

@@ -1,0 +1,181 @@
+#include "platform/backend/headless/HeadlessDriver.h"
+#include "platform/render/Material.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/Random.h"
+#include "platform/scene/SceneLoader.h"
+#include "support/HookRecorder.h"
+
+#include <gtest/gtest.h>
+
+namespace nh {
+
+enum class Mood { Calm, Stormy };
+template <> struct EnumNames<Mood> {
+    static constexpr std::string_view names[] = {"Calm", "Stormy"};
+};
+
+namespace {
+
+// One field of every kind the loader converts.
+class FieldZoo final : public ScriptComponent {
+public:
+    bool flag = false;
+    int count = 3;
+    float speed = 1.5f;
+    Mood mood = Mood::Calm;
+    std::string label = "x";
+    Vec3 offset;
+    Color tint;
+    std::vector<Color> palette;
+    Ref<SceneNode> target;
+    Ref<test::HookRecorder> recorder;
+    Ref<Material> material;
+    std::vector<Ref<SceneNode>> list;
+
+    void visitFields(FieldVisitor& v) override {
+        v("flag", flag);
+        v("count", count);
+        v("speed", speed);
+        v("mood", mood);
+        v("label", label);
+        v("offset", offset);
+        v("tint", tint);
+        v("palette", palette);
+        v("target", target);
+        v("recorder", recorder);
+        v("material", material);
+        v("list", list);
+    }
+};
+NH_REGISTER_COMPONENT(FieldZoo);
+
+std::string sceneWith(const std::string& fields) {
+    return R"({"materials": {"Water": {"shader": "water", "colors": {"_Color": [1, 1, 1, 0.5]}}},
+  "nodes": [{"name": "A", "components": [{"type": "HookRecorder"}]},
+            {"name": "Z", "components": [{"type": "FieldZoo", "fields": )" +
+           fields + "}]}]}";
+}
+
+TEST(SceneLoader, ConvertsAndBindsEveryKindOfField) {
+    HeadlessDriver driver;
+    auto errors = driver.load(sceneWith(R"({"flag": true, "count": -4, "speed": 0.25, "mood": "Stormy",
+        "label": "hi", "offset": [1, 2, 3], "tint": [0.5, 0.5, 0.5], "palette": [[1, 0, 0, 1]],
+        "target": "/A", "recorder": "/A", "material": "material:Water", "list": ["/A", null, "/Z"]})"));
+    ASSERT_TRUE(errors.empty()) << errors.front();
+    auto* zoo = driver.scene().findNode("/Z")->getComponent<FieldZoo>();
+    SceneNode* a = driver.scene().findNode("/A");
+    EXPECT_TRUE(zoo->flag);
+    EXPECT_EQ(zoo->count, -4);
+    EXPECT_EQ(zoo->speed, 0.25f);
+    EXPECT_EQ(zoo->mood, Mood::Stormy);
+    EXPECT_EQ(zoo->label, "hi");
+    EXPECT_EQ(zoo->offset, (Vec3{1, 2, 3}));
+    EXPECT_EQ(zoo->tint, (Color{0.5f, 0.5f, 0.5f, 1}));
+    EXPECT_EQ(zoo->palette.size(), 1u);
+    EXPECT_EQ(zoo->target.get(), a);
+    EXPECT_EQ(zoo->recorder.get(), a->getComponent<test::HookRecorder>());
+    EXPECT_EQ(zoo->material->color().a, 0.5f);
+    ASSERT_EQ(zoo->list.size(), 3u);
+    EXPECT_FALSE(zoo->list[1].bound());
+}
+
+struct BadScene {
+    std::string name;
+    std::string text;
+    std::string expected; // "line:column: message fragment"
+};
+
+class SceneLoaderErrors : public testing::TestWithParam<BadScene> {};
+
+TEST_P(SceneLoaderErrors, ReportFilePositionAndAPlainSentenceAndLoadNothing) {
+    HeadlessDriver driver;
+    ASSERT_TRUE(driver.load(R"({"nodes": [{"name": "Old"}]})").empty());
+    auto errors = driver.load(GetParam().text, "bad.json");
+    ASSERT_FALSE(errors.empty());
+    EXPECT_TRUE(errors.front().starts_with("bad.json:")) << errors.front();
+    EXPECT_NE(errors.front().find(GetParam().expected), std::string::npos) << errors.front();
+    EXPECT_NE(driver.scene().findNode("/Old"), nullptr); // the old scene stays
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SceneLoaderErrors,
+    testing::Values(
+        BadScene{"UnknownClass", "{\"nodes\": [{\"name\": \"A\",\n \"components\": [{\"type\": \"Nope\"}]}]}",
+                 ":2:26: unknown component class \"Nope\""},
+        BadScene{"UnknownField", sceneWith("{\"sped\": 1}"),
+                 ":3:74: component FieldZoo on /Z has no field \"sped\""},
+        BadScene{"WrongType", sceneWith("{\"speed\": \"fast\"}"),
+                 "field \"speed\" takes a number, not a string"},
+        BadScene{"FractionalInt", sceneWith("{\"count\": 1.5}"), "takes a whole number"},
+        BadScene{"UnknownEnumName", sceneWith("{\"mood\": \"Sunny\"}"), "\"Sunny\" is not a value"},
+        BadScene{"PathToNowhere", sceneWith("{\"target\": \"/A/Missing\"}"),
+                 "the path \"/A/Missing\" names no node"},
+        BadScene{"NodeLacksComponent", sceneWith("{\"recorder\": \"/Z\"}"),
+                 "the node \"/Z\" has no HookRecorder component"},
+        BadScene{"UnknownMaterial", sceneWith("{\"material\": \"material:Fog\"}"),
+                 "no material named \"Fog\""},
+        BadScene{"HugeFloat", sceneWith("{\"speed\": 1e300}"), "too large for a 32-bit float"},
+        BadScene{"ShortVector", sceneWith("{\"offset\": [1, 2]}"), "an array of 3 numbers"},
+        BadScene{"NodeWithoutName", "{\"nodes\": [{\"active\": true}]}", ":1:12: a node needs a \"name\""},
+        BadScene{"UnknownNodeKey", "{\"nodes\": [{\"name\": \"A\", \"colour\": 1}]}",
+                 ":1:26: a node has no key \"colour\""},
+        BadScene{"UnknownFieldSet", "{\"nodes\": [{\"name\": \"A\", \"components\": [{\"type\": "
+                                    "\"HookRecorder\", \"use\": [\"roster\"]}]}]}",
+                 "no field set named \"roster\""},
+        BadScene{"Truncated", "{\"nodes\": [{\"name\": \"A\"", ":1:24: unexpected end of file"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(SceneLoader, FieldSetsServeComponentsOfSeveralClasses) {
+    HeadlessDriver driver;
+    auto errors = driver.load(R"({"fieldSets": {"common": {"target": "/A", "tag": "shared"}},
+      "nodes": [{"name": "A", "components": [{"type": "HookRecorder", "use": ["common"]}]},
+                {"name": "Z", "components": [{"type": "FieldZoo", "use": ["common"], "fields": {"count": 9}}]}]})");
+    ASSERT_TRUE(errors.empty()) << errors.front();
+    EXPECT_EQ(driver.scene().findNode("/A")->getComponent<test::HookRecorder>()->tag, "shared");
+    auto* zoo = driver.scene().findNode("/Z")->getComponent<FieldZoo>();
+    EXPECT_EQ(zoo->target.get(), driver.scene().findNode("/A"));
+    EXPECT_EQ(zoo->count, 9);
+}
+
+TEST(SceneLoader, AFieldSetKeyNoUserHasIsAnError) {
+    HeadlessDriver driver;
+    auto errors = driver.load(R"({"fieldSets": {"common": {"tagg": "x"}},
+      "nodes": [{"name": "A", "components": [{"type": "HookRecorder", "use": ["common"]}]}]})");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("which no component that uses it has"), std::string::npos);
+}
+
+// Mangled versions of a valid scene must never crash or hang the loader: each either loads or
+// reports errors. Run under the sanitizers in CI.
+TEST(SceneLoader, SurvivesMangledFiles) {
+    const std::string valid = sceneWith(R"({"flag": true, "count": 2, "mood": 1, "offset": [1, 2, 3],
+        "palette": [[1, 0, 0, 1]], "target": "/A", "recorder": "/A", "list": ["/A", "/Z"]})");
+    HeadlessDriver driver;
+    Random random(7);
+    const std::string alphabet = "{}[]\":,0123456789.eE-+/#nultrefas \\\n";
+    for (int i = 0; i < 3000; ++i) {
+        std::string text = valid;
+        int edits = random.range(1, 6);
+        for (int e = 0; e < edits; ++e) {
+            auto pos = static_cast<std::size_t>(random.range(0, static_cast<int>(text.size())));
+            switch (random.range(0, 3)) {
+            case 0: text.erase(pos, static_cast<std::size_t>(random.range(1, 20))); break;
+            case 1:
+                text.insert(pos, 1, alphabet[static_cast<std::size_t>(
+                                        random.range(0, static_cast<int>(alphabet.size())))]);
+                break;
+            default: text.resize(pos); break;
+            }
+        }
+        SceneLoadResult result = SceneLoader(driver.engine()).load({"fuzz.json", text});
+        EXPECT_TRUE(result.scene != nullptr || !result.errors.empty());
+    }
+    // Deep nesting and huge numbers everywhere.
+    for (const std::string& text : {std::string(100000, '['), "{\"nodes\": [" + std::string(2000, '{'),
+                                     sceneWith("{\"count\": 1e308, \"speed\": -1e39}")}) {
+        EXPECT_FALSE(SceneLoader(driver.engine()).load({"fuzz.json", text}).errors.empty());
+    }
+}
+
+} // namespace
+} // namespace nh
