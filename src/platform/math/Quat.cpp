@@ -26,13 +26,25 @@ Quat Quat::angleAxis(float degrees, Vec3 axis) {
         return identity();
     }
     // Large angles (a clock's second hand reaches 518400 degrees) reduce in double first.
-    double half = std::fmod(static_cast<double>(degrees), 720.0) * degToRad * 0.5;
-    auto s = static_cast<float>(std::sin(half)) / len;
-    return {axis.x * s, axis.y * s, axis.z * s, static_cast<float>(std::cos(half))};
+    double reduced = std::abs(degrees) < 720.0f ? degrees : std::fmod(static_cast<double>(degrees), 720.0);
+    auto half = static_cast<float>(reduced * degToRad * 0.5);
+    float s = std::sin(half) / len;
+    return {axis.x * s, axis.y * s, axis.z * s, std::cos(half)};
 }
 
 Quat Quat::euler(Vec3 d) {
-    return angleAxis(d.y, {0, 1, 0}) * angleAxis(d.x, {1, 0, 0}) * angleAxis(d.z, {0, 0, 1});
+    // Most turns are about one axis: skip the identity factors.
+    Quat q;
+    if (d.y != 0) {
+        q = angleAxis(d.y, {0, 1, 0});
+    }
+    if (d.x != 0) {
+        q = q * angleAxis(d.x, {1, 0, 0});
+    }
+    if (d.z != 0) {
+        q = q * angleAxis(d.z, {0, 0, 1});
+    }
+    return q;
 }
 
 Quat operator*(Quat a, Quat b) {
@@ -49,11 +61,12 @@ Vec3 operator*(Quat q, Vec3 v) {
 }
 
 Quat Quat::normalized() const {
-    float n = std::sqrt(x * x + y * y + z * z + w * w);
-    if (n == 0) {
+    float n2 = x * x + y * y + z * z + w * w;
+    if (n2 == 0) {
         return identity();
     }
-    return {x / n, y / n, z / n, w / n};
+    float inv = 1 / std::sqrt(n2);
+    return {x * inv, y * inv, z * inv, w * inv};
 }
 
 Vec3 Quat::toEuler() const {

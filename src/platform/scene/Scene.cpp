@@ -54,7 +54,8 @@ SceneNode* findIn(const std::vector<std::unique_ptr<SceneNode>>& nodes,
 
 } // namespace
 
-Scene::Scene(Engine& engine, std::string name) : engine_(&engine), name_(std::move(name)) {}
+Scene::Scene(Engine& engine, std::string name)
+    : engine_(&engine), keys_(&engine.keys()), name_(std::move(name)) {}
 
 Scene::~Scene() {
     for (auto& r : routines_) {
@@ -288,12 +289,7 @@ void Scene::runTimers() {
 }
 
 void Scene::runOverlay(Overlay& overlay) {
-    snapshot_.clear();
-    for (Component* c : components_) {
-        if (c->activated_ && c->started_) {
-            snapshot_.push_back(c);
-        }
-    }
+    // The frame pass's snapshot: components that joined since draw from the next frame.
     for (Component* c : snapshot_) {
         if (c->activated_) {
             guard([&] { c->onOverlay(overlay); });

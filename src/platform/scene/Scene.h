@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/input/KeyState.h"
 #include "platform/math/Quat.h"
 #include "platform/scene/Routine.h"
 #include "platform/scene/SceneNode.h"
@@ -30,6 +31,8 @@ public:
 
     Engine& engine() const { return *engine_; }
     const std::string& name() const { return name_; }
+    // The keys of the current frame; read on every poll, so kept one hop away.
+    const KeyState& keyState() const { return *keys_; }
 
     // Building (the loader). Nodes start outside the hierarchy until activateAll().
     SceneNode& createRoot(std::string name);
@@ -113,6 +116,7 @@ private:
                                         std::vector<std::pair<const Object*, Object*>>& map);
 
     Engine* engine_;
+    const KeyState* keys_;
     std::string name_;
     std::vector<std::unique_ptr<SceneNode>> roots_;
     std::vector<std::unique_ptr<SceneNode>> templates_;

@@ -4,12 +4,6 @@
 
 namespace nh {
 
-bool ScriptComponent::keyInput(KeyCode code) const { return engine().keys().pressed(code); }
-
-bool ScriptComponent::physicalKey(KeyCode code) const {
-    return engine().keys().physicalPressed(code);
-}
-
 const PointerState& ScriptComponent::pointer() const { return engine().pointer(); }
 float ScriptComponent::time() const { return engine().time(); }
 float ScriptComponent::deltaTime() const { return engine().deltaTime(); }

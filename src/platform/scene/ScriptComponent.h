@@ -7,6 +7,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/Routine.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/SceneNode.h"
 
 #include <functional>
@@ -23,9 +24,11 @@ struct AudioOutput;
 class ScriptComponent : public Component {
 public:
     // Did this key go down during this frame, from any source?
-    bool keyInput(KeyCode code) const;
+    bool keyInput(KeyCode code) const { return node().scene().keyState().pressed(code); }
     // Did this physical or remote key go down during this frame? On-screen buttons never count.
-    bool physicalKey(KeyCode code) const;
+    bool physicalKey(KeyCode code) const {
+        return node().scene().keyState().physicalPressed(code);
+    }
     const PointerState& pointer() const;
 
     float time() const;      // game time of this frame, seconds

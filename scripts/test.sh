@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Set up, build and run every test. With --sanitize the build uses AddressSanitizer and
+# UndefinedBehaviorSanitizer.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+"$root/scripts/install-deps.sh"
+
+build="$root/build/test"
+flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+if [ "${1:-}" = "--sanitize" ]; then
+    build="$root/build/asan"
+    flags=(-DCMAKE_BUILD_TYPE=Debug -DNH_SANITIZE=ON -DNH_BENCHMARKS=OFF)
+    export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
+    export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+fi
+jobs="$(nproc)"
+cmake -S "$root" -B "$build" -G Ninja "${flags[@]}"
+cmake --build "$build" -j "$jobs"
+ctest --test-dir "$build" --output-on-failure -j "$jobs"
