@@ -30,14 +30,17 @@ glm::vec3 meanColour(const render::PixelImage& image, Region region) {
     glm::dvec3 sum(0.0);
     for (int y = y0; y < y1; ++y) {
         for (int x = x0; x < x1; ++x) {
-            const std::uint8_t* p = &image.rgba[static_cast<std::size_t>((y * image.width + x) * 4)];
+            const std::uint8_t* p =
+                &image.rgba[static_cast<std::size_t>((y * image.width + x) * 4)];
             sum += glm::dvec3(p[0], p[1], p[2]);
         }
     }
     return glm::vec3(sum / static_cast<double>(std::max(1, (x1 - x0) * (y1 - y0))));
 }
 
-float luma(glm::vec3 colour) { return glm::dot(colour, glm::vec3(0.299f, 0.587f, 0.114f)); }
+float luma(glm::vec3 colour) {
+    return glm::dot(colour, glm::vec3(0.299f, 0.587f, 0.114f));
+}
 
 float standardDeviationOfLuma(const render::PixelImage& image) {
     double sum = 0.0;

@@ -11,17 +11,28 @@ TEST(KeyCodeTable, ScancodesMapToTheApplicationsKeyCodes) {
         int code;
     };
     const Case cases[] = {
-        {SDL_SCANCODE_TAB, 9},         {SDL_SCANCODE_ESCAPE, 27},
-        {SDL_SCANCODE_A, 97},          {SDL_SCANCODE_M, 109},
-        {SDL_SCANCODE_Z, 122},         {SDL_SCANCODE_KP_0, 256},
-        {SDL_SCANCODE_KP_1, 257},      {SDL_SCANCODE_KP_5, 261},
-        {SDL_SCANCODE_KP_9, 265},      {SDL_SCANCODE_KP_PERIOD, 266},
-        {SDL_SCANCODE_KP_DIVIDE, 267}, {SDL_SCANCODE_KP_MULTIPLY, 268},
-        {SDL_SCANCODE_UP, 273},        {SDL_SCANCODE_DOWN, 274},
-        {SDL_SCANCODE_RIGHT, 275},     {SDL_SCANCODE_LEFT, 276},
-        {SDL_SCANCODE_HOME, 278},      {SDL_SCANCODE_F1, 282},
-        {SDL_SCANCODE_F12, 293},       {SDL_SCANCODE_F13, 294},
-        {SDL_SCANCODE_F14, 295},       {SDL_SCANCODE_F15, 296},
+        {SDL_SCANCODE_TAB, 9},
+        {SDL_SCANCODE_ESCAPE, 27},
+        {SDL_SCANCODE_A, 97},
+        {SDL_SCANCODE_M, 109},
+        {SDL_SCANCODE_Z, 122},
+        {SDL_SCANCODE_KP_0, 256},
+        {SDL_SCANCODE_KP_1, 257},
+        {SDL_SCANCODE_KP_5, 261},
+        {SDL_SCANCODE_KP_9, 265},
+        {SDL_SCANCODE_KP_PERIOD, 266},
+        {SDL_SCANCODE_KP_DIVIDE, 267},
+        {SDL_SCANCODE_KP_MULTIPLY, 268},
+        {SDL_SCANCODE_UP, 273},
+        {SDL_SCANCODE_DOWN, 274},
+        {SDL_SCANCODE_RIGHT, 275},
+        {SDL_SCANCODE_LEFT, 276},
+        {SDL_SCANCODE_HOME, 278},
+        {SDL_SCANCODE_F1, 282},
+        {SDL_SCANCODE_F12, 293},
+        {SDL_SCANCODE_F13, 294},
+        {SDL_SCANCODE_F14, 295},
+        {SDL_SCANCODE_F15, 296},
         {SDL_SCANCODE_APPLICATION, 319},
     };
     for (const Case& c : cases) {
@@ -32,9 +43,9 @@ TEST(KeyCodeTable, ScancodesMapToTheApplicationsKeyCodes) {
 
 TEST(KeyCodeTable, KeysOutsideTheTableHaveNoCode) {
     // The top-row digits and the keypad's other keys are not keypad digits.
-    for (SDL_Scancode scancode : {SDL_SCANCODE_1, SDL_SCANCODE_0, SDL_SCANCODE_KP_ENTER,
-                                  SDL_SCANCODE_KP_MINUS, SDL_SCANCODE_F16, SDL_SCANCODE_UNKNOWN,
-                                  SDL_SCANCODE_LALT}) {
+    for (SDL_Scancode scancode :
+         {SDL_SCANCODE_1, SDL_SCANCODE_0, SDL_SCANCODE_KP_ENTER, SDL_SCANCODE_KP_MINUS,
+          SDL_SCANCODE_F16, SDL_SCANCODE_UNKNOWN, SDL_SCANCODE_LALT}) {
         EXPECT_EQ(KeyCodeTable::fromScancode(scancode), KeyCodeTable::noKey)
             << SDL_GetScancodeName(scancode);
     }

@@ -29,8 +29,7 @@ struct Decoded {
 Decoded decode(const fs::path& file) {
     Decoded decoded;
     int channels = 0;
-    unsigned char* pixels =
-        stbi_load(file.c_str(), &decoded.width, &decoded.height, &channels, 4);
+    unsigned char* pixels = stbi_load(file.c_str(), &decoded.width, &decoded.height, &channels, 4);
     if (pixels) {
         decoded.firstRed = pixels[0];
         stbi_image_free(pixels);
@@ -83,8 +82,8 @@ TEST_F(ScreenshotWriterTest, AFolderThatCannotBeWrittenGivesFalseAndNoFile) {
     const fs::path notAFolder = directory / "plain-file";
     std::ofstream(notAFolder) << "x";
     EXPECT_FALSE(ScreenshotWriter::write(notAFolder / "Screenshot.png", solidImage(4, 4, 1)));
-    EXPECT_FALSE(ScreenshotWriter::write(directory / "missing" / "Screenshot.png",
-                                         solidImage(4, 4, 1)));
+    EXPECT_FALSE(
+        ScreenshotWriter::write(directory / "missing" / "Screenshot.png", solidImage(4, 4, 1)));
     EXPECT_EQ(entries(), 1u);
     EXPECT_FALSE(fs::exists(directory / "missing"));
 }

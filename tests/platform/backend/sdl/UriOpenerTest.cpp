@@ -25,8 +25,8 @@ protected:
         record = directory / "arguments";
         const fs::path opener = directory / "xdg-open";
         std::ofstream(opener) << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '"
-                              << record.string() << ".part'\nmv '" << record.string()
-                              << ".part' '" << record.string() << "'\n";
+                              << record.string() << ".part'\nmv '" << record.string() << ".part' '"
+                              << record.string() << "'\n";
         fs::permissions(opener, fs::perms::owner_all);
         const char* path = std::getenv("PATH");
         savedPath = path ? path : "";

@@ -1,6 +1,6 @@
+#include "platform/backend/sdl/VirtualController.h"
 #include "platform/backend/sdl/GameControllers.h"
 #include "platform/backend/sdl/InputMapper.h"
-#include "platform/backend/sdl/VirtualController.h"
 
 #include <gtest/gtest.h>
 

@@ -67,8 +67,8 @@ void writeSamples(nh::sdl::Window& window, nh::gl::Renderer& renderer,
     const nh::sdl::WindowMetrics metrics = window.metrics();
     const glm::ivec2 size(metrics.widthPixels, metrics.heightPixels);
     for (const Sample& sample : samples) {
-        nh::render::RenderFrame frame =
-            nh::render::samples::meadow(sample.time, sample.raindrops, glm::vec2(size), sample.menu);
+        nh::render::RenderFrame frame = nh::render::samples::meadow(sample.time, sample.raindrops,
+                                                                    glm::vec2(size), sample.menu);
         frame.blackAndWhite = sample.blackAndWhite;
         renderer.draw(frame, size);
         const auto path = directory / (std::string(sample.name) + ".png");
@@ -93,8 +93,8 @@ int main(int argc, char** argv) {
     }
     const nh::sdl::WindowMetrics metrics = window.metrics();
     const glm::ivec2 size(metrics.widthPixels, metrics.heightPixels);
-    nh::render::RenderFrame frame =
-        nh::render::samples::meadow(TimeOfDay::Day, options.raindrops, glm::vec2(size), options.menu);
+    nh::render::RenderFrame frame = nh::render::samples::meadow(TimeOfDay::Day, options.raindrops,
+                                                                glm::vec2(size), options.menu);
     frame.blackAndWhite = options.blackAndWhite;
     if (options.skyOnly) {
         frame.meshes.clear();

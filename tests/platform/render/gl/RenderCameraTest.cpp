@@ -36,9 +36,9 @@ TEST(RenderCamera, ViewFractionsReachTheEdgesOfTheFieldOfView) {
         glm::vec3 expected;
     };
     const Case cases[] = {
-        {{0.5f, 0.5f, 4.0f}, {1.0f, 2.0f, -1.0f}},           // Centre: straight ahead
-        {{0.5f, 1.0f, 1.0f}, {1.0f, 3.0f, 2.0f}},            // Top edge: 45 degrees up
-        {{0.0f, 0.5f, 1.0f}, {1.0f - aspect, 2.0f, 2.0f}},   // Left edge, widened by aspect
+        {{0.5f, 0.5f, 4.0f}, {1.0f, 2.0f, -1.0f}},             // Centre: straight ahead
+        {{0.5f, 1.0f, 1.0f}, {1.0f, 3.0f, 2.0f}},              // Top edge: 45 degrees up
+        {{0.0f, 0.5f, 1.0f}, {1.0f - aspect, 2.0f, 2.0f}},     // Left edge, widened by aspect
         {{1.0f, 0.0f, 2.0f}, {1.0f + 2 * aspect, 0.0f, 1.0f}}, // Bottom-right corner
     };
     for (const Case& c : cases) {
@@ -71,8 +71,8 @@ TEST(RenderCamera, WorldAndPixelConversionsAreInverse) {
 TEST(RenderCamera, ProjectionAgreesWithTheConversions) {
     CameraView camera = cameraAt({0.5f, 1.0f, 6.0f}, -20.0f, 50.0f);
     const glm::vec3 world = viewFractionToWorld(camera, viewport, {0.8f, 0.3f, 7.0f});
-    const glm::vec4 clip = projectionMatrix(camera, viewport) * viewMatrix(camera) *
-                           glm::vec4(world, 1.0f);
+    const glm::vec4 clip =
+        projectionMatrix(camera, viewport) * viewMatrix(camera) * glm::vec4(world, 1.0f);
     EXPECT_NEAR(clip.x / clip.w * 0.5f + 0.5f, 0.8f, tolerance);
     EXPECT_NEAR(clip.y / clip.w * 0.5f + 0.5f, 0.3f, tolerance);
     EXPECT_NEAR(clip.w, 7.0f, tolerance);

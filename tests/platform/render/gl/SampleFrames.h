@@ -49,8 +49,7 @@ private:
 };
 
 inline void addMeadow(RenderFrame& frame, TimeOfDay time) {
-    MeshDraw ground = mesh(MeshKind::TerrainPatch, placed({0, 0, -10}, {60, 6, 60}),
-                           hex(0x6E9A5B));
+    MeshDraw ground = mesh(MeshKind::TerrainPatch, placed({0, 0, -10}, {60, 6, 60}), hex(0x6E9A5B));
     ground.terrain = {48, 0.08f, 7};
     ground.material.texture = TextureKind::Noise;
     ground.material.mainTex.scale = {6, 6};
@@ -65,21 +64,27 @@ inline void addMeadow(RenderFrame& frame, TimeOfDay time) {
     frame.meshes.push_back(puddle);
 
     const glm::vec4 wood = hex(0x8A6A4A);
-    frame.meshes.push_back(mesh(MeshKind::Cube, placed({2.2f, 0.8f, -2.0f}, {2.2f, 1.6f, 1.8f}, -20), wood));
-    MeshDraw roof = mesh(MeshKind::Cone, placed({2.2f, 2.1f, -2.0f}, {3.0f, 1.1f, 2.6f}, -20),
-                         hex(0x5A3E32));
+    frame.meshes.push_back(
+        mesh(MeshKind::Cube, placed({2.2f, 0.8f, -2.0f}, {2.2f, 1.6f, 1.8f}, -20), wood));
+    MeshDraw roof =
+        mesh(MeshKind::Cone, placed({2.2f, 2.1f, -2.0f}, {3.0f, 1.1f, 2.6f}, -20), hex(0x5A3E32));
     frame.meshes.push_back(roof);
-    MeshDraw window = mesh(MeshKind::Quad, placed({1.75f, 0.95f, -1.06f}, {0.55f, 0.5f, 1}, -20),
-                           time == TimeOfDay::Night ? hex(0xFFC27A) : hex(0x40556A),
-                           ShaderKind::Unlit);
+    MeshDraw window =
+        mesh(MeshKind::Quad, placed({1.75f, 0.95f, -1.06f}, {0.55f, 0.5f, 1}, -20),
+             time == TimeOfDay::Night ? hex(0xFFC27A) : hex(0x40556A), ShaderKind::Unlit);
     frame.meshes.push_back(window);
 
     const glm::vec3 trees[] = {{-5, 0, -6}, {-3.2f, 0, -9}, {6, 0, -8}, {-8, 0, -12}, {9, 0, -14}};
     for (const glm::vec3& base : trees) {
-        frame.meshes.push_back(mesh(MeshKind::Cylinder, placed(base + glm::vec3(0, 0.7f, 0), {0.3f, 1.4f, 0.3f}), hex(0x6B4F3A)));
-        frame.meshes.push_back(mesh(MeshKind::Cone, placed(base + glm::vec3(0, 2.4f, 0), {1.8f, 2.6f, 1.8f}), hex(0x3F6B3A)));
+        frame.meshes.push_back(mesh(MeshKind::Cylinder,
+                                    placed(base + glm::vec3(0, 0.7f, 0), {0.3f, 1.4f, 0.3f}),
+                                    hex(0x6B4F3A)));
+        frame.meshes.push_back(mesh(MeshKind::Cone,
+                                    placed(base + glm::vec3(0, 2.4f, 0), {1.8f, 2.6f, 1.8f}),
+                                    hex(0x3F6B3A)));
     }
-    frame.meshes.push_back(mesh(MeshKind::Sphere, placed({-0.4f, 0.25f, -0.6f}, {0.7f, 0.45f, 0.6f}), hex(0x8C8F94)));
+    frame.meshes.push_back(
+        mesh(MeshKind::Sphere, placed({-0.4f, 0.25f, -0.6f}, {0.7f, 0.45f, 0.6f}), hex(0x8C8F94)));
 }
 
 inline void addSkyAndLight(RenderFrame& frame, TimeOfDay time) {
@@ -112,8 +117,8 @@ inline void addSkyAndLight(RenderFrame& frame, TimeOfDay time) {
         frame.lighting.lights.push_back(lamp);
         break;
     }
-    const glm::vec3 towardLight = time == TimeOfDay::Night ? frame.sky.moonDirection
-                                                           : frame.sky.sunDirection;
+    const glm::vec3 towardLight =
+        time == TimeOfDay::Night ? frame.sky.moonDirection : frame.sky.sunDirection;
     sun.direction = -towardLight;
     frame.lighting.lights.push_back(sun);
 }
@@ -124,8 +129,8 @@ inline ParticleBatch rain(int count, float storm) {
     SampleRandom random;
     for (int i = 0; i < count; ++i) {
         Particle drop;
-        drop.position = {random.between(-12, 12), random.between(0, 8), random.between(-14, 5)};
-        drop.size = random.between(0.25f, 0.4f);
+        drop.position = {random.between(-12, 12), random.between(0, 8), random.between(-14, 4)};
+        drop.size = random.between(0.18f, 0.3f);
         drop.color = {0.80f, 0.86f, 0.95f, random.between(0.35f, 0.6f)};
         drop.rotation = 0.25f * storm;
         batch.particles.push_back(drop);

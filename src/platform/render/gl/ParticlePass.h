@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/render/RenderFrame.h"
+#include "platform/render/gl/GlProgram.h"
+#include "platform/render/gl/ProceduralAssets.h"
+
+namespace nh::gl {
+
+// Particle batches as point sprites: one vertex per particle, sized in the vertex shader.
+// Far cheaper than quads on a software rasteriser, where the cost is per primitive.
+class ParticlePass {
+public:
+    explicit ParticlePass(ProceduralAssets& assets);
+    ~ParticlePass();
+    ParticlePass(const ParticlePass&) = delete;
+    ParticlePass& operator=(const ParticlePass&) = delete;
+
+    void begin(const glm::mat4& viewProjection, const glm::mat4& projection,
+               glm::vec2 viewportPixels);
+    void draw(const render::ParticleBatch& batch);
+
+private:
+    ProceduralAssets& assets_;
+    GlProgram program_;
+    GLuint vertexArray_ = 0;
+    GLuint vertexBuffer_ = 0;
+    std::size_t capacity_ = 0; // Particles the buffer holds
+};
+
+} // namespace nh::gl

@@ -1,0 +1,282 @@
+#include "platform/render/gl/SkyPass.h"
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <glm/gtc/type_ptr.hpp>
+
+namespace nh::gl {
+namespace {
+
+constexpr int gridColumns = 32;
+constexpr int gridRows = 18;
+constexpr int starCount = 900;
+constexpr float sunDiameterRadians = 0.045f;
+constexpr float moonDiameterRadians = 0.038f;
+
+constexpr const char* gradientVertexSource = R"(#version 330 core
+layout(location = 0) in vec2 aNdc;
+uniform mat4 uInverseViewProjection;
+uniform vec3 uCameraPosition;
+uniform vec3 uSunDirection;
+uniform vec3 uMoonDirection;
+uniform float uMoonIllumination;
+uniform float uCloudCover;
+uniform float uStorm;
+uniform vec4 uWeatherTint;
+uniform float uFlash;
+out vec3 vColor;
+
+// The palette of the art direction, sRGB.
+const vec3 dayHorizon = vec3(0.663, 0.796, 0.910);   // #A9CBE8
+const vec3 dayZenith = vec3(0.310, 0.525, 0.776);    // #4F86C6
+const vec3 duskHorizon = vec3(0.949, 0.651, 0.353);  // #F2A65A
+const vec3 duskZenith = vec3(0.424, 0.357, 0.482);   // #6C5B7B
+const vec3 nightHorizon = vec3(0.118, 0.184, 0.290); // #1E2F4A
+const vec3 nightZenith = vec3(0.043, 0.102, 0.180);  // #0B1A2E
+
+vec3 gradient(vec3 horizon, vec3 zenith, float height) {
+    return mix(horizon, zenith, pow(clamp(height, 0.0, 1.0), 0.55));
+}
+
+void main() {
+    vec4 far = uInverseViewProjection * vec4(aNdc, 1.0, 1.0);
+    vec3 direction = normalize(far.xyz / far.w - uCameraPosition);
+    float height = direction.y;
+    float sunAltitude = uSunDirection.y;
+    float day = smoothstep(-0.04, 0.25, sunAltitude);
+    float night = 1.0 - smoothstep(-0.28, -0.04, sunAltitude);
+    float dusk = max(1.0 - day - night, 0.0);
+
+    vec2 flatDirection = normalize(direction.xz + vec2(1e-5));
+    vec2 flatSun = normalize(uSunDirection.xz + vec2(1e-5));
+    float sunward = 0.45 + 0.55 * pow(max(dot(flatDirection, flatSun), 0.0), 2.0);
+    vec3 duskLow = mix(duskZenith, duskHorizon, sunward);
+    vec3 color = day * gradient(dayHorizon, dayZenith, height)
+               + dusk * gradient(duskLow, duskZenith, height)
+               + night * gradient(nightHorizon, nightZenith, height);
+    color *= 1.0 - 0.35 * clamp(-height * 3.0, 0.0, 1.0);
+
+    float clear = 1.0 - uCloudCover;
+    float cosSun = max(dot(direction, uSunDirection), 0.0);
+    float sunUp = smoothstep(-0.06, 0.02, sunAltitude) * clear;
+    vec3 sunColor = mix(vec3(1.0, 0.62, 0.35), vec3(1.0, 0.96, 0.86), day);
+    color += sunColor * sunUp * (0.22 * pow(cosSun, 60.0) + 0.12 * pow(cosSun, 8.0) * (dusk + 0.3));
+    float cosMoon = max(dot(direction, uMoonDirection), 0.0);
+    float moonUp = smoothstep(-0.02, 0.05, uMoonDirection.y) * clear * night;
+    color += vec3(0.5, 0.55, 0.65) * moonUp * uMoonIllumination * 0.12 * pow(cosMoon, 40.0);
+
+    float luma = dot(color, vec3(0.299, 0.587, 0.114));
+    color = mix(color, vec3(luma) * vec3(0.96, 0.98, 1.02), 0.65 * uCloudCover);
+    color = mix(color, vec3(luma) * vec3(0.86, 0.92, 1.0), 0.7 * uStorm);
+    color *= 1.0 - 0.4 * uStorm;
+    color = mix(color, uWeatherTint.rgb, uWeatherTint.a);
+    vColor = color + uFlash * vec3(0.45, 0.5, 0.6);
+    gl_Position = vec4(aNdc, 1.0, 1.0);
+}
+)";
+
+constexpr const char* gradientFragmentSource = R"(#version 330 core
+in vec3 vColor;
+out vec4 fragColor;
+void main() {
+    // A little noise breaks the banding of slow gradients in eight bits.
+    float noise = fract(52.9829189 * fract(dot(gl_FragCoord.xy, vec2(0.06711056, 0.00583715))));
+    fragColor = vec4(vColor + (noise - 0.5) / 255.0, 1.0);
+}
+)";
+
+constexpr const char* pointVertexSource = R"(#version 330 core
+layout(location = 0) in vec3 aDirection;
+layout(location = 1) in float aPixels;
+layout(location = 2) in float aBrightness;
+layout(location = 3) in float aSeed;
+uniform mat4 uViewProjection;
+uniform float uTime;
+uniform float uTwinkle;
+out float vBrightness;
+void main() {
+    vec4 clip = uViewProjection * vec4(aDirection, 0.0);
+    gl_Position = vec4(clip.xy, clip.w * 0.99999, clip.w);
+    gl_PointSize = aPixels;
+    float twinkle = 1.0 - uTwinkle * 0.3 * (0.5 + 0.5 * sin(uTime * (1.0 + aSeed * 3.0) + aSeed * 80.0));
+    vBrightness = aBrightness * twinkle;
+}
+)";
+
+constexpr const char* pointFragmentSource = R"(#version 330 core
+in float vBrightness;
+out vec4 fragColor;
+uniform vec4 uColor;
+uniform float uEdge;   // Share of the radius that feathers: small for discs, 1 for stars
+void main() {
+    float r = length(gl_PointCoord - 0.5) * 2.0;
+    float coverage = 1.0 - smoothstep(1.0 - uEdge, 1.0, r);
+    fragColor = vec4(uColor.rgb, uColor.a * coverage * vBrightness);
+}
+)";
+
+float unitRandom(std::uint32_t& state) {
+    state = state * 1664525u + 1013904223u;
+    return static_cast<float>(state >> 8) / 16777216.0f;
+}
+
+} // namespace
+
+SkyPass::SkyPass()
+    : gradient_(gradientVertexSource, gradientFragmentSource),
+      points_(pointVertexSource, pointFragmentSource) {
+    std::vector<glm::vec2> grid;
+    for (int row = 0; row <= gridRows; ++row) {
+        for (int column = 0; column <= gridColumns; ++column) {
+            grid.emplace_back(static_cast<float>(column) / gridColumns * 2.0f - 1.0f,
+                              static_cast<float>(row) / gridRows * 2.0f - 1.0f);
+        }
+    }
+    std::vector<std::uint32_t> indices;
+    const std::uint32_t side = gridColumns + 1;
+    for (std::uint32_t row = 0; row < gridRows; ++row) {
+        for (std::uint32_t column = 0; column < gridColumns; ++column) {
+            const std::uint32_t a = row * side + column;
+            indices.insert(indices.end(), {a, a + 1, a + side + 1, a, a + side + 1, a + side});
+        }
+    }
+    gridIndexCount_ = static_cast<GLsizei>(indices.size());
+    glGenVertexArrays(1, &gridArray_);
+    glGenBuffers(1, &gridVertices_);
+    glGenBuffers(1, &gridIndices_);
+    glBindVertexArray(gridArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, gridVertices_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(grid.size() * sizeof(glm::vec2)),
+                 grid.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gridIndices_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)), indices.data(),
+                 GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(glm::vec2), nullptr);
+
+    std::uint32_t state = 20240611u;
+    while (celestial_.size() < starCount) {
+        const glm::vec3 direction(unitRandom(state) * 2 - 1, unitRandom(state),
+                                  unitRandom(state) * 2 - 1);
+        const float length = glm::length(direction);
+        if (length < 0.2f || length > 1.0f || direction.y / length < 0.03f) {
+            continue; // Keeps the directions uniform over the upper half of the sphere
+        }
+        const float bright = unitRandom(state);
+        celestial_.push_back({direction / length, 1.6f + 1.4f * bright * bright,
+                              0.35f + 0.65f * bright, unitRandom(state)});
+    }
+    starCount_ = celestial_.size();
+    celestial_.push_back({{0, 1, 0}, 1.0f, 1.0f, 0.0f}); // The sun, placed each frame
+    celestial_.push_back({{0, 1, 0}, 1.0f, 1.0f, 0.0f}); // The moon
+    glGenVertexArrays(1, &pointArray_);
+    glGenBuffers(1, &pointVertices_);
+    glBindVertexArray(pointArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, pointVertices_);
+    glBufferData(GL_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(celestial_.size() * sizeof(CelestialPoint)),
+                 celestial_.data(), GL_DYNAMIC_DRAW);
+    const auto stride = static_cast<GLsizei>(sizeof(CelestialPoint));
+    auto attribute = [&](GLuint index, GLint components, std::size_t offset) {
+        glEnableVertexAttribArray(index);
+        glVertexAttribPointer(index, components, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(offset));
+    };
+    attribute(0, 3, offsetof(CelestialPoint, direction));
+    attribute(1, 1, offsetof(CelestialPoint, pixels));
+    attribute(2, 1, offsetof(CelestialPoint, brightness));
+    attribute(3, 1, offsetof(CelestialPoint, seed));
+    glBindVertexArray(0);
+}
+
+SkyPass::~SkyPass() {
+    glDeleteBuffers(1, &pointVertices_);
+    glDeleteVertexArrays(1, &pointArray_);
+    glDeleteBuffers(1, &gridIndices_);
+    glDeleteBuffers(1, &gridVertices_);
+    glDeleteVertexArrays(1, &gridArray_);
+}
+
+void SkyPass::draw(const render::RenderFrame& frame, const glm::mat4& viewProjection,
+                   float pixelsPerRadian) {
+    glDepthMask(GL_FALSE);
+    glDisable(GL_BLEND);
+    drawGradient(frame, viewProjection);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+    drawCelestial(frame, viewProjection, pixelsPerRadian);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+}
+
+void SkyPass::drawGradient(const render::RenderFrame& frame, const glm::mat4& viewProjection) {
+    const render::SkyState& sky = frame.sky;
+    gradient_.use();
+    const glm::mat4 inverse = glm::inverse(viewProjection);
+    glUniformMatrix4fv(gradient_.uniform("uInverseViewProjection"), 1, GL_FALSE,
+                       glm::value_ptr(inverse));
+    glUniform3fv(gradient_.uniform("uCameraPosition"), 1, glm::value_ptr(frame.camera.position));
+    const glm::vec3 sun = glm::normalize(sky.sunDirection);
+    const glm::vec3 moon = glm::normalize(sky.moonDirection);
+    glUniform3fv(gradient_.uniform("uSunDirection"), 1, glm::value_ptr(sun));
+    glUniform3fv(gradient_.uniform("uMoonDirection"), 1, glm::value_ptr(moon));
+    glUniform1f(gradient_.uniform("uMoonIllumination"), sky.moonIllumination);
+    glUniform1f(gradient_.uniform("uCloudCover"), glm::clamp(sky.cloudCover, 0.0f, 1.0f));
+    glUniform1f(gradient_.uniform("uStorm"), glm::clamp(sky.storm, 0.0f, 1.0f));
+    glUniform4fv(gradient_.uniform("uWeatherTint"), 1, glm::value_ptr(sky.weatherTint));
+    glUniform1f(gradient_.uniform("uFlash"), glm::clamp(sky.flash, 0.0f, 1.0f));
+    glBindVertexArray(gridArray_);
+    glDrawElements(GL_TRIANGLES, gridIndexCount_, GL_UNSIGNED_INT, nullptr);
+}
+
+void SkyPass::drawCelestial(const render::RenderFrame& frame, const glm::mat4& viewProjection,
+                            float pixelsPerRadian) {
+    const render::SkyState& sky = frame.sky;
+    const glm::vec3 sun = glm::normalize(sky.sunDirection);
+    const glm::vec3 moon = glm::normalize(sky.moonDirection);
+    const float clear = 1.0f - glm::clamp(sky.cloudCover, 0.0f, 1.0f);
+    const float calm = 1.0f - glm::clamp(sky.storm, 0.0f, 1.0f);
+    const float night = 1.0f - glm::smoothstep(-0.28f, -0.04f, sun.y);
+    const float day = glm::smoothstep(-0.04f, 0.25f, sun.y);
+    const float sunUp = glm::smoothstep(-0.06f, 0.02f, sun.y) * clear * calm;
+    const float moonUp = glm::smoothstep(-0.02f, 0.05f, moon.y) * clear * calm;
+    const float pointLimit = 255.0f;
+    celestial_[starCount_] = {sun, glm::min(sunDiameterRadians * pixelsPerRadian, pointLimit), 1.0f,
+                              0.0f};
+    celestial_[starCount_ + 1] = {moon, glm::min(moonDiameterRadians * pixelsPerRadian, pointLimit),
+                                  1.0f, 0.0f};
+    points_.use();
+    glUniformMatrix4fv(points_.uniform("uViewProjection"), 1, GL_FALSE,
+                       glm::value_ptr(viewProjection));
+    glUniform1f(points_.uniform("uTime"), frame.time);
+    glBindVertexArray(pointArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, pointVertices_);
+    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(starCount_ * sizeof(CelestialPoint)),
+                    static_cast<GLsizeiptr>(2 * sizeof(CelestialPoint)), &celestial_[starCount_]);
+
+    const float starAlpha = night * clear * calm;
+    if (starAlpha > 0.0f) {
+        glUniform1f(points_.uniform("uTwinkle"), 1.0f);
+        glUniform1f(points_.uniform("uEdge"), 1.0f);
+        glUniform4f(points_.uniform("uColor"), 0.9f, 0.93f, 1.0f, starAlpha);
+        glDrawArrays(GL_POINTS, 0, static_cast<GLsizei>(starCount_));
+    }
+    glUniform1f(points_.uniform("uTwinkle"), 0.0f);
+    glUniform1f(points_.uniform("uEdge"), 0.12f);
+    if (sunUp > 0.0f) {
+        const glm::vec3 color =
+            glm::mix(glm::vec3(1.0f, 0.72f, 0.45f), glm::vec3(1.0f, 0.97f, 0.9f), day);
+        glUniform4f(points_.uniform("uColor"), color.r, color.g, color.b, sunUp);
+        glDrawArrays(GL_POINTS, static_cast<GLint>(starCount_), 1);
+    }
+    if (moonUp > 0.0f) {
+        const float glow = (0.3f + 0.7f * night) * (0.35f + 0.65f * sky.moonIllumination);
+        glUniform4f(points_.uniform("uColor"), 0.86f, 0.89f, 0.95f, moonUp * glow);
+        glDrawArrays(GL_POINTS, static_cast<GLint>(starCount_) + 1, 1);
+    }
+}
+
+} // namespace nh::gl

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/render/RenderFrame.h"
+#include "platform/render/gl/GlProgram.h"
+
+#include <vector>
+
+namespace nh::gl {
+
+// The procedural sky: a gradient chosen by the sun's altitude with the sun's and moon's
+// glow and the weather's greying, darkening and tint, worked out on a coarse screen grid (it
+// is smooth, so per-vertex is enough); then the sun and moon discs and the stars as points.
+// It is drawn after the opaque meshes at the far plane, so hidden sky costs nothing.
+class SkyPass {
+public:
+    SkyPass();
+    ~SkyPass();
+    SkyPass(const SkyPass&) = delete;
+    SkyPass& operator=(const SkyPass&) = delete;
+
+    void draw(const render::RenderFrame& frame, const glm::mat4& viewProjection,
+              float pixelsPerRadian);
+
+private:
+    struct CelestialPoint {
+        glm::vec3 direction; // Unit, towards the point
+        float pixels;        // Diameter on screen
+        float brightness;    // 0..1
+        float seed;          // 0..1, phase of twinkling
+    };
+
+    void drawGradient(const render::RenderFrame& frame, const glm::mat4& viewProjection);
+    void drawCelestial(const render::RenderFrame& frame, const glm::mat4& viewProjection,
+                       float pixelsPerRadian);
+
+    GlProgram gradient_;
+    GlProgram points_;
+    GLuint gridArray_ = 0;
+    GLuint gridVertices_ = 0;
+    GLuint gridIndices_ = 0;
+    GLsizei gridIndexCount_ = 0;
+    GLuint pointArray_ = 0;
+    GLuint pointVertices_ = 0;
+    std::vector<CelestialPoint> celestial_; // Stars, then the sun and the moon
+    std::size_t starCount_ = 0;
+};
+
+} // namespace nh::gl

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/render/RenderFrame.h"
+#include "platform/render/gl/GlProgram.h"
+#include "platform/render/gl/ProceduralAssets.h"
+
+#include <array>
+#include <memory>
+
+namespace nh::gl {
+
+// Meshes and world sprites with every material kind, lit by the frame's lights and fogged.
+class SurfacePass {
+public:
+    explicit SurfacePass(ProceduralAssets& assets);
+
+    static bool isBlended(const render::Material& material);
+
+    // Sets the camera, lights and fog that every draw of this frame shares.
+    void begin(const render::RenderFrame& frame, const glm::mat4& viewProjection);
+    void draw(const render::MeshDraw& mesh);
+    void draw(const render::SpriteDraw& sprite, const glm::quat& cameraRotation);
+
+private:
+    static constexpr int maxDirectionalLights = 4;
+    static constexpr int maxPointLights = 8;
+    static constexpr int shaderKindCount = static_cast<int>(render::ShaderKind::Sprite) + 1;
+
+    struct FrameLights {
+        int directional = 0;
+        std::array<glm::vec3, maxDirectionalLights> travel{};
+        std::array<glm::vec3, maxDirectionalLights> directionalColor{};
+        int point = 0;
+        std::array<glm::vec3, maxPointLights> position{};
+        std::array<glm::vec3, maxPointLights> pointColor{};
+        std::array<float, maxPointLights> range{};
+    };
+
+    static void setFrameUniforms(GlProgram& program, const render::RenderFrame& frame,
+                                 const glm::mat4& viewProjection, const FrameLights& lights);
+    void drawMesh(const GlMesh& mesh, const glm::mat4& world, const render::Material& material);
+
+    ProceduralAssets& assets_;
+    std::array<std::unique_ptr<GlProgram>, shaderKindCount> programs_; // By ShaderKind
+    GlProgram* current_ = nullptr;
+};
+
+} // namespace nh::gl
