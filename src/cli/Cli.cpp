@@ -10,7 +10,7 @@
 #include <sstream>
 
 #ifdef NH_HAVE_DESKTOP
-#include "cli/DesktopProgram.h"
+#include "platform/backend/desktop/DesktopProgram.h"
 #endif
 #include "cli/ExportCommand.h"
 

@@ -440,7 +440,7 @@ void Build::clips(const JsonValue& v) {
         if (!expect(m.value, JsonValue::Type::Object, what)) {
             continue;
         }
-        checkKeys(m.value, what, {"generator", "intensity", "gain", "preset", "sound"});
+        checkKeys(m.value, what, {"generator", "intensity", "gain", "preset", "layer", "sound"});
         auto clip = std::make_unique<AudioClip>();
         clip->name = m.key;
         ApplyFields f(*this, scene_, what);
@@ -451,9 +451,13 @@ void Build::clips(const JsonValue& v) {
         f("intensity", clip->intensity);
         f("gain", clip->gainDb);
         f("preset", clip->preset);
+        f("layer", clip->layer);
         f("sound", clip->sound);
-        if (clip->generator.empty() && clip->preset.empty() && clip->sound.empty()) {
-            error(m.value, what + " needs one of \"generator\", \"preset\" or \"sound\"");
+        int sources = !clip->generator.empty() + !clip->preset.empty() + !clip->layer.empty() +
+                      !clip->sound.empty();
+        if (sources != 1) {
+            error(m.value, what + " needs exactly one of \"preset\", \"layer\", \"generator\" "
+                                  "or \"sound\"");
         }
         scene_.addClip(std::move(clip));
     }

@@ -6,9 +6,10 @@
 
 namespace nh {
 
-// A sound a source can play, named in the scene file: an endless synthesised generator
-// ({"generator": "rain", "intensity": 0.5}), a calibrated scene preset ({"preset": "Drizzle"})
-// or a short interface sound ({"sound": "click"}).
+// A sound a source can play, named in the scene file: a calibrated scene ambience
+// ({"preset": "Drizzle"}), a loudness-matched mixer layer ({"layer": "rain"}), any synthesised
+// generator at a strength ({"generator": "rain", "intensity": 0.5, "gain": -6}) or a short
+// interface sound ({"sound": "click"}).
 class AudioClip final : public Object {
 public:
     std::string name;
@@ -16,6 +17,7 @@ public:
     float intensity = 0.5f;
     float gainDb = 0;
     std::string preset;
+    std::string layer;
     std::string sound;
 };
 

@@ -1,0 +1,143 @@
+#include "platform/backend/desktop/DesktopProgram.h"
+
+#include "platform/audio/AudioMixer.h"
+#include "platform/backend/desktop/DesktopDevice.h"
+#include "platform/backend/desktop/SceneView.h"
+#include "platform/backend/sdl/AudioDevice.h"
+#include "platform/backend/sdl/ScreenshotWriter.h"
+#include "platform/backend/sdl/Window.h"
+#include "platform/render/Overlay.h"
+#include "platform/render/gl/Renderer.h"
+#include "platform/scene/Engine.h"
+#include "platform/sound/SoundBridge.h"
+#include "platform/ui/TouchLayer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <iostream>
+#include <random>
+
+namespace nh {
+namespace {
+
+// A frame longer than this (the machine slept, a debugger stopped us) counts as this long, so
+// that fades and motion never jump; timers still follow game time.
+constexpr double longestFrame = 0.25;
+
+FrameInput engineInput(const sdl::InputFrame& in) {
+    FrameInput out;
+    for (KeyCode code = 0; code < KeyState::codeLimit; ++code) {
+        if (in.keyWentDown(code)) {
+            out.keys.pressPhysical(code);
+        }
+    }
+    for (int b = 0; b < PointerState::buttonCount; ++b) {
+        out.pointer.down[static_cast<std::size_t>(b)] = in.buttonWentDown[static_cast<std::size_t>(b)];
+        out.pointer.held[static_cast<std::size_t>(b)] = in.buttonHeld[static_cast<std::size_t>(b)];
+    }
+    out.pointer.position = {in.pointerX, in.pointerY};
+    return out;
+}
+
+} // namespace
+
+int runDesktop(const DesktopOptions& options) {
+    sdl::WindowSettings settings;
+    settings.fullscreen = options.fullscreen;
+    std::unique_ptr<sdl::Window> window;
+    try {
+        window = std::make_unique<sdl::Window>(settings);
+    } catch (const std::exception& e) {
+        std::cerr << "nighthush: " << e.what() << '\n';
+        return 1;
+    }
+    std::unique_ptr<gl::Renderer> renderer;
+    try {
+        renderer = std::make_unique<gl::Renderer>();
+    } catch (const std::exception& e) {
+        std::cerr << "nighthush: " << e.what() << '\n';
+        return 1;
+    }
+
+    audio::AudioMixer mixer(static_cast<float>(sdl::AudioDevice::sampleRate),
+                            std::random_device{}());
+    sdl::AudioDevice audioDevice([&mixer](float* out, int frames) {
+        mixer.render(out, static_cast<std::size_t>(frames));
+    });
+
+    DesktopDevice device;
+    SystemClock clock;
+    SceneLibrary library;
+    if (!options.scenesDir.empty()) {
+        library.addDirectory(options.scenesDir);
+    }
+    Engine engine(device, clock, library);
+    engine.random().reseed(std::random_device{}());
+    engine.log().setEcho(true);
+    SoundBridge sound(mixer);
+    TouchLayer touch;
+    SceneView view;
+
+    std::vector<std::string> errors;
+    if (!engine.loadSceneByName("Launch", &errors)) {
+        for (const auto& e : errors) {
+            std::cerr << "nighthush: " << e << '\n';
+        }
+        return 1;
+    }
+
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    double gameTime = 0;
+    double lastWall = 0;
+    int frames = 0;
+    for (;;) {
+        const sdl::InputFrame& in = window->pumpEvents();
+        if (in.quitRequested) {
+            break;
+        }
+        double wall = std::chrono::duration<double>(Clock::now() - start).count();
+        double dt = frames == 0 ? 1.0 / 60.0 : std::min(wall - lastWall, longestFrame);
+        lastWall = wall;
+        if (frames > 0) {
+            gameTime += dt;
+        }
+
+        int width = std::max(1, in.widthPixels), height = std::max(1, in.heightPixels);
+        engine.setScreenSize(width, height);
+        FrameInput input = engineInput(in);
+        if (Scene* scene = engine.scene()) {
+            touch.apply(*scene, input, width, height);
+        }
+        Overlay overlay(width, height);
+        engine.frame(input, gameTime, static_cast<float>(dt), &overlay);
+        if (Scene* scene = engine.scene()) {
+            sound.sync(*scene, engine.audio(), static_cast<float>(dt));
+        }
+        device.reap();
+
+        if (window->isVisible() && engine.scene()) {
+            renderer->draw(view.build(*engine.scene(), overlay, width, height, engine.time()),
+                           {width, height});
+            if (auto path = device.takeScreenshotRequest()) {
+                sdl::ScreenshotWriter::write(*path, renderer->readFrame());
+            }
+            window->present();
+        } else {
+            device.takeScreenshotRequest(); // nothing on screen to capture
+            window->idle();
+        }
+        ++frames;
+        if (device.exitCode() || (options.maxFrames > 0 && frames >= options.maxFrames)) {
+            break;
+        }
+    }
+    // Tear the scene down first: destruction hooks run, sounds fade out.
+    engine.unloadScene();
+    sound.releaseAll();
+    return device.exitCode().value_or(0);
+}
+
+} // namespace nh

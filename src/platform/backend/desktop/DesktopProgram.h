@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+namespace nh {
+
+struct DesktopOptions {
+    std::string scenesDir; // empty: the built-in scenes
+    bool fullscreen = false;
+    int maxFrames = 0;     // 0: run until quit
+};
+
+// The program in a window: the launch scene, then "Main", until Escape or the window closes.
+// Returns the exit code.
+int runDesktop(const DesktopOptions& options);
+
+} // namespace nh

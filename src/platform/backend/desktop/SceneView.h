@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/render/RenderFrame.h"
+
+namespace nh {
+
+class Scene;
+class Overlay;
+
+// Describes what the scene shows this frame for the renderer: camera, sky, lights, meshes,
+// sprites, particles, filters and the on-screen controls, read from the data components of
+// every node active in the hierarchy.
+class SceneView {
+public:
+    const render::RenderFrame& build(Scene& scene, const Overlay& overlay, int width, int height,
+                                     float time);
+
+private:
+    render::RenderFrame frame_; // reused: its vectors keep their capacity between frames
+};
+
+} // namespace nh

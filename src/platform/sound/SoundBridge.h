@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/audio/AudioMixer.h"
+#include "platform/scene/Object.h"
+#include "platform/sound/AudioOutput.h"
+
+#include <unordered_map>
+
+namespace nh {
+
+class Scene;
+class AudioClip;
+
+// Connects the scene's sound components to the mixer once per frame: every audio source that
+// plays on a node active in the hierarchy has a voice with its clip, volume and loop; a source
+// that stops or leaves the hierarchy fades out within the mixer's ramp; one-shots are handed
+// over; the music player plays while enabled and fades out over a second when disabled. Master
+// volume and pause follow the global audio output.
+class SoundBridge {
+public:
+    static constexpr float musicFadeSeconds = 1.0f;
+
+    explicit SoundBridge(audio::AudioMixer& mixer) : mixer_(mixer) {}
+    ~SoundBridge() { releaseAll(); }
+    SoundBridge(const SoundBridge&) = delete;
+    SoundBridge& operator=(const SoundBridge&) = delete;
+
+    void sync(Scene& scene, const AudioOutput& output, float deltaTime);
+    // Fade out and free every voice (the scene is gone).
+    void releaseAll();
+
+    std::size_t voiceCount() const { return voices_.size(); }
+
+private:
+    struct Voice {
+        audio::AudioMixer::VoiceId id = audio::AudioMixer::kNoVoice;
+        ObjectId clip;        // the clip the voice was given
+        bool playing = false;
+        float volume = -1;
+        bool loop = false;
+        bool seen = false;    // met in this frame's pass
+        bool music = false;
+    };
+
+    static audio::AudioClip mixerClip(const AudioClip& clip);
+    Voice* voiceFor(ObjectId owner);
+    void syncVoice(Voice& v, const AudioClip* clip, float volume, bool loop, bool play,
+                   float fadeSeconds);
+
+    audio::AudioMixer& mixer_;
+    std::unordered_map<std::uint64_t, Voice> voices_; // by the owning component's handle
+};
+
+} // namespace nh
