@@ -1,0 +1,113 @@
+#include "platform/audio/synth/BirdChorus.h"
+
+#include "platform/audio/synth/FastSine.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace nh::audio {
+
+void BirdChorus::prepare(float sampleRate, std::size_t birds, float activity, float nearest,
+                         float farthest) {
+    sampleRate_ = sampleRate;
+    count_ = std::clamp<std::size_t>(birds, 1, kMaxBirds);
+    activity_ = activity;
+    nearest_ = nearest;
+    farthest_ = farthest;
+}
+
+void BirdChorus::createSpecies(Bird& bird, float distance) {
+    const float base = random_.range(2000.0f, 5500.0f);
+    for (auto& syllable : bird.syllables) {
+        syllable.startHz = base * random_.range(0.8f, 1.2f);
+        syllable.endHz = syllable.startHz * random_.range(0.6f, 1.6f);
+        syllable.seconds = random_.range(0.02f, 0.15f);
+        const bool trilled = random_.chance(0.35f);
+        syllable.trillHz = trilled ? random_.range(25.0f, 70.0f) : 0.0f;
+        syllable.trillDepth = trilled ? random_.range(0.03f, 0.12f) : 0.0f;
+    }
+    bird.distanceGain = 0.25f / distance;
+    bird.panner = Panner::at(random_.range(-0.9f, 0.9f));
+    bird.air.setCutoff(std::clamp(14000.0f / distance, 2500.0f, 14000.0f), sampleRate_);
+    bird.air.reset();
+}
+
+void BirdChorus::reset(std::uint64_t seed) {
+    random_.reseed(seed, 0x62697264ULL);
+    for (std::size_t i = 0; i < count_; ++i) {
+        Bird& bird = birds_[i];
+        createSpecies(bird, random_.range(nearest_, farthest_));
+        bird.singing = false;
+        bird.phraseLeft = 0;
+        bird.samplesWaiting = random_.range(0.2f, 4.0f) / activity_ * sampleRate_;
+    }
+}
+
+void BirdChorus::startPhrase(Bird& bird) {
+    bird.phraseLeft = 3 + static_cast<int>(random_.next() % 6);
+    bird.current = 0;
+    nextSyllable(bird);
+}
+
+// The grammar: the opening syllable repeats, then the phrase may turn to the second and finish
+// on the third.
+void BirdChorus::nextSyllable(Bird& bird) {
+    if (bird.phraseLeft <= 0) {
+        bird.singing = false;
+        bird.samplesWaiting = random_.range(1.0f, 7.0f) / activity_ * sampleRate_;
+        return;
+    }
+    if (bird.phraseLeft == 1 && random_.chance(0.6f)) {
+        bird.current = 2;
+    } else if (bird.current == 0 && random_.chance(0.3f)) {
+        bird.current = 1;
+    }
+    --bird.phraseLeft;
+    bird.singing = true;
+    bird.t = 0.0f;
+    bird.phase = 0.0f;
+    bird.trillPhase = 0.0f;
+}
+
+float BirdChorus::render(Bird& bird) {
+    if (!bird.singing) {
+        bird.samplesWaiting -= 1.0f;
+        if (bird.samplesWaiting <= 0.0f) {
+            if (bird.phraseLeft > 0) {
+                nextSyllable(bird);
+            } else {
+                startPhrase(bird);
+            }
+        }
+        return bird.air.lowpass(0.0f);
+    }
+    const Syllable& syllable = bird.syllables[static_cast<std::size_t>(bird.current)];
+    const float progress = bird.t / syllable.seconds;
+    const float window = fastSine(0.5f * progress);
+    const float trill = syllable.trillDepth * fastSine(bird.trillPhase);
+    const float frequency =
+        syllable.startHz * std::pow(syllable.endHz / syllable.startHz, progress) * (1.0f + trill);
+    const float sample = fastSine(bird.phase) * window * window;
+    bird.phase = advancePhase(bird.phase, frequency / sampleRate_);
+    bird.trillPhase = advancePhase(bird.trillPhase, syllable.trillHz / sampleRate_);
+    bird.t += 1.0f / sampleRate_;
+    if (bird.t >= syllable.seconds) {
+        bird.singing = false;
+        bird.samplesWaiting = random_.range(0.015f, 0.07f) * sampleRate_;
+        if (bird.phraseLeft == 0) {
+            bird.samplesWaiting = random_.range(1.0f, 7.0f) / activity_ * sampleRate_;
+        }
+    }
+    return bird.air.lowpass(sample * bird.distanceGain);
+}
+
+void BirdChorus::process(float& left, float& right) {
+    for (std::size_t i = 0; i < count_; ++i) {
+        Bird& bird = birds_[i];
+        const float sample = render(bird);
+        left += sample * bird.panner.left;
+        right += sample * bird.panner.right;
+    }
+}
+
+} // namespace nh::audio

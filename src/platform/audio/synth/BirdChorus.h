@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/audio/synth/OnePole.h"
+#include "platform/audio/synth/Panner.h"
+#include "platform/audio/synth/Pcg32.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+namespace nh::audio {
+
+// Songbirds: each bird is a species (pitch range, syllable shapes, trill) that sings phrases from
+// a small grammar of repeated syllables, at its own distance and position.
+class BirdChorus {
+public:
+    static constexpr std::size_t kMaxBirds = 5;
+
+    // `activity` scales how often birds sing (1 a lively morning, 0.2 a sparse distant few).
+    void prepare(float sampleRate, std::size_t birds, float activity, float nearest,
+                 float farthest);
+    void reset(std::uint64_t seed);
+    void process(float& left, float& right);
+
+private:
+    struct Syllable {
+        float startHz = 3000.0f;
+        float endHz = 3500.0f;
+        float seconds = 0.05f;
+        float trillHz = 0.0f;
+        float trillDepth = 0.0f;
+    };
+    struct Bird {
+        std::array<Syllable, 3> syllables{};
+        float distanceGain = 1.0f;
+        Panner panner;
+        OnePole air; // high frequencies fade with distance
+        int phraseLeft = 0;
+        int current = 0;
+        float t = 0.0f;
+        float samplesWaiting = 0.0f;
+        float phase = 0.0f;
+        float trillPhase = 0.0f;
+        bool singing = false;
+    };
+
+    void createSpecies(Bird& bird, float distance);
+    void startPhrase(Bird& bird);
+    void nextSyllable(Bird& bird);
+    float render(Bird& bird);
+
+    Pcg32 random_;
+    std::array<Bird, kMaxBirds> birds_{};
+    std::size_t count_ = 4;
+    float activity_ = 1.0f;
+    float nearest_ = 1.0f;
+    float farthest_ = 4.0f;
+    float sampleRate_ = 48000.0f;
+};
+
+} // namespace nh::audio

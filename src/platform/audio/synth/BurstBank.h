@@ -1,0 +1,100 @@
+#pragma once
+
+#include "platform/audio/synth/Biquad.h"
+#include "platform/audio/synth/Envelope.h"
+#include "platform/audio/synth/Panner.h"
+#include "platform/audio/synth/Pcg32.h"
+
+#include <array>
+#include <cstddef>
+
+namespace nh::audio {
+
+// A fixed pool of short noise bursts, each through its own band-pass: drop impacts, crackles,
+// ticks, rustles, clicks of hail. Triggering never allocates; a full pool replaces its oldest.
+class BurstBank {
+public:
+    struct Burst {
+        float amplitude = 0.1f;
+        float attack = 0.0f;
+        float decay = 0.002f;
+        float centre = 3000.0f; // band-pass centre in Hz; 0 leaves the noise white
+        float q = 1.0f;
+        float pan = 0.0f;
+    };
+
+    void prepare(float sampleRate) {
+        sampleRate_ = sampleRate;
+        clear();
+    }
+    void clear() {
+        for (auto& voice : voices_) {
+            voice.active = false;
+        }
+        nextSlot_ = 0;
+        activeVoices_ = 0;
+    }
+
+    void trigger(const Burst& burst) {
+        Voice& voice = takeSlot();
+        activeVoices_ += voice.active ? 0 : 1;
+        voice.active = true;
+        voice.filtered = burst.centre > 0.0f;
+        voice.filter.clear();
+        if (voice.filtered) {
+            voice.filter.setBandpass(burst.centre, burst.q, sampleRate_);
+        }
+        voice.envelope.trigger(burst.amplitude, burst.attack, burst.decay, sampleRate_);
+        voice.panner = Panner::at(burst.pan);
+    }
+
+    void process(Pcg32& random, float& left, float& right) {
+        if (activeVoices_ == 0) {
+            return;
+        }
+        for (auto& voice : voices_) {
+            if (!voice.active) {
+                continue;
+            }
+            float sample = random.bipolar() * voice.envelope.next();
+            if (voice.filtered) {
+                sample = voice.filter.process(sample);
+            }
+            left += sample * voice.panner.left;
+            right += sample * voice.panner.right;
+            if (voice.envelope.finished()) {
+                voice.active = false;
+                --activeVoices_;
+            }
+        }
+    }
+
+private:
+    struct Voice {
+        bool active = false;
+        bool filtered = false;
+        Biquad filter;
+        Envelope envelope;
+        Panner panner;
+    };
+
+    Voice& takeSlot() {
+        for (std::size_t i = 0; i < voices_.size(); ++i) {
+            Voice& candidate = voices_[(nextSlot_ + i) % voices_.size()];
+            if (!candidate.active) {
+                nextSlot_ = (nextSlot_ + i + 1) % voices_.size();
+                return candidate;
+            }
+        }
+        Voice& oldest = voices_[nextSlot_];
+        nextSlot_ = (nextSlot_ + 1) % voices_.size();
+        return oldest;
+    }
+
+    std::array<Voice, 48> voices_{};
+    std::size_t nextSlot_ = 0;
+    std::size_t activeVoices_ = 0;
+    float sampleRate_ = 48000.0f;
+};
+
+} // namespace nh::audio

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/audio/synth/BabbleVoice.h"
+#include "platform/audio/synth/Biquad.h"
+#include "platform/audio/synth/ColouredNoise.h"
+#include "platform/audio/synth/Generator.h"
+#include "platform/audio/synth/ModalBank.h"
+#include "platform/audio/synth/PoissonClock.h"
+#include "platform/audio/synth/Reverb.h"
+
+#include <array>
+
+namespace nh::audio {
+
+// A busy café: ten unintelligible talkers, clinks of cups and spoons, room tone and a room
+// reverb of about one second.
+class CafeGenerator final : public Generator {
+protected:
+    void onPrepare() override;
+    void onReset(std::uint64_t seed) override;
+    void onRender(float* interleavedStereo, std::size_t frames) override;
+
+private:
+    void clink();
+
+    Pcg32 random_;
+    std::array<BabbleVoice, 10> talkers_;
+    PoissonClock clinkClock_;
+    ModalBank clinks_;
+    ColouredNoise roomNoise_;
+    Biquad roomFilter_;
+    Reverb room_;
+};
+
+} // namespace nh::audio

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/audio/synth/Biquad.h"
+#include "platform/audio/synth/BirdChorus.h"
+#include "platform/audio/synth/ColouredNoise.h"
+#include "platform/audio/synth/FrogChorus.h"
+#include "platform/audio/synth/Generator.h"
+#include "platform/audio/synth/ModalBank.h"
+#include "platform/audio/synth/PoissonClock.h"
+#include "platform/audio/synth/Reverb.h"
+#include "platform/audio/synth/SlowDrift.h"
+
+#include <array>
+
+namespace nh::audio {
+
+// A rain forest: swelling cicada bands (4-8 kHz, amplitude-modulated at 30-200 Hz), frogs, birds
+// and drips from the canopy in a dense reverb.
+class JungleGenerator final : public Generator {
+protected:
+    void onPrepare() override;
+    void onReset(std::uint64_t seed) override;
+    void onControl() override;
+    void onRender(float* interleavedStereo, std::size_t frames) override;
+
+private:
+    struct Cicada {
+        Biquad band;
+        SlowDrift swell;
+        float modulationHz = 60.0f;
+        float phase = 0.0f;
+        float gain = 0.0f;
+        float pan = 0.0f;
+    };
+
+    Pcg32 random_;
+    ColouredNoise noise_;
+    std::array<Cicada, 3> cicadas_;
+    FrogChorus frogs_;
+    BirdChorus birds_;
+    PoissonClock dripClock_;
+    ModalBank drips_;
+    Reverb canopy_;
+};
+
+} // namespace nh::audio

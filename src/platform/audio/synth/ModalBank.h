@@ -1,0 +1,100 @@
+#pragma once
+
+#include "platform/audio/synth/Envelope.h"
+#include "platform/audio/synth/FastSine.h"
+#include "platform/audio/synth/Panner.h"
+
+#include <array>
+#include <cmath>
+#include <cstddef>
+
+namespace nh::audio {
+
+// A fixed pool of decaying, optionally gliding sinusoids: bubbles, resonances of struck objects,
+// bowl partials, heart thumps. Triggering never allocates; when the pool is full the oldest voice
+// is replaced.
+class ModalBank {
+public:
+    struct Mode {
+        float frequency = 440.0f;
+        float glide = 1.0f; // frequency ratio reached after `decay` seconds
+        float amplitude = 0.1f;
+        float attack = 0.0f;
+        float decay = 0.05f;
+        float pan = 0.0f;
+    };
+
+    void prepare(float sampleRate) {
+        sampleRate_ = sampleRate;
+        clear();
+    }
+    void clear() {
+        for (auto& voice : voices_) {
+            voice.active = false;
+        }
+        nextSlot_ = 0;
+        activeVoices_ = 0;
+    }
+
+    void trigger(const Mode& mode) {
+        Voice& voice = takeSlot();
+        activeVoices_ += voice.active ? 0 : 1;
+        voice.active = true;
+        voice.phase = 0.0f;
+        voice.increment = mode.frequency / sampleRate_;
+        voice.incrementFactor =
+            std::pow(std::fmax(mode.glide, 0.01f), 1.0f / (mode.decay * sampleRate_));
+        voice.envelope.trigger(mode.amplitude, mode.attack, mode.decay, sampleRate_);
+        voice.panner = Panner::at(mode.pan);
+    }
+
+    void process(float& left, float& right) {
+        if (activeVoices_ == 0) {
+            return;
+        }
+        for (auto& voice : voices_) {
+            if (!voice.active) {
+                continue;
+            }
+            const float sample = fastSine(voice.phase) * voice.envelope.next();
+            voice.phase = advancePhase(voice.phase, voice.increment);
+            voice.increment = std::fmin(voice.increment * voice.incrementFactor, 0.45f);
+            left += sample * voice.panner.left;
+            right += sample * voice.panner.right;
+            if (voice.envelope.finished()) {
+                voice.active = false;
+                --activeVoices_;
+            }
+        }
+    }
+
+private:
+    struct Voice {
+        bool active = false;
+        float phase = 0.0f;
+        float increment = 0.0f;
+        float incrementFactor = 1.0f;
+        Envelope envelope;
+        Panner panner;
+    };
+
+    Voice& takeSlot() {
+        for (std::size_t i = 0; i < voices_.size(); ++i) {
+            Voice& candidate = voices_[(nextSlot_ + i) % voices_.size()];
+            if (!candidate.active) {
+                nextSlot_ = (nextSlot_ + i + 1) % voices_.size();
+                return candidate;
+            }
+        }
+        Voice& oldest = voices_[nextSlot_];
+        nextSlot_ = (nextSlot_ + 1) % voices_.size();
+        return oldest;
+    }
+
+    std::array<Voice, 48> voices_{};
+    std::size_t nextSlot_ = 0;
+    std::size_t activeVoices_ = 0;
+    float sampleRate_ = 48000.0f;
+};
+
+} // namespace nh::audio

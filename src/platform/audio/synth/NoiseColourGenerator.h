@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/audio/synth/ColouredNoise.h"
+#include "platform/audio/synth/Generator.h"
+
+namespace nh::audio {
+
+// White, pink or brown noise with independent left and right channels.
+class NoiseColourGenerator final : public Generator {
+public:
+    explicit NoiseColourGenerator(ColouredNoise::Colour colour) : colour_(colour) {}
+
+protected:
+    void onPrepare() override;
+    void onReset(std::uint64_t seed) override;
+    void onRender(float* interleavedStereo, std::size_t frames) override;
+
+private:
+    ColouredNoise::Colour colour_;
+    Pcg32 randomLeft_, randomRight_;
+    ColouredNoise left_, right_;
+};
+
+} // namespace nh::audio

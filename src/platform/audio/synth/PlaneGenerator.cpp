@@ -1,0 +1,52 @@
+#include "platform/audio/synth/PlaneGenerator.h"
+
+#include <initializer_list>
+
+#include "platform/audio/synth/FastSine.h"
+
+namespace nh::audio {
+
+void PlaneGenerator::onPrepare() {
+    roarNoiseLeft_.prepare(ColouredNoise::Colour::Pink, sampleRate());
+    roarNoiseRight_.prepare(ColouredNoise::Colour::Pink, sampleRate());
+    hissNoise_.prepare(ColouredNoise::Colour::White, sampleRate());
+    roarPeakLeft_.setBandpass(180.0f, 0.8f, sampleRate());
+    roarPeakRight_.setBandpass(200.0f, 0.8f, sampleRate());
+    roarLowLeft_.setLowpass(1200.0f, 0.6f, sampleRate());
+    roarLowRight_.setLowpass(1200.0f, 0.6f, sampleRate());
+    hissFilter_.setHighpass(4000.0f, 0.7f, sampleRate());
+}
+
+void PlaneGenerator::onReset(std::uint64_t seed) {
+    random_.reseed(seed, 0x706c616eULL);
+    roarNoiseLeft_.reset();
+    roarNoiseRight_.reset();
+    hissNoise_.reset();
+    for (Biquad* filter :
+         {&roarPeakLeft_, &roarPeakRight_, &roarLowLeft_, &roarLowRight_, &hissFilter_}) {
+        filter->clear();
+    }
+    enginePhaseA_ = 0.0f;
+    enginePhaseB_ = random_.uniform();
+    engineHzA_ = random_.range(95.0f, 125.0f);
+    engineHzB_ = engineHzA_ + random_.range(0.5f, 2.0f);
+}
+
+void PlaneGenerator::onRender(float* out, std::size_t frames) {
+    for (std::size_t i = 0; i < frames; ++i) {
+        enginePhaseA_ = advancePhase(enginePhaseA_, engineHzA_ / sampleRate());
+        enginePhaseB_ = advancePhase(enginePhaseB_, engineHzB_ / sampleRate());
+        const float engines = 0.03f * (fastSine(enginePhaseA_) + fastSine(enginePhaseB_));
+        const float hiss = 0.015f * hissFilter_.process(hissNoise_.next(random_));
+        const float noiseLeft = roarNoiseLeft_.next(random_);
+        const float noiseRight = roarNoiseRight_.next(random_);
+        const float left =
+            0.6f * roarPeakLeft_.process(noiseLeft) + 0.25f * roarLowLeft_.process(noiseLeft);
+        const float right =
+            0.6f * roarPeakRight_.process(noiseRight) + 0.25f * roarLowRight_.process(noiseRight);
+        out[2 * i] = left + engines + hiss;
+        out[2 * i + 1] = right + engines + hiss;
+    }
+}
+
+} // namespace nh::audio

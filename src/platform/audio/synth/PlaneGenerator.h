@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/audio/synth/Biquad.h"
+#include "platform/audio/synth/ColouredNoise.h"
+#include "platform/audio/synth/Generator.h"
+
+namespace nh::audio {
+
+// An airliner cabin: broadband roar peaking at 100-300 Hz, air-conditioning hiss and two engine
+// tones a fraction of a hertz apart, beating slowly.
+class PlaneGenerator final : public Generator {
+protected:
+    void onPrepare() override;
+    void onReset(std::uint64_t seed) override;
+    void onRender(float* interleavedStereo, std::size_t frames) override;
+
+private:
+    Pcg32 random_;
+    ColouredNoise roarNoiseLeft_, roarNoiseRight_, hissNoise_;
+    Biquad roarPeakLeft_, roarPeakRight_, roarLowLeft_, roarLowRight_, hissFilter_;
+    float enginePhaseA_ = 0.0f;
+    float enginePhaseB_ = 0.0f;
+    float engineHzA_ = 110.0f;
+    float engineHzB_ = 111.0f;
+};
+
+} // namespace nh::audio

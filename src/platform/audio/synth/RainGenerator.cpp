@@ -1,0 +1,37 @@
+#include "platform/audio/synth/RainGenerator.h"
+
+#include "platform/audio/synth/Decibels.h"
+
+namespace nh::audio {
+
+void RainGenerator::onPrepare() {
+    rain_.prepare(sampleRate());
+    thunder_.prepare(sampleRate());
+}
+
+void RainGenerator::onReset(std::uint64_t seed) {
+    rain_.reset(seed);
+    thunder_.reset(seed + 1);
+    onControl();
+}
+
+void RainGenerator::onControl() {
+    rain_.control(intensity());
+    thunderLevel_ = 0.5f * fadeIn(intensity(), 0.75f, 0.95f);
+    thunder_.setLevel(thunderLevel_);
+}
+
+void RainGenerator::onRender(float* out, std::size_t frames) {
+    for (std::size_t i = 0; i < frames; ++i) {
+        float left = 0.0f;
+        float right = 0.0f;
+        rain_.process(left, right);
+        if (thunderLevel_ > 0.0f) {
+            thunder_.process(left, right);
+        }
+        out[2 * i] = left;
+        out[2 * i + 1] = right;
+    }
+}
+
+} // namespace nh::audio

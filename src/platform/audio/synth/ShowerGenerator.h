@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/audio/synth/Biquad.h"
+#include "platform/audio/synth/BurstBank.h"
+#include "platform/audio/synth/ColouredNoise.h"
+#include "platform/audio/synth/Generator.h"
+#include "platform/audio/synth/ModalBank.h"
+#include "platform/audio/synth/OnePole.h"
+#include "platform/audio/synth/PoissonClock.h"
+#include "platform/audio/synth/Reverb.h"
+
+namespace nh::audio {
+
+// A shower: a 2-10 kHz spray with a fast patter, drop impacts on the tray, sparse drain bubbles,
+// all in a small tiled room.
+class ShowerGenerator final : public Generator {
+protected:
+    void onPrepare() override;
+    void onReset(std::uint64_t seed) override;
+    void onControl() override;
+    void onRender(float* interleavedStereo, std::size_t frames) override;
+
+private:
+    Pcg32 random_;
+    ColouredNoise sprayNoiseLeft_, sprayNoiseRight_;
+    Biquad sprayHighLeft_, sprayHighRight_, sprayLowLeft_, sprayLowRight_;
+    OnePole patter_;
+    float patterTarget_ = 1.0f;
+    std::size_t patterTicks_ = 0;
+    PoissonClock impactClock_, drainClock_;
+    BurstBank impacts_;
+    ModalBank drain_;
+    Reverb room_;
+};
+
+} // namespace nh::audio

@@ -1,0 +1,31 @@
+#include "platform/audio/synth/SunShaftGenerator.h"
+
+namespace nh::audio {
+
+void SunShaftGenerator::onPrepare() {
+    breeze_.prepare(sampleRate(), controlRate());
+    breeze_.setMuffle(2500.0f);
+    birds_.prepare(sampleRate(), 3, 0.35f, 3.0f, 8.0f);
+    insect_.prepare(sampleRate(), 18.0f);
+}
+
+void SunShaftGenerator::onReset(std::uint64_t seed) {
+    breeze_.reset(seed);
+    birds_.reset(seed + 1);
+    insect_.reset(seed + 2);
+    onControl();
+}
+
+void SunShaftGenerator::onRender(float* out, std::size_t frames) {
+    for (std::size_t i = 0; i < frames; ++i) {
+        float left = 0.0f;
+        float right = 0.0f;
+        breeze_.process(left, right);
+        birds_.process(left, right);
+        insect_.process(left, right);
+        out[2 * i] = left;
+        out[2 * i + 1] = right;
+    }
+}
+
+} // namespace nh::audio

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/audio/synth/Biquad.h"
+#include "platform/audio/synth/ColouredNoise.h"
+#include "platform/audio/synth/Envelope.h"
+#include "platform/audio/synth/Panner.h"
+
+#include <cstdint>
+
+namespace nh::audio {
+
+// Distant thunder: every 10-40 s a low-passed brown-noise roll with a slow attack and a long
+// tail, sometimes followed by a second roll; a faint rumble bed between them.
+class ThunderLayer {
+public:
+    void prepare(float sampleRate);
+    void reset(std::uint64_t seed);
+    void setLevel(float gain) { level_ = gain; }
+    void process(float& left, float& right);
+
+private:
+    void startRoll();
+
+    Pcg32 random_;
+    float sampleRate_ = 48000.0f;
+    ColouredNoise noise_;
+    Biquad rollFilter_, bedFilter_;
+    Envelope roll_;
+    Panner panner_;
+    float samplesToNextRoll_ = 0.0f;
+    float level_ = 1.0f;
+};
+
+} // namespace nh::audio

@@ -1,0 +1,86 @@
+#include "platform/audio/synth/TrainGenerator.h"
+
+namespace nh::audio {
+
+namespace {
+constexpr float kRailLength = 25.0f;
+// Axle positions (metres behind the joint) of the near bogie's pair and the next bogie's pair.
+constexpr std::array<float, 4> kAxleOffsets = {0.0f, 2.5f, 15.5f, 18.0f};
+} // namespace
+
+void TrainGenerator::onPrepare() {
+    rumbleNoise_.prepare(ColouredNoise::Colour::Brown, sampleRate());
+    bodyNoise_.prepare(ColouredNoise::Colour::Pink, sampleRate());
+    rumbleFilter_.setLowpass(150.0f, 0.7f, sampleRate());
+    sway_.prepare(3.0f, controlRate());
+    speedDrift_.prepare(20.0f, controlRate());
+    thumps_.prepare(sampleRate());
+    clacks_.prepare(sampleRate());
+    cabinLeft_.setCutoff(2500.0f, sampleRate());
+    cabinRight_.setCutoff(2500.0f, sampleRate());
+}
+
+void TrainGenerator::onReset(std::uint64_t seed) {
+    random_.reseed(seed, 0x74726169ULL);
+    rumbleNoise_.reset();
+    bodyNoise_.reset();
+    rumbleFilter_.clear();
+    bodyFilter_.clear();
+    sway_.reset(random_);
+    speedDrift_.reset(random_);
+    thumps_.clear();
+    clacks_.clear();
+    cabinLeft_.reset();
+    cabinRight_.reset();
+    samplesIntoRail_ = 0.0f;
+    nextAxle_ = 0;
+    onControl();
+}
+
+void TrainGenerator::onControl() {
+    const float sway = sway_.advance(random_);
+    speed_ = 25.0f * (1.0f + 0.04f * speedDrift_.advance(random_));
+    bodyFilter_.setBandpass(90.0f + 30.0f * sway, 4.0f, sampleRate());
+    bodyGain_ = 0.5f + 0.2f * sway;
+}
+
+void TrainGenerator::strike(float pan) {
+    const float strength = random_.range(0.6f, 1.0f);
+    thumps_.trigger({.frequency = random_.range(70.0f, 130.0f),
+                     .glide = 0.9f,
+                     .amplitude = 0.25f * strength,
+                     .attack = 0.002f,
+                     .decay = 0.12f,
+                     .pan = pan});
+    clacks_.trigger({.amplitude = 0.12f * strength,
+                     .attack = 0.0f,
+                     .decay = 0.015f,
+                     .centre = random_.range(300.0f, 700.0f),
+                     .q = 1.0f,
+                     .pan = pan});
+}
+
+void TrainGenerator::onRender(float* out, std::size_t frames) {
+    for (std::size_t i = 0; i < frames; ++i) {
+        samplesIntoRail_ += 1.0f;
+        const float metres = samplesIntoRail_ * speed_ / sampleRate();
+        if (nextAxle_ < kAxleOffsets.size() && metres >= kAxleOffsets[nextAxle_]) {
+            strike(nextAxle_ < 2 ? -0.2f : 0.3f);
+            ++nextAxle_;
+        }
+        if (metres >= kRailLength) {
+            samplesIntoRail_ = 0.0f;
+            nextAxle_ = 0;
+        }
+        const float rumble = 0.6f * rumbleFilter_.process(rumbleNoise_.next(random_));
+        const float body = bodyGain_ * bodyFilter_.process(bodyNoise_.next(random_));
+        float left = rumble + body;
+        float right = rumble + body * 0.9f;
+        thumps_.process(left, right);
+        clacks_.process(random_, left, right);
+        out[2 * i] = cabinLeft_.lowpass(left);
+        out[2 * i + 1] = cabinRight_.lowpass(right);
+    }
+}
+
+} // namespace nh::audio

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/audio/synth/Biquad.h"
+#include "platform/audio/synth/BurstBank.h"
+#include "platform/audio/synth/ColouredNoise.h"
+#include "platform/audio/synth/Generator.h"
+#include "platform/audio/synth/ModalBank.h"
+#include "platform/audio/synth/OnePole.h"
+#include "platform/audio/synth/SlowDrift.h"
+
+#include <array>
+
+namespace nh::audio {
+
+// Inside a train: low rumble with a swaying 60-120 Hz body resonance; at every rail joint the
+// wheels of the near bogie strike in a pair, and the next bogie's pair follows.
+class TrainGenerator final : public Generator {
+protected:
+    void onPrepare() override;
+    void onReset(std::uint64_t seed) override;
+    void onControl() override;
+    void onRender(float* interleavedStereo, std::size_t frames) override;
+
+private:
+    void strike(float pan);
+
+    Pcg32 random_;
+    ColouredNoise rumbleNoise_, bodyNoise_;
+    Biquad rumbleFilter_, bodyFilter_;
+    SlowDrift sway_, speedDrift_;
+    float bodyGain_ = 0.0f;
+    float speed_ = 25.0f; // metres per second
+    float samplesIntoRail_ = 0.0f;
+    std::size_t nextAxle_ = 0;
+    ModalBank thumps_;
+    BurstBank clacks_;
+    OnePole cabinLeft_, cabinRight_;
+};
+
+} // namespace nh::audio

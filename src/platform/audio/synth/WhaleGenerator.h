@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/audio/synth/Biquad.h"
+#include "platform/audio/synth/ColouredNoise.h"
+#include "platform/audio/synth/Generator.h"
+#include "platform/audio/synth/Panner.h"
+#include "platform/audio/synth/Reverb.h"
+
+namespace nh::audio {
+
+// Whale song: slow gliding 80-800 Hz calls with vibrato and harmonics through a formant, in a
+// long underwater reverb over a low hum.
+class WhaleGenerator final : public Generator {
+protected:
+    void onPrepare() override;
+    void onReset(std::uint64_t seed) override;
+    void onRender(float* interleavedStereo, std::size_t frames) override;
+
+private:
+    void startCall();
+    float renderCall();
+
+    Pcg32 random_;
+    Biquad formant_, humFilter_;
+    ColouredNoise humNoise_;
+    Reverb ocean_;
+    Panner panner_;
+    float fromHz_ = 200.0f;
+    float toHz_ = 300.0f;
+    float callSeconds_ = 2.0f;
+    float callGain_ = 0.1f;
+    float t_ = 0.0f;
+    float phase_ = 0.0f;
+    float vibratoPhase_ = 0.0f;
+    bool calling_ = false;
+    float samplesWaiting_ = 0.0f;
+};
+
+} // namespace nh::audio

@@ -1,0 +1,185 @@
+// Renders every ambience scene and mixer layer at three seeds, measures integrated loudness
+// (EBU R128) and true peak, and writes the gain table that brings each to the common target.
+
+#include "platform/audio/synth/GainTable.h"
+#include "platform/audio/synth/GeneratorFactory.h"
+#include "platform/audio/synth/SceneGenerators.h"
+#include "platform/audio/synth/ScenePresets.h"
+
+#include <ebur128.h>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using nh::audio::Generator;
+
+constexpr float kSampleRate = 48000.0f;
+constexpr double kSecondsPerSeed = 120.0;
+constexpr std::array<std::uint64_t, 3> kSeeds = {101, 202, 303};
+constexpr int kRefinements = 3;
+
+struct Measurement {
+    double lufs = -70.0;
+    double truePeakDb = -70.0;
+};
+
+struct Target {
+    std::string name; // table key: scene name or "layer:<kind>"
+    std::function<std::unique_ptr<Generator>(std::uint64_t seed, float extraGainDb)> make;
+    std::function<std::unique_ptr<Generator>(std::uint64_t seed)> makeRaw;
+};
+
+struct Result {
+    double gainDb = 0.0;
+    double rawLufs = 0.0;
+    Measurement calibrated;
+};
+
+using Meter = std::unique_ptr<ebur128_state, void (*)(ebur128_state*)>;
+
+Meter makeMeter() {
+    return Meter(ebur128_init(2, static_cast<unsigned>(kSampleRate),
+                              EBUR128_MODE_I | EBUR128_MODE_TRUE_PEAK),
+                 [](ebur128_state* state) { ebur128_destroy(&state); });
+}
+
+Measurement measure(const std::function<std::unique_ptr<Generator>(std::uint64_t)>& make) {
+    std::vector<Meter> meters;
+    std::vector<ebur128_state*> states;
+    std::vector<float> block(2 * 4800);
+    double peak = 0.0;
+    for (const std::uint64_t seed : kSeeds) {
+        meters.push_back(makeMeter());
+        states.push_back(meters.back().get());
+        auto generator = make(seed);
+        const auto blocks = static_cast<std::size_t>(kSecondsPerSeed * kSampleRate / 4800.0);
+        for (std::size_t i = 0; i < blocks; ++i) {
+            generator->render(block.data(), 4800);
+            ebur128_add_frames_float(states.back(), block.data(), 4800);
+        }
+        for (unsigned channel = 0; channel < 2; ++channel) {
+            double channelPeak = 0.0;
+            ebur128_true_peak(states.back(), channel, &channelPeak);
+            peak = std::max(peak, channelPeak);
+        }
+    }
+    Measurement result;
+    ebur128_loudness_global_multiple(states.data(), states.size(), &result.lufs);
+    result.truePeakDb = 20.0 * std::log10(std::max(peak, 1e-9));
+    return result;
+}
+
+Result calibrate(const Target& target) {
+    Result result;
+    result.rawLufs = measure(target.makeRaw).lufs;
+    result.gainDb = nh::audio::kLoudnessTargetLufs - result.rawLufs;
+    const double tableGain = nh::audio::calibratedGainDb(target.name);
+    // The limiter trims a little loudness from peaky scenes: measure through it and correct.
+    for (int pass = 0; pass < kRefinements; ++pass) {
+        const auto extra = static_cast<float>(result.gainDb - tableGain);
+        result.calibrated = measure([&](std::uint64_t seed) { return target.make(seed, extra); });
+        const double error = nh::audio::kLoudnessTargetLufs - result.calibrated.lufs;
+        if (std::fabs(error) < 0.05) {
+            break;
+        }
+        result.gainDb += error;
+    }
+    return result;
+}
+
+std::vector<Target> targets() {
+    std::vector<Target> list;
+    for (const auto& preset : nh::audio::scenePresets()) {
+        list.push_back({std::string(preset.scene),
+                        [scene = preset.scene](std::uint64_t seed, float extra) {
+                            return nh::audio::makeSceneGenerator(scene, seed, kSampleRate, extra);
+                        },
+                        [preset](std::uint64_t seed) {
+                            return nh::audio::makeGenerator(preset.kind, preset.intensity, seed,
+                                                            kSampleRate);
+                        }});
+    }
+    for (const std::string_view kind : nh::audio::mixerLayerKinds()) {
+        list.push_back({"layer:" + std::string(kind),
+                        [kind](std::uint64_t seed, float extra) {
+                            return nh::audio::makeMixerLayerGenerator(kind, seed, kSampleRate,
+                                                                      extra);
+                        },
+                        [kind](std::uint64_t seed) {
+                            return nh::audio::makeGenerator(kind, nh::audio::kMixerLayerIntensity,
+                                                            seed, kSampleRate);
+                        }});
+    }
+    return list;
+}
+
+void writeTable(const std::string& path, const std::vector<Target>& list,
+                const std::vector<Result>& results) {
+    std::ofstream out(path);
+    out << "// Generated by tools/LoudnessCalibration.cpp (nh_calibrate_loudness); do not edit by "
+           "hand.\n"
+           "// Each gain brings its scene or mixer layer to kLoudnessTargetLufs, measured over "
+           "three seeds\n"
+           "// of 120 s each; measuredLufs is the level before the gain.\n"
+           "#include \"platform/audio/synth/GainTable.h\"\n\n#include <array>\n\nnamespace "
+           "nh::audio {\n\n"
+           "namespace {\nconstexpr std::array kGains = {\n";
+    char line[160];
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        std::snprintf(line, sizeof line, "    CalibratedGain{\"%s\", %.2ff, %.2ff},\n",
+                      list[i].name.c_str(), results[i].gainDb, results[i].rawLufs);
+        out << line;
+    }
+    out << "};\n} // namespace\n\n"
+           "std::span<const CalibratedGain> calibratedGains() {\n    return kGains;\n}\n\n"
+           "} // namespace nh::audio\n";
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::cerr << "usage: " << argv[0] << " OUTPUT.cpp\n";
+        return 2;
+    }
+    const std::vector<Target> list = targets();
+    std::vector<Result> results(list.size());
+    std::atomic<std::size_t> next{0};
+    std::vector<std::thread> workers;
+    const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
+    for (unsigned t = 0; t < threads; ++t) {
+        workers.emplace_back([&] {
+            for (std::size_t i = next++; i < list.size(); i = next++) {
+                results[i] = calibrate(list[i]);
+            }
+        });
+    }
+    for (auto& worker : workers) {
+        worker.join();
+    }
+    bool allWithinPeak = true;
+    std::printf("%-22s %9s %9s %11s %9s\n", "name", "raw LUFS", "gain dB", "final LUFS", "dBTP");
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const Result& result = results[i];
+        std::printf("%-22s %9.2f %9.2f %11.2f %9.2f\n", list[i].name.c_str(), result.rawLufs,
+                    result.gainDb, result.calibrated.lufs, result.calibrated.truePeakDb);
+        allWithinPeak = allWithinPeak && result.calibrated.truePeakDb <= -1.0;
+    }
+    writeTable(argv[1], list, results);
+    if (!allWithinPeak) {
+        std::cerr << "warning: some true peaks exceed -1 dBTP\n";
+    }
+    return 0;
+}
