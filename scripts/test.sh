@@ -16,4 +16,9 @@ fi
 jobs="$(nproc)"
 cmake -S "$root" -B "$build" -G Ninja "${flags[@]}"
 cmake --build "$build" -j "$jobs"
-ctest --test-dir "$build" --output-on-failure -j "$jobs"
+# The desktop and end-to-end tests need an X server: give them a virtual one when there is none.
+if [ -z "${DISPLAY:-}" ]; then
+    xvfb-run -a -s '-screen 0 1280x720x24 -noreset' ctest --test-dir "$build" --output-on-failure -j "$jobs"
+else
+    ctest --test-dir "$build" --output-on-failure -j "$jobs"
+fi

@@ -6,6 +6,8 @@ namespace nh {
 
 NH_REGISTER_COMPONENT(LoadMain);
 
-void LoadMain::onStart() { requestScene(sceneToLoad); }
+void LoadMain::onStart() {
+    requestScene(sceneToLoad);
+}
 
 } // namespace nh

@@ -7,6 +7,8 @@ namespace nh {
 
 NH_REGISTER_COMPONENT(SleepTimeOutNever);
 
-void SleepTimeOutNever::onStart() { device().setSleepTimeout(neverSleep); }
+void SleepTimeOutNever::onStart() {
+    device().setSleepTimeout(neverSleep);
+}
 
 } // namespace nh

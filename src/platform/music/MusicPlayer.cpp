@@ -1,9 +1,12 @@
 #include "platform/music/MusicPlayer.h"
 
-#include "platform/scene/ComponentRegistry.h"
 
 namespace nh {
 
-NH_REGISTER_COMPONENT(MusicPlayer);
+
+void MusicPlayer::visitFields(FieldVisitor& v) {
+    v("playlist", playlist);
+    v("volume", volume);
+}
 
 } // namespace nh

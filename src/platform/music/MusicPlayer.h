@@ -13,10 +13,9 @@ public:
     std::string playlist = "meditation";
     float volume = 0.8f;
 
-    void visitFields(FieldVisitor& v) override {
-        v("playlist", playlist);
-        v("volume", volume);
-    }
+    // Defined in the source file, which holds the class's vtable and type information:
+    // whoever uses the class links that file in, and with it the class's registration.
+    void visitFields(FieldVisitor& v) override;
 };
 
 } // namespace nh

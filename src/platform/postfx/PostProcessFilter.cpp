@@ -1,9 +1,13 @@
 #include "platform/postfx/PostProcessFilter.h"
 
-#include "platform/scene/ComponentRegistry.h"
 
 namespace nh {
 
-NH_REGISTER_COMPONENT(PostProcessFilter);
+
+void PostProcessFilter::visitFields(FieldVisitor& v) {
+    v("saturation", saturation);
+    v("contrast", contrast);
+    v("vignette", vignette);
+}
 
 } // namespace nh

@@ -11,11 +11,9 @@ public:
     float contrast = 1.1f;
     float vignette = 0.25f;
 
-    void visitFields(FieldVisitor& v) override {
-        v("saturation", saturation);
-        v("contrast", contrast);
-        v("vignette", vignette);
-    }
+    // Defined in the source file, which holds the class's vtable and type information:
+    // whoever uses the class links that file in, and with it the class's registration.
+    void visitFields(FieldVisitor& v) override;
 };
 
 } // namespace nh

@@ -1,10 +1,8 @@
 #include "platform/render/MeshRenderer.h"
 
-#include "platform/scene/ComponentRegistry.h"
 
 namespace nh {
 
-NH_REGISTER_COMPONENT(MeshRenderer);
 
 void MeshRenderer::visitFields(FieldVisitor& v) {
     v("mesh", mesh);

@@ -1,10 +1,8 @@
 #include "platform/render/SpriteRenderer.h"
 
-#include "platform/scene/ComponentRegistry.h"
 
 namespace nh {
 
-NH_REGISTER_COMPONENT(SpriteRenderer);
 
 void SpriteRenderer::visitFields(FieldVisitor& v) {
     v("sprite", sprite);

@@ -1,5 +1,7 @@
 #include "platform/scene/ComponentRegistry.h"
 
+#include "platform/scene/EngineComponents.h"
+
 #include <cxxabi.h>
 
 #include <cstdlib>
@@ -8,7 +10,11 @@
 namespace nh {
 
 ComponentRegistry& ComponentRegistry::instance() {
-    static ComponentRegistry registry;
+    static ComponentRegistry& registry = [] () -> ComponentRegistry& {
+        static ComponentRegistry r;
+        registerEngineComponents(r);
+        return r;
+    }();
     return registry;
 }
 

@@ -1,10 +1,8 @@
 #include "platform/ui/Button.h"
 
-#include "platform/scene/ComponentRegistry.h"
 
 namespace nh {
 
-NH_REGISTER_COMPONENT(Button);
 
 void Button::visitFields(FieldVisitor& v) {
     v("keyCode", keyCode);

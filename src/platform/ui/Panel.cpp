@@ -1,10 +1,8 @@
 #include "platform/ui/Panel.h"
 
-#include "platform/scene/ComponentRegistry.h"
 
 namespace nh {
 
-NH_REGISTER_COMPONENT(Panel);
 
 void Panel::visitFields(FieldVisitor& v) {
     v("anchor", layout.anchor);

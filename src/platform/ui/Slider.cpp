@@ -1,10 +1,8 @@
 #include "platform/ui/Slider.h"
 
-#include "platform/scene/ComponentRegistry.h"
 
 namespace nh {
 
-NH_REGISTER_COMPONENT(Slider);
 
 void Slider::visitFields(FieldVisitor& v) {
     v("value", value);

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "ambience/SceneSelector.h"
+#include "input/Key.h"
+
+namespace nh {
+
+class EnableJungle final : public SceneSelector<&SceneSlots::Jungle, Key::E> {};
+
+} // namespace nh

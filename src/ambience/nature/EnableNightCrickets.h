@@ -1,0 +1,10 @@
+#pragma once
+
+#include "ambience/SceneSelector.h"
+#include "input/Key.h"
+
+namespace nh {
+
+class EnableNightCrickets final : public SceneSelector<&SceneSlots::NightCrickets, Key::Q> {};
+
+} // namespace nh

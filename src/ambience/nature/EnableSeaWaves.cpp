@@ -1,0 +1,9 @@
+#include "ambience/nature/EnableSeaWaves.h"
+
+#include "platform/scene/ComponentRegistry.h"
+
+namespace nh {
+
+NH_REGISTER_COMPONENT(EnableSeaWaves);
+
+} // namespace nh

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "ambience/SceneSelector.h"
+#include "input/Key.h"
+
+namespace nh {
+
+class EnableBrownNoise final : public SceneSelector<&SceneSlots::BrownNoise, Key::H> {};
+
+} // namespace nh

@@ -1,0 +1,9 @@
+#include "ambience/weather/EnableModerateSnow.h"
+
+#include "platform/scene/ComponentRegistry.h"
+
+namespace nh {
+
+NH_REGISTER_COMPONENT(EnableModerateSnow);
+
+} // namespace nh

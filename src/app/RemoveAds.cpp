@@ -1,0 +1,16 @@
+#include "app/RemoveAds.h"
+
+#include "platform/device/Device.h"
+#include "platform/scene/ComponentRegistry.h"
+
+namespace nh {
+
+NH_REGISTER_COMPONENT(RemoveAds);
+
+void RemoveAds::onFrame() {
+    if (keyInput(removeAdsKey)) {
+        device().openUri(address);
+    }
+}
+
+} // namespace nh

@@ -1,0 +1,67 @@
+#include "platform/render/Camera.h"
+
+#include "platform/scene/Engine.h"
+#include "platform/scene/Scene.h"
+
+namespace nh {
+namespace {
+
+glm::vec3 toGlm(Vec3 v) {
+    return {v.x, v.y, v.z};
+}
+Vec3 fromGlm(glm::vec3 v) {
+    return {v.x, v.y, v.z};
+}
+
+} // namespace
+
+
+Camera* Camera::main(Scene& scene) {
+    for (Component* c : scene.components()) {
+        auto* camera = dynamic_cast<Camera*>(c);
+        if (camera && camera->isMain && camera->isActiveAndEnabled()) {
+            return camera;
+        }
+    }
+    return nullptr;
+}
+
+render::CameraView Camera::view() const {
+    Quat q = node().worldRotation();
+    render::CameraView v;
+    v.position = toGlm(node().worldPosition());
+    v.rotation = glm::quat(q.w, q.x, q.y, q.z);
+    v.verticalFovDegrees = fieldOfView;
+    v.nearPlane = nearPlane;
+    v.farPlane = farPlane;
+    return v;
+}
+
+Vec2 Camera::viewportPixels() const {
+    return {static_cast<float>(engine().screenWidth()),
+            static_cast<float>(engine().screenHeight())};
+}
+
+Vec3 Camera::screenToViewFraction(Vec3 pixels) const {
+    Vec2 size = viewportPixels();
+    return fromGlm(render::pixelToViewFraction(toGlm(pixels), {size.x, size.y}));
+}
+
+Vec3 Camera::viewFractionToWorld(Vec3 fraction) const {
+    Vec2 size = viewportPixels();
+    return fromGlm(render::viewFractionToWorld(view(), {size.x, size.y}, toGlm(fraction)));
+}
+
+Vec3 Camera::worldToViewFraction(Vec3 world) const {
+    Vec2 size = viewportPixels();
+    return fromGlm(render::worldToViewFraction(view(), {size.x, size.y}, toGlm(world)));
+}
+
+void Camera::visitFields(FieldVisitor& v) {
+    v("fieldOfView", fieldOfView);
+    v("main", isMain);
+    v("nearPlane", nearPlane);
+    v("farPlane", farPlane);
+}
+
+} // namespace nh

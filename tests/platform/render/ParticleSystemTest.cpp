@@ -1,0 +1,88 @@
+#include "platform/render/ParticleSystem.h"
+#include "platform/backend/headless/HeadlessDriver.h"
+#include "platform/render/Light.h"
+
+#include <gtest/gtest.h>
+
+namespace nh {
+namespace {
+
+class ParticleSystemTest : public testing::Test {
+protected:
+    ParticleSystem& load(const std::string& fields, std::uint64_t seed = 0) {
+        driver = std::make_unique<HeadlessDriver>(HeadlessDriver::Options{1.0 / 60.0, seed, {}});
+        auto errors = driver->load(R"({"nodes": [{"name": "E", "position": [0, 10, 0],
+            "components": [{"type": "ParticleSystem", "fields": )" +
+                                   fields + "}]}]}");
+        EXPECT_TRUE(errors.empty()) << errors.front();
+        return *driver->scene().findNode("/E")->getComponent<ParticleSystem>();
+    }
+    std::unique_ptr<HeadlessDriver> driver;
+};
+
+TEST_F(ParticleSystemTest, EmitsAtItsRateAndParticlesLiveOutTheirLifetime) {
+    ParticleSystem& p = load(R"({"emissionRate": 30, "lifetime": 1, "shapeSize": [2, 0, 2]})");
+    EXPECT_TRUE(p.isPlaying());
+    driver->run(30); // half a second
+    EXPECT_EQ(p.particles().size(), 15u);
+    for (const auto& particle : p.particles()) {
+        EXPECT_LE(std::abs(particle.position.x), 1.0f);
+        EXPECT_GE(particle.position.y, 10.0f); // launched up at 1 unit per second
+        EXPECT_LE(std::abs(particle.position.z), 1.0f);
+    }
+    driver->run(60);
+    // One second's worth (give or take the one whose summed age is a hair below 1); the rest gone.
+    EXPECT_NEAR(static_cast<double>(p.particles().size()), 30, 1);
+    p.stop();
+    driver->run(62);
+    EXPECT_TRUE(p.particles().empty());
+}
+
+TEST_F(ParticleSystemTest, CapsAtMaxParticlesStartsOnlyWhenToldAndRepeatsForASeed) {
+    ParticleSystem& p = load(R"({"emissionRate": 600, "maxParticles": 50, "playOnActivate": false,
+                                 "shape": "cone", "gravity": [0, -9.8, 0]})");
+    driver->run(10);
+    EXPECT_TRUE(p.particles().empty());
+    p.play();
+    driver->run(10);
+    EXPECT_EQ(p.particles().size(), 50u);
+    std::vector<float> first;
+    for (const auto& particle : p.particles()) {
+        first.push_back(particle.position.x);
+    }
+
+    ParticleSystem& again =
+        load(R"({"emissionRate": 600, "maxParticles": 50, "playOnActivate": false,
+                                     "shape": "cone", "gravity": [0, -9.8, 0]})");
+    driver->run(10);
+    again.play();
+    driver->run(10);
+    ASSERT_EQ(again.particles().size(), first.size());
+    for (std::size_t i = 0; i < first.size(); ++i) {
+        EXPECT_EQ(again.particles()[i].position.x, first[i]);
+    }
+}
+
+TEST_F(ParticleSystemTest, SphereShapeLaunchesOutwardsFromItsCentre) {
+    ParticleSystem& p = load(R"({"emissionRate": 60, "shape": "sphere", "shapeSize": [1, 1, 1]})");
+    driver->run(11);
+    ASSERT_FALSE(p.particles().empty());
+    for (const auto& particle : p.particles()) {
+        Vec3 offset = particle.position - Vec3{0, 10, 0};
+        EXPECT_GT(dot(offset, particle.velocity), 0);
+        EXPECT_NEAR(length(particle.velocity), 1, 1e-4f);
+    }
+}
+
+TEST(Light, KindIsReadByName) {
+    HeadlessDriver driver;
+    auto errors = driver.load(R"({"nodes": [{"name": "Sun", "components": [{"type": "Light",
+        "fields": {"kind": "directional", "intensity": 0.7}}]}]})");
+    ASSERT_TRUE(errors.empty()) << errors.front();
+    Light& light = *driver.scene().findNode("/Sun")->getComponent<Light>();
+    EXPECT_EQ(light.kind, LightKind::Directional);
+    EXPECT_FLOAT_EQ(light.intensity, 0.7f);
+}
+
+} // namespace
+} // namespace nh
