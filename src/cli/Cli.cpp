@@ -45,6 +45,11 @@ int runCommandLine(int argc, char** argv) {
     app.add_option("--max-frames", maxFrames, "Quit after this many frames (for testing)")
         ->check(CLI::NonNegativeNumber)
         ->group("");
+    std::string startClock;
+    app.add_option("--clock", startClock,
+                   "Local date and time to start from, YYYY-MM-DDTHH:MM:SS (default: the real clock)");
+    bool diagnostics = false;
+    app.add_flag("--diagnostics", diagnostics, "Report the video and audio drivers in use")->group("");
 
     auto* sim = app.add_subcommand("simulate", "Run a scene file headless and print JSON dumps");
     SimulateOptions so;
@@ -117,7 +122,17 @@ int runCommandLine(int argc, char** argv) {
         return exportSound(eo, std::cerr);
     }
 #ifdef NH_HAVE_DESKTOP
-    return runDesktop({scenesDir, fullscreen, maxFrames});
+    DesktopOptions desktop{scenesDir, fullscreen, maxFrames, std::nullopt, diagnostics};
+    if (!startClock.empty()) {
+        desktop.clock = LocalDateTime::parse(startClock);
+        if (!desktop.clock) {
+            std::cerr << "nighthush: --clock must be a local date and time such as "
+                         "2026-12-23T21:45:30, not \""
+                      << startClock << "\"\n";
+            return 1;
+        }
+    }
+    return runDesktop(desktop);
 #else
     std::cerr << "nighthush: this build has no desktop window; use simulate, validate or export\n";
     return 1;

@@ -67,8 +67,19 @@ int runDesktop(const DesktopOptions& options) {
         mixer.render(out, static_cast<std::size_t>(frames));
     });
 
+    if (options.diagnostics) {
+        std::cerr << "video driver: " << window->videoDriver() << "\n"
+                  << "OpenGL: " << window->glVersion() << "\n"
+                  << "audio driver: " << audioDevice.driverName() << std::endl;
+    }
+
     DesktopDevice device;
-    SystemClock clock;
+    SystemClock systemClock;
+    std::optional<FixedClock> fixedClock;
+    if (options.clock) {
+        fixedClock.emplace(*options.clock);
+    }
+    DeviceClock& clock = fixedClock ? static_cast<DeviceClock&>(*fixedClock) : systemClock;
     SceneLibrary library;
     if (!options.scenesDir.empty()) {
         library.addDirectory(options.scenesDir);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/device/DeviceClock.h"
+
+#include <optional>
 #include <string>
 
 namespace nh {
@@ -8,6 +11,8 @@ struct DesktopOptions {
     std::string scenesDir; // empty: the built-in scenes
     bool fullscreen = false;
     int maxFrames = 0;     // 0: run until quit
+    std::optional<LocalDateTime> clock; // the local time at start; nothing: the real clock
+    bool diagnostics = false;           // report the video and audio drivers on standard error
 };
 
 // The program in a window: the launch scene, then "Main", until Escape or the window closes.

@@ -1,0 +1,63 @@
+# Shared steps of the end-to-end checks: start the real program in the X server named by
+# DISPLAY, send it keys and clicks with xdotool, take screenshots with its own Tab key.
+set -euo pipefail
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+[ -n "${DISPLAY:-}" ] || fail "no DISPLAY: run under xvfb-run (a missing display must not pass silently)"
+command -v xdotool >/dev/null || fail "xdotool is not installed"
+
+program="$1"
+work="$(mktemp -d)"
+pid=""
+trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
+cd "$work"
+
+# start ARGS...: runs the program with its built-in scenes and waits for its window.
+start() {
+    "$program" --diagnostics "$@" 2>"$work/stderr" >/dev/null &
+    pid=$!
+    for _ in $(seq 100); do
+        if xdotool search --name '^NightHush$' >/dev/null 2>&1; then
+            break
+        fi
+        sleep 0.1
+    done
+    xdotool search --name '^NightHush$' >/dev/null 2>&1 || fail "no window appeared: $(cat "$work/stderr")"
+    for _ in $(seq 50); do
+        grep -q "video driver:" "$work/stderr" && break
+        sleep 0.1
+    done
+    grep -q "video driver: x11" "$work/stderr" || fail "not on the X11 video driver: $(cat "$work/stderr")"
+}
+
+# shot NAME: presses Tab and keeps the screenshot as NAME.png.
+shot() {
+    rm -f Screenshot.png
+    xdotool key Tab
+    for _ in $(seq 50); do
+        [ -s Screenshot.png ] && break
+        sleep 0.1
+    done
+    [ -s Screenshot.png ] || fail "Tab wrote no Screenshot.png"
+    cp Screenshot.png "$1.png"
+}
+
+# differ A B [THRESHOLD]: succeeds when two screenshots differ by more than a normalised RMSE.
+differ() {
+    local rmse
+    rmse=$(compare -metric RMSE "$1.png" "$2.png" null: 2>&1 | sed -E 's/.*\(([0-9.e-]+)\).*/\1/') || true
+    awk -v r="$rmse" -v t="${3:-0.01}" 'BEGIN { exit !(r > t) }'
+}
+
+# quit: Escape must end the program with status 0.
+quit() {
+    xdotool key Escape
+    local status=0
+    wait "$pid" || status=$?
+    pid=""
+    [ "$status" -eq 0 ] || fail "Escape ended the program with status $status"
+}

@@ -1,0 +1,224 @@
+// The built-in scenes, driven headless through every key of the key map.
+#include "platform/backend/headless/HeadlessDriver.h"
+#include "platform/music/MusicPlayer.h"
+#include "platform/postfx/PostProcessFilter.h"
+#include "platform/scene/SceneLoader.h"
+#include "tv/TVSelection.h"
+
+#include <gtest/gtest.h>
+
+namespace nh {
+namespace {
+
+struct SceneKey {
+    const char* slot;
+    KeyCode code;
+};
+
+// The roster with each scene's key, written out here independently of the scene generator.
+const SceneKey sceneKeys[] = {
+    {"Drizzle", 256},     {"ModerateRain", 265}, {"RainStorm", 264},    {"SnowFlurry", 263},
+    {"ModerateSnow", 262}, {"Blizzard", 261},    {"GentleBreeze", 260}, {"ModerateWind", 259},
+    {"StrongGale", 258},  {"Hail", 257},         {"ModerateHail", 112}, {"HailStorm", 111},
+    {"Waterfall", 114},   {"RapidStream", 108},  {"SeaWaves", 107},     {"BirdChirping", 117},
+    {"CroakingFrog", 116}, {"WhaleCall", 119},   {"AutumnLeaves", 105}, {"SunShaft", 106},
+    {"NightCrickets", 113}, {"CampFire", 121},   {"Jungle", 101},       {"TrainJourney", 284},
+    {"CarJourney", 100},  {"PlaneJourney", 286}, {"WhiteNoise", 102},   {"PinkNoise", 283},
+    {"BrownNoise", 104},  {"DeskFan", 97},       {"Cafe", 103},         {"City", 115},
+    {"Heartbeat", 282},   {"Shower", 285}};
+
+class MainScene : public testing::Test {
+protected:
+    void SetUp() override {
+        driver.library().addDirectory(NH_SCENES_DIR);
+        auto errors = driver.loadFile(std::string(NH_SCENES_DIR) + "/Launch.json");
+        ASSERT_TRUE(errors.empty()) << errors.front();
+        driver.runUntil(3.0); // the title card, "Main", then the remote's start-up phase
+        ASSERT_EQ(driver.scene().name(), "Main");
+    }
+    SceneNode& at(const std::string& path) {
+        SceneNode* n = driver.scene().findNode(path);
+        if (!n) {
+            ADD_FAILURE() << "no node " << path;
+            static SceneNode* none = nullptr;
+            return *none;
+        }
+        return *n;
+    }
+    bool on(const std::string& path) { return at(path).activeSelf(); }
+    std::vector<std::string> activeScenes() {
+        std::vector<std::string> out;
+        for (const auto& s : at("/Scenes").children()) {
+            if (s->activeSelf()) {
+                out.push_back(s->name());
+            }
+        }
+        return out;
+    }
+    int clones() {
+        int n = 0;
+        for (const auto& r : driver.scene().roots()) {
+            n += r->isClone();
+        }
+        return n;
+    }
+    void press(KeyCode code) {
+        driver.pressPhysical(code);
+        driver.step();
+    }
+    HeadlessDriver driver{{1.0 / 60.0, 1, LocalDateTime::parse("2026-06-21T12:00:00")}};
+};
+
+TEST_F(MainScene, TheBuiltInScenesValidate) {
+    for (const char* name : {"Launch", "Main"}) {
+        auto source = driver.library().find(name);
+        ASSERT_TRUE(source);
+        auto result = SceneLoader(driver.engine()).load(*source);
+        EXPECT_TRUE(result.errors.empty()) << name << ": " << result.errors.front();
+    }
+}
+
+TEST_F(MainScene, StartsOnOneSceneUnderTheSkyWithTheShellInForce) {
+    EXPECT_EQ(activeScenes(), std::vector<std::string>{"Drizzle"});
+    EXPECT_EQ(driver.device().sleepTimeout, -1);
+    EXPECT_EQ(driver.engine().requestedScenes(), std::vector<std::string>{"Main"});
+}
+
+TEST_F(MainScene, EverySceneKeyActivatesExactlyItsSceneWithOneTransition) {
+    for (const auto& [slot, code] : sceneKeys) {
+        int before = clones();
+        press(code);
+        EXPECT_EQ(activeScenes(), std::vector<std::string>{slot}) << "key " << code;
+        EXPECT_EQ(clones(), before + 1) << slot;
+        EXPECT_TRUE(at(std::string("/Scenes/") + slot).activeInHierarchy());
+    }
+    driver.run(120); // the transition clones fade and remove themselves
+    EXPECT_EQ(clones(), 0);
+}
+
+TEST_F(MainScene, MeditationAndMixerModesClearTheStage) {
+    auto* music = at("/Special/MeditateButton").getComponent<MusicPlayer>();
+    ASSERT_NE(music, nullptr);
+    press(98); // B
+    EXPECT_TRUE(activeScenes().empty());
+    EXPECT_TRUE(on("/Special/MeditateButton"));
+    EXPECT_TRUE(on("/Menu/Meditate"));
+    EXPECT_TRUE(music->enabled());
+    press(110); // N
+    EXPECT_TRUE(on("/Special/MixerButton"));
+    EXPECT_TRUE(on("/Menu/Mixer"));
+    EXPECT_FALSE(on("/Menu/Meditate"));
+    EXPECT_TRUE(music->enabled()); // only B switches the music
+    press(278); // Home closes both modes
+    EXPECT_FALSE(on("/Special/MeditateButton"));
+    EXPECT_FALSE(on("/Special/MixerButton"));
+}
+
+TEST_F(MainScene, HomeShowsAndHidesTheWholeMenuTogether) {
+    EXPECT_TRUE(on("/Menu/Home"));
+    press(278);
+    for (const char* path : {"/Menu/Home", "/Menu/Previous", "/Menu/SceneList", "/Menu/Background"}) {
+        EXPECT_FALSE(on(path)) << path;
+    }
+    press(278);
+    for (const char* path : {"/Menu/Home", "/Menu/Previous", "/Menu/SceneList", "/Menu/Background"}) {
+        EXPECT_TRUE(on(path)) << path;
+    }
+    EXPECT_TRUE(at("/Menu/SceneList/Scroll").activeInHierarchy());
+    press(107); // choosing a scene closes the list
+    EXPECT_FALSE(at("/Menu/SceneList/Scroll").activeInHierarchy());
+}
+
+TEST_F(MainScene, PanelKeysExcludeOneAnother) {
+    const std::pair<KeyCode, const char*> panels[] = {
+        {122, "/Menu/WeatherOptions"}, {120, "/Menu/Settings"}, {99, "/Menu/NatureOptions"}, {118, "/Menu/Other"}};
+    for (const auto& [code, path] : panels) {
+        press(code);
+        for (const auto& [other, otherPath] : panels) {
+            EXPECT_EQ(on(otherPath), other == code) << otherPath;
+        }
+    }
+}
+
+TEST_F(MainScene, SettingsKeysReachTheirComponents) {
+    press(287); // F6
+    EXPECT_TRUE(on("/Overlays/Sleep30min"));
+    press(288); // F7
+    EXPECT_FALSE(on("/Overlays/Sleep30min"));
+    EXPECT_TRUE(on("/Overlays/Sleep60min"));
+    press(289); // F8
+    EXPECT_FALSE(on("/Overlays/Sleep60min"));
+    auto* filter = at("/Overlays/BlackWhite").getComponent<PostProcessFilter>();
+    press(290); // F9: sepia
+    EXPECT_TRUE(on("/Overlays/Sepia"));
+    press(291); // F10: black and white instead
+    EXPECT_FALSE(on("/Overlays/Sepia"));
+    EXPECT_TRUE(filter->enabled());
+    press(292); // F11
+    EXPECT_TRUE(on("/Overlays/Clock"));
+    press(293); // F12: credits, the stage cleared, the clock hidden
+    EXPECT_TRUE(on("/Overlays/CreditsCard"));
+    EXPECT_FALSE(on("/Overlays/Clock"));
+    EXPECT_TRUE(activeScenes().empty());
+    press(294); // F13
+    press(295); // F14
+    EXPECT_EQ(driver.device().openedUris.size(), 2u);
+    press(268); // keypad multiply
+    EXPECT_FLOAT_EQ(driver.engine().audio().masterVolume, 1.1f);
+    press(267);
+    press(267);
+    EXPECT_NEAR(driver.engine().audio().masterVolume, 0.9f, 1e-6);
+    press(266); // keypad period
+    EXPECT_TRUE(driver.engine().audio().paused);
+}
+
+TEST_F(MainScene, TheSleepTimerEndsEverySceneAfterThirtyMinutes) {
+    HeadlessDriver slow({1.0, 1, LocalDateTime::parse("2026-06-21T23:00:00")});
+    slow.library().addDirectory(NH_SCENES_DIR);
+    ASSERT_TRUE(slow.loadFile(std::string(NH_SCENES_DIR) + "/Main.json").empty());
+    slow.run(3);
+    slow.pressPhysical(287);
+    slow.step();
+    slow.run(1795);
+    EXPECT_TRUE(slow.scene().findNode("/Scenes/Drizzle")->activeSelf()); // not yet
+    slow.run(10);
+    EXPECT_FALSE(slow.scene().findNode("/Scenes/Drizzle")->activeSelf());
+    EXPECT_TRUE(slow.scene().findNode("/Overlays/SleepScreen")->activeSelf());
+}
+
+TEST_F(MainScene, TheRemoteOpensAndClosesItsOverlayAndStepsTheCarousel) {
+    // The start-up node is gone: the overlay shows and the remote's controls are live.
+    EXPECT_EQ(driver.scene().findNode("/TV/StartUp"), nullptr);
+    EXPECT_TRUE(on("/TV/Overlay/Background"));
+    press(319); // Menu closes it
+    EXPECT_FALSE(on("/TV/Overlay/Background"));
+    EXPECT_FALSE(on("/TV/Overlay/Selection2"));
+    press(319); // and opens it again, Selection1 included
+    EXPECT_TRUE(on("/TV/Overlay/Selection1"));
+    auto* carousel = at("/TV/Overlay/Background").getComponent<TVSelection>();
+    ASSERT_NE(carousel, nullptr);
+    press(275); // Right
+    EXPECT_EQ(carousel->selection, 1);
+    press(276);
+    press(276); // Left wraps
+    EXPECT_EQ(carousel->selection, static_cast<int>(carousel->models.size()) - 1);
+    driver.pressButton(275); // an on-screen Right does not step the carousel
+    driver.step();
+    EXPECT_EQ(carousel->selection, static_cast<int>(carousel->models.size()) - 1);
+    press(273); // Up: the remote's clock toggle
+    EXPECT_TRUE(on("/Overlays/Clock"));
+    auto* filter = at("/Overlays/BlackWhite").getComponent<PostProcessFilter>();
+    press(274); // Down: the remote's filter toggle
+    EXPECT_TRUE(filter->enabled());
+}
+
+TEST_F(MainScene, EscapeQuitsButAnOnScreenEscapeDoesNot) {
+    driver.pressButton(27);
+    driver.step();
+    EXPECT_FALSE(driver.device().quitRequested);
+    press(27);
+    EXPECT_TRUE(driver.device().quitRequested);
+}
+
+} // namespace
+} // namespace nh
