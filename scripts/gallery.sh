@@ -22,7 +22,7 @@ scenes=(
 
 work="$(mktemp -d)"
 cd "$work"
-SDL_AUDIODRIVER=dummy "$program" &
+SDL_AUDIODRIVER=dummy "$program" --clock "${NH_GALLERY_CLOCK:-2026-06-21T14:00:00}" &
 pid=$!
 xdotool search --sync --name NightHush >/dev/null
 sleep 4

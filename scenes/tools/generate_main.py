@@ -593,7 +593,7 @@ def noise_scene(name):
     (a_bottom, a_top), (b_bottom, b_top) = NOISE_COLOURS[name]
     base = f"/Scenes/{name}/Drift"
     return [
-        node("Backdrop", components=[mesh("quad", name)], position=(0, 1.5, -6), scale=(30, 18, 1)),
+        node("Backdrop", components=[mesh("quad", name)], position=(0, 1.5, -6), scale=(44, 28, 1)),
         # Two colour targets shown in turn by a slow two-phase loop; each drives the shared
         # gradient toward its own colours while it is on.
         node("Drift",
@@ -678,7 +678,7 @@ def city_scene():
 
 def heartbeat_scene():
     return [
-        node("Glow", components=[mesh("quad", "Heart")], position=(0, 1.5, -6), scale=(30, 18, 1)),
+        node("Glow", components=[mesh("quad", "Heart")], position=(0, 1.5, -6), scale=(44, 28, 1)),
         node("Beat", components=[comp("Spawner", spawnTime=1.0, spawnDelay=0.2, enemies=["#HeartPulse"])],
              position=(0, 2.2, -2)),
         node("Sound", components=[sound("Heartbeat")]),
