@@ -990,7 +990,7 @@ def main_scene():
         "clips": CLIPS,
         "nodes": [
             node("Sky", components=[comp("Sky", latitude=50, weather="Clear"), comp("DeviceTime")]),
-            node("Camera", components=[comp("Camera", fieldOfView=55)], position=(0, 2.2, 9), rotation=(-8, 0, 0)),
+            node("Camera", components=[comp("Camera", fieldOfView=55)], position=(0, 2.2, 9), rotation=(8, 180, 0)),
             scenes(), special(), menu(), overlays(), tv(), controllers(),
         ],
         "templates": templates(),
@@ -1002,7 +1002,7 @@ def launch_scene():
         "name": "Launch",
         "materials": {"Title": {"shader": "gradient", "colors": {"_Color1": rgba("#0B1A2E"), "_Color2": rgba("#1E2F4A")}}},
         "nodes": [
-            node("Camera", components=[comp("Camera", fieldOfView=55)], position=(0, 0, 5)),
+            node("Camera", components=[comp("Camera", fieldOfView=55)], position=(0, 0, 5), rotation=(0, 180, 0)),
             node("Backdrop", components=[mesh("quad", "Title")], scale=(20, 12, 1)),
             node("Title", components=[label("NightHush", (0.5, 0.55), (600, 80), font=64),
                                       label("relaxation and sleep sounds", (0.5, 0.45), (600, 40), font=22,

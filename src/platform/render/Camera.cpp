@@ -27,7 +27,9 @@ Camera* Camera::main(Scene& scene) {
 }
 
 render::CameraView Camera::view() const {
-    Quat q = node().worldRotation();
+    // The node looks along its forward axis (+Z), as every other motion script assumes; the
+    // view looks along its own -Z, so it is the node's rotation turned half about up.
+    Quat q = node().worldRotation() * Quat::angleAxis(180, {0, 1, 0});
     render::CameraView v;
     v.position = toGlm(node().worldPosition());
     v.rotation = glm::quat(q.w, q.x, q.y, q.z);

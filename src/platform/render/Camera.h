@@ -8,9 +8,9 @@ namespace nh {
 
 class Scene;
 
-// The view. Its node gives the position and rotation; the camera looks along the node's local
-// -Z with +X to its right and +Y up (the conventions of RenderCamera.h, shared with the
-// renderer). A view fraction is (0, 0) at the bottom-left corner of the view and (1, 1) at the
+// The view. Its node gives the position and rotation; the camera looks along the node's
+// forward axis (+Z), with the node's +Y up (its -X is then to the right of the picture). The
+// view itself follows RenderCamera.h's conventions, shared with the renderer. A view fraction is (0, 0) at the bottom-left corner of the view and (1, 1) at the
 // top right; its z is the depth in world units in front of the camera.
 class Camera final : public Component {
 public:

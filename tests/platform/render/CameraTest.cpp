@@ -43,9 +43,9 @@ TEST_F(CameraTest, ConversionsBetweenPixelsViewFractionsAndWorldAgree) {
     EXPECT_FLOAT_EQ(f.x, 0.1f);
     EXPECT_FLOAT_EQ(f.y, -0.5f);
 
-    // The centre of the view lies straight ahead, along the node's -Z.
+    // The centre of the view lies straight ahead, along the node's forward axis.
     Vec3 ahead = camera.viewFractionToWorld({0.5f, 0.5f, 9});
-    Vec3 expected = node("/View").worldPosition() - node("/View").forward() * 9;
+    Vec3 expected = node("/View").worldPosition() + node("/View").forward() * 9;
     EXPECT_NEAR(ahead.x, expected.x, 1e-4f);
     EXPECT_NEAR(ahead.y, expected.y, 1e-4f);
     EXPECT_NEAR(ahead.z, expected.z, 1e-4f);
