@@ -117,7 +117,7 @@ MATERIALS = {
     "Heart": {"shader": "gradient", "colors": {"_Color1": rgba("#2A0F2E"), "_Color2": rgba("#7A2450")}},
     "Tile": {"shader": "lit", "colors": {"_Color": rgba("#DDE6EA")}, "textures": {"_MainTex": {"texture": "noise", "scale": [8, 8]}}},
     "Chrome": {"shader": "lit", "colors": {"_Color": rgba("#B8C0C8")}},
-    "Dial": {"shader": "unlit", "colors": {"_Color": [0.08, 0.1, 0.16, 0.7]}},
+    "Dial": {"shader": "unlit", "colors": {"_Color": [0.08, 0.1, 0.16, 1]}},
     "Hand": {"shader": "unlit", "colors": {"_Color": [0.92, 0.94, 1.0, 0.95]}},
     "SecondHand": {"shader": "unlit", "colors": {"_Color": [1.0, 0.62, 0.42, 0.95]}},
     "Fade": {"shader": "sprite", "colors": {"_Color": [1, 1, 1, 1]}},
@@ -865,7 +865,7 @@ def clock():
                      hand("Seconds", 0.62, 0.015, "SecondHand"), rotation=(-90, 0, 0), position=(0, 0, 0.05)),
                 components=[comp("Clock", hoursTransform=face + "/Hours", minutesTransform=face + "/Minutes",
                                  secondsTransform=face + "/Seconds", continuous=True)],
-                position=(3.9, 4.25, 3.5), active=False)
+                position=(3.6, 3.05, 3.5), scale=0.85, active=False)
 
 
 def overlays():
