@@ -175,7 +175,7 @@ def lightning(every):
 def rain_scene(name, strength):
     rate = [500, 1500, 3800][strength]
     slant = [0.0, -1.0, -4.0][strength]
-    kids = [storm_sky()] if strength == 2 else []
+    kids = [storm_sky(["", "Fog", "Storm"][strength])] if strength else []
     kids += [
         ground(), hut(), puddle(),
         node("Rain", components=[particles(rate, "streak", [0.05, 0.06, 0.07][strength], 1.2,
@@ -206,7 +206,7 @@ def pine(x, z, s=1.0, snowy=True):
 def snow_scene(name, strength):
     rate = [150, 500, 2500][strength]
     wind = [0.3, 1.0, 7.0][strength]
-    kids = [storm_sky("Fog")] if strength == 2 else []
+    kids = [storm_sky(["", "Fog", "Storm"][strength])] if strength else []
     kids += [
         ground("Snow"), pine(-4, -4, 1.2), pine(-2.5, -7, 1.6), pine(4.5, -5, 1.4), pine(6, -9, 2.0),
         node("Cabin",
@@ -233,7 +233,7 @@ def grass_tuft(x, z, s, sway):
 
 
 def wind_scene(name, strength):
-    kids = [storm_sky("Dust")] if strength == 2 else []
+    kids = [storm_sky(["", "Dust", "Storm"][strength])] if strength else []
     kids += [
         ground("Meadow"),
         node("Hill", components=[mesh("sphere", "Hill")], position=(0, -6, -14), scale=(30, 10, 16)),

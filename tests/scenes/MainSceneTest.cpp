@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace nh {
 namespace {
 
@@ -218,6 +220,66 @@ TEST_F(MainScene, EscapeQuitsButAnOnScreenEscapeDoesNot) {
     EXPECT_FALSE(driver.device().quitRequested);
     press(27);
     EXPECT_TRUE(driver.device().quitRequested);
+}
+
+} // namespace
+} // namespace nh
+
+namespace nh {
+namespace {
+
+// Collects every node reference of a component by field name.
+class RefFields final : public FieldVisitor {
+public:
+    std::map<std::string, const Object*, std::less<>> refs;
+
+protected:
+    void visitBool(std::string_view, bool&) override {}
+    void visitInt(std::string_view, int&, const EnumInfo*) override {}
+    void visitFloat(std::string_view, float&) override {}
+    void visitString(std::string_view, std::string&) override {}
+    void visitVec2(std::string_view, Vec2&) override {}
+    void visitVec3(std::string_view, Vec3&) override {}
+    void visitColor(std::string_view, Color&) override {}
+    void visitColorList(std::string_view, std::vector<Color>&) override {}
+    void visitRef(std::string_view name, AnyRef& ref, const RefTarget&) override {
+        refs[std::string(name)] = ref.object();
+    }
+    void visitRefList(std::string_view, RefListAccess&) override {}
+};
+
+TEST_F(MainScene, EveryRosterCopyIsBoundToTheSameNodes) {
+    std::vector<std::string> fields;
+    for (const auto& [slot, code] : sceneKeys) {
+        fields.push_back(slot);
+    }
+    std::map<std::string, const Object*> expected;
+    for (const auto& f : fields) {
+        expected[f] = driver.scene().findNode("/Scenes/" + f);
+        ASSERT_NE(expected[f], nullptr) << f;
+    }
+    int copies = 0;
+    for (Component* c : driver.scene().components()) {
+        std::string_view type = c->typeName();
+        bool carriesRoster = type.starts_with("Enable") || type == "Credits" || type == "SleepTimer";
+        if (!carriesRoster) {
+            continue;
+        }
+        RefFields refs;
+        c->visitFields(refs);
+        for (const auto& f : fields) {
+            EXPECT_EQ(refs.refs[f], expected[f]) << type << "." << f;
+            EXPECT_NE(refs.refs[f], nullptr) << type << "." << f;
+        }
+        bool special = type == "EnableMeditate" || type == "EnableMixer";
+        if (!special) {
+            EXPECT_EQ(refs.refs["Meditate"], driver.scene().findNode("/Menu/Meditate")) << type;
+            EXPECT_EQ(refs.refs["ScrollArea"], driver.scene().findNode("/Menu/SceneList/Scroll")) << type;
+        }
+        EXPECT_EQ(refs.refs["Colour"], driver.scene().findNode("#TransitionEffect")) << type;
+        ++copies;
+    }
+    EXPECT_EQ(copies, 34 + 2 + 1 + 1); // 34 selectors, the two special ones, Credits, SleepTimer
 }
 
 } // namespace
