@@ -26,6 +26,16 @@ namespace {
 // that fades and motion never jump; timers still follow game time.
 constexpr double longestFrame = 0.25;
 
+// The menu and texts fade away after a while without input, so that only the scene is left
+// on screen at night, and come back on any key or pointer movement.
+constexpr double uiIdleSeconds = 20;
+constexpr double uiFadeSeconds = 2;
+
+bool anyInput(const sdl::InputFrame& in, const sdl::InputFrame& previous) {
+    return in.keysWentDown.any() || in.buttonWentDown[0] || in.buttonWentDown[1] ||
+           in.buttonWentDown[2] || in.pointerX != previous.pointerX || in.pointerY != previous.pointerY;
+}
+
 FrameInput engineInput(const sdl::InputFrame& in) {
     FrameInput out;
     for (KeyCode code = 0; code < KeyState::codeLimit; ++code) {
@@ -103,6 +113,8 @@ int runDesktop(const DesktopOptions& options) {
     const auto start = Clock::now();
     double gameTime = 0;
     double lastWall = 0;
+    double lastInput = 0;
+    sdl::InputFrame previousInput;
     int frames = 0;
     for (;;) {
         const sdl::InputFrame& in = window->pumpEvents();
@@ -110,6 +122,12 @@ int runDesktop(const DesktopOptions& options) {
             break;
         }
         double wall = std::chrono::duration<double>(Clock::now() - start).count();
+        if (frames == 0 || anyInput(in, previousInput)) {
+            lastInput = wall;
+        }
+        previousInput = in;
+        float uiOpacity = static_cast<float>(
+            std::clamp(1.0 - (wall - lastInput - uiIdleSeconds) / uiFadeSeconds, 0.0, 1.0));
         double dt = frames == 0 ? 1.0 / 60.0 : std::min(wall - lastWall, longestFrame);
         lastWall = wall;
         if (frames > 0) {
@@ -130,8 +148,9 @@ int runDesktop(const DesktopOptions& options) {
         device.reap();
 
         if (window->isVisible() && engine.scene()) {
-            renderer->draw(view.build(*engine.scene(), overlay, width, height, engine.time()),
-                           {width, height});
+            renderer->draw(
+                view.build(*engine.scene(), overlay, width, height, engine.time(), uiOpacity),
+                {width, height});
             if (auto path = device.takeScreenshotRequest()) {
                 sdl::ScreenshotWriter::write(*path, renderer->readFrame());
             }

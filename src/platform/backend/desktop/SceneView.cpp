@@ -17,6 +17,8 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
+#include <type_traits>
+#include <variant>
 #include <cmath>
 #include <string_view>
 
@@ -155,10 +157,29 @@ void skyAndAmbient(const Sky* sky, render::RenderFrame& f) {
     f.lighting.lights.push_back(moonLight);
 }
 
+void fadeUi(render::RenderFrame& f, float opacity) {
+    for (auto& item : f.ui) {
+        std::visit(
+            [opacity](auto& ui) {
+                using T = std::decay_t<decltype(ui)>;
+                if constexpr (std::is_same_v<T, render::UiButton>) {
+                    ui.color.a *= opacity;
+                    ui.labelColor.a *= opacity;
+                } else if constexpr (std::is_same_v<T, render::UiSlider>) {
+                    ui.trackColor.a *= opacity;
+                    ui.fillColor.a *= opacity;
+                } else {
+                    ui.color.a *= opacity;
+                }
+            },
+            item);
+    }
+}
+
 } // namespace
 
 const render::RenderFrame& SceneView::build(Scene& scene, const Overlay& overlay, int width,
-                                            int height, float time) {
+                                            int height, float time, float uiOpacity) {
     render::RenderFrame& f = frame_;
     f.meshes.clear();
     f.sprites.clear();
@@ -294,6 +315,9 @@ const render::RenderFrame& SceneView::build(Scene& scene, const Overlay& overlay
         t.fontSize = label.fontSize;
         t.color = toGlm(label.color);
         f.ui.emplace_back(t);
+    }
+    if (uiOpacity < 1) {
+        fadeUi(f, std::max(0.0f, uiOpacity));
     }
     return f;
 }

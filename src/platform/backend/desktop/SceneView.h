@@ -12,8 +12,9 @@ class Overlay;
 // every node active in the hierarchy.
 class SceneView {
 public:
+    // uiOpacity fades the on-screen controls and texts as a whole (0 hidden, 1 as authored).
     const render::RenderFrame& build(Scene& scene, const Overlay& overlay, int width, int height,
-                                     float time);
+                                     float time, float uiOpacity = 1);
 
 private:
     render::RenderFrame frame_; // reused: its vectors keep their capacity between frames
