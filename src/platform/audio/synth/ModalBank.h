@@ -3,6 +3,7 @@
 #include "platform/audio/synth/Envelope.h"
 #include "platform/audio/synth/FastSine.h"
 #include "platform/audio/synth/Panner.h"
+#include "platform/audio/synth/VoicePool.h"
 
 #include <array>
 #include <cmath>
@@ -28,18 +29,10 @@ public:
         sampleRate_ = sampleRate;
         clear();
     }
-    void clear() {
-        for (auto& voice : voices_) {
-            voice.active = false;
-        }
-        nextSlot_ = 0;
-        activeVoices_ = 0;
-    }
+    void clear() { voices_.clear(); }
 
     void trigger(const Mode& mode) {
-        Voice& voice = takeSlot();
-        activeVoices_ += voice.active ? 0 : 1;
-        voice.active = true;
+        Voice& voice = voices_.start();
         voice.phase = 0.0f;
         voice.increment = mode.frequency / sampleRate_;
         voice.incrementFactor =
@@ -49,23 +42,14 @@ public:
     }
 
     void process(float& left, float& right) {
-        if (activeVoices_ == 0) {
-            return;
-        }
-        for (auto& voice : voices_) {
-            if (!voice.active) {
-                continue;
-            }
+        voices_.forEachActive([&](Voice& voice) {
             const float sample = fastSine(voice.phase) * voice.envelope.next();
             voice.phase = advancePhase(voice.phase, voice.increment);
             voice.increment = std::fmin(voice.increment * voice.incrementFactor, 0.45f);
             left += sample * voice.panner.left;
             right += sample * voice.panner.right;
-            if (voice.envelope.finished()) {
-                voice.active = false;
-                --activeVoices_;
-            }
-        }
+            return voice.envelope.finished();
+        });
     }
 
 private:
@@ -78,22 +62,7 @@ private:
         Panner panner;
     };
 
-    Voice& takeSlot() {
-        for (std::size_t i = 0; i < voices_.size(); ++i) {
-            Voice& candidate = voices_[(nextSlot_ + i) % voices_.size()];
-            if (!candidate.active) {
-                nextSlot_ = (nextSlot_ + i + 1) % voices_.size();
-                return candidate;
-            }
-        }
-        Voice& oldest = voices_[nextSlot_];
-        nextSlot_ = (nextSlot_ + 1) % voices_.size();
-        return oldest;
-    }
-
-    std::array<Voice, 48> voices_{};
-    std::size_t nextSlot_ = 0;
-    std::size_t activeVoices_ = 0;
+    VoicePool<Voice, 48> voices_;
     float sampleRate_ = 48000.0f;
 };
 
