@@ -912,7 +912,7 @@ def tv():
                 for i, (_, _, text) in enumerate([("", 0, "Rain at the hut"), ("", 0, "Sea at night"),
                                                     ("", 0, "Camp fire"), ("", 0, "Train journey"), ("", 0, "Snow flurry")])]
     background = node("Background", *featured, components=[
-        panel((0.5, 0.5), (1240, 560), color=(0.04, 0.05, 0.1, 0.72)),
+        panel((0.5, 0.5), (1240, 560), color=(0.04, 0.05, 0.1, 0.5)),
         label("Left and Right: featured scenes", (0.5, 0.5), (500, 28), (0, 205), 15, (0.8, 0.85, 0.95, 0.8)),
         button(KEY["Menu"], "Close (Menu)", (0.5, 0.5), (0, -230), (200, 44)),
         comp("TVSelection", models=[f"/TV/Overlay/Background/Model{i}" for i in range(5)])], active=False)
