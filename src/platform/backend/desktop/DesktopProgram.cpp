@@ -31,6 +31,11 @@ constexpr double longestFrame = 0.25;
 constexpr double uiIdleSeconds = 20;
 constexpr double uiFadeSeconds = 2;
 
+// Once the menu has gone, the slow scenes need no more than this; any input brings back the
+// full rate. It halves what the program costs the machine through the night.
+constexpr double activeFrameRate = 60;
+constexpr double restingFrameRate = 30;
+
 bool anyInput(const sdl::InputFrame& in, const sdl::InputFrame& previous) {
     return in.keysWentDown.any() || in.buttonWentDown[0] || in.buttonWentDown[1] ||
            in.buttonWentDown[2] || in.pointerX != previous.pointerX || in.pointerY != previous.pointerY;
@@ -128,6 +133,7 @@ int runDesktop(const DesktopOptions& options) {
         previousInput = in;
         float uiOpacity = static_cast<float>(
             std::clamp(1.0 - (wall - lastInput - uiIdleSeconds) / uiFadeSeconds, 0.0, 1.0));
+        window->setFrameRate(uiOpacity > 0 ? activeFrameRate : restingFrameRate);
         double dt = frames == 0 ? 1.0 / 60.0 : std::min(wall - lastWall, longestFrame);
         lastWall = wall;
         if (frames > 0) {

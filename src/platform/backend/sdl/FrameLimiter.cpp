@@ -17,6 +17,11 @@ FrameLimiter::Clock::time_point FrameLimiter::nextDeadline(Clock::time_point now
     return *deadline_;
 }
 
+void FrameLimiter::setFramesPerSecond(double framesPerSecond) {
+    period_ = std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(1.0 / std::max(framesPerSecond, 1.0)));
+}
+
 void FrameLimiter::waitForNextFrame() {
     std::this_thread::sleep_until(nextDeadline(Clock::now()));
 }

@@ -19,6 +19,8 @@ public:
     void waitForNextFrame(); // Sleeps until nextDeadline(now)
 
     Clock::duration period() const { return period_; }
+    // A new pace from the next frame on.
+    void setFramesPerSecond(double framesPerSecond);
 
 private:
     Clock::duration period_;

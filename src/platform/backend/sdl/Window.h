@@ -35,6 +35,7 @@ public:
     void idle() { limiter_.waitForNextFrame(); }
 
     bool isVisible() const; // false while minimised or hidden: skip drawing, keep running
+    void setFrameRate(double framesPerSecond) { limiter_.setFramesPerSecond(framesPerSecond); }
     WindowMetrics metrics() const;
     void setFullscreen(bool fullscreen);
     bool isFullscreen() const;
