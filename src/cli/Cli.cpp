@@ -30,8 +30,9 @@ std::optional<std::string> readText(const std::string& path) {
 } // namespace
 
 int runCommandLine(int argc, char** argv) {
-    CLI::App app{"NightHush: relaxation and sleep sounds. 34 ambience scenes, meditation, a "
-                 "sound mixer, a sleep timer and a clock.",
+    CLI::App app{"NightHush plays relaxation and sleep sounds: 34 ambience scenes, a meditation "
+                 "mode with a breathing guide, a sound mixer, a sleep timer and a clock. Without a "
+                 "command it opens the player window; the commands below run without one.",
                  "nighthush"};
     app.footer("\n" + keyMapHelp());
     app.set_version_flag("--version", std::string("nighthush ") + NH_VERSION);
@@ -46,10 +47,12 @@ int runCommandLine(int argc, char** argv) {
         ->check(CLI::NonNegativeNumber)
         ->group("");
     std::string startClock;
-    app.add_option("--clock", startClock,
-                   "Local date and time to start from, YYYY-MM-DDTHH:MM:SS (default: the real clock)");
+    app.add_option(
+        "--clock", startClock,
+        "Local date and time to start from, YYYY-MM-DDTHH:MM:SS (default: the real clock)");
     bool diagnostics = false;
-    app.add_flag("--diagnostics", diagnostics, "Report the video and audio drivers in use")->group("");
+    app.add_flag("--diagnostics", diagnostics, "Report the video and audio drivers in use")
+        ->group("");
 
     auto* sim = app.add_subcommand("simulate", "Run a scene file headless and print JSON dumps");
     SimulateOptions so;
@@ -60,8 +63,9 @@ int runCommandLine(int argc, char** argv) {
     sim->add_option("--dt", so.dt, "Seconds per frame (default 1/60)")
         ->check(CLI::PositiveNumber & CLI::Range(1e-6, 3600.0));
     sim->add_option("--seed", so.seed, "Seed of the random numbers (default 0)");
-    sim->add_option("--clock", clock,
-                    "Local date and time at frame 0, YYYY-MM-DDTHH:MM:SS (default: the real clock)");
+    sim->add_option(
+        "--clock", clock,
+        "Local date and time at frame 0, YYYY-MM-DDTHH:MM:SS (default: the real clock)");
     sim->add_option("--input", inputFile,
                     "Input script: lines 'FRAME ACTION ARGS' (down, up, tap, touch KEY; "
                     "pointer-down B X Y; pointer-up B; pointer-move X Y; call PATH METHOD [ARG]; "
@@ -72,12 +76,14 @@ int runCommandLine(int argc, char** argv) {
     auto* val = app.add_subcommand("validate", "Check a scene file without running it");
     std::string valFile;
     val->add_option("FILE", valFile, "Scene file")->required();
+    val->footer(""); // The key map concerns the window and input scripts only
 
     ExportOptions eo;
     auto* exp = app.add_subcommand("export", "Render a scene's sound to a WAV or FLAC file");
     exp->add_option("SCENE", eo.scene, "Scene name, e.g. Drizzle or PinkNoise")->required();
     exp->add_option("--duration", eo.duration, "Length, e.g. 8h, 90m, 60s, 1h30m")->required();
     exp->add_option("-o,--output", eo.output, "Output file ending in .wav or .flac")->required();
+    exp->footer("");
 
     try {
         app.parse(argc, argv);

@@ -50,7 +50,10 @@ bool ScreenshotWriter::write(const std::filesystem::path& target, const render::
     }
     const std::filesystem::path directory =
         target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
-    std::string temporary = (directory / ("." + target.filename().string() + ".XXXXXX")).string();
+    std::string name = ".";
+    name += target.filename().string();
+    name += ".XXXXXX";
+    std::string temporary = (directory / name).string();
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0) {
         return false;

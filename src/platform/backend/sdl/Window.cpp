@@ -1,5 +1,8 @@
 #include "platform/backend/sdl/Window.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <epoxy/gl.h>
 #include <stdexcept>
 
@@ -32,6 +35,124 @@ void requestContext() {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 }
 
+// The window icon is the installed icon's motif (crescent moon and stars over two hills on a
+// night-sky tile), drawn here so that the window needs no file. Coordinates are those of the
+// drawing's 256-unit square; draw order and colours follow it.
+struct Rgba {
+    float r, g, b, a;
+};
+
+constexpr Rgba rgb(int hex) {
+    return {((hex >> 16) & 0xFF) / 255.0f, ((hex >> 8) & 0xFF) / 255.0f, (hex & 0xFF) / 255.0f,
+            1.0f};
+}
+
+struct Disc {
+    float x, y, radius;
+    bool contains(float px, float py) const {
+        return (px - x) * (px - x) + (py - y) * (py - y) <= radius * radius;
+    }
+};
+
+constexpr float iconUnits = 256.0f;
+constexpr float tileCorner = 48.0f;
+constexpr Rgba skyTop = rgb(0x0B1A2E), skyBottom = rgb(0x1E2F4A), moonlight = rgb(0xF4F1E8),
+               starlight = rgb(0xFFC27A), farHillColour = rgb(0x2A3E60),
+               nearHillColour = rgb(0x14243C);
+constexpr Disc moon{164, 84, 42}, moonShadow{182, 70, 36}, farHill{60, 330, 150},
+    nearHill{210, 360, 160};
+constexpr std::array<Disc, 2> halo{{{164, 84, 66}, {164, 84, 54}}};
+constexpr std::array<float, 2> haloOpacity{0.05f, 0.06f};
+constexpr std::array<Disc, 2> sparkles{{{70, 70, 14}, {108, 121, 9}}}; // radius: tip distance
+constexpr std::array<Disc, 4> dimStars{
+    {{44, 118, 3}, {104, 36, 2.5f}, {226, 150, 2.5f}, {136, 160, 2}}};
+
+bool insideTile(float x, float y) {
+    const float cx = std::clamp(x, tileCorner, iconUnits - tileCorner);
+    const float cy = std::clamp(y, tileCorner, iconUnits - tileCorner);
+    return Disc{cx, cy, tileCorner}.contains(x, y);
+}
+
+// A four-pointed star whose sides are parabolas through its centre: |dx|^½ + |dy|^½ <= tip^½.
+bool insideSparkle(const Disc& star, float x, float y) {
+    return std::sqrt(std::abs(x - star.x) / star.radius) +
+               std::sqrt(std::abs(y - star.y) / star.radius) <=
+           1.0f;
+}
+
+Rgba blend(Rgba below, Rgba above, float opacity) {
+    const auto mix = [opacity](float b, float a) { return b + (a - b) * opacity; };
+    return {mix(below.r, above.r), mix(below.g, above.g), mix(below.b, above.b), 1.0f};
+}
+
+Rgba iconColourAt(float x, float y) {
+    if (!insideTile(x, y)) {
+        return {0, 0, 0, 0};
+    }
+    Rgba colour = blend(skyTop, skyBottom, y / iconUnits);
+    for (std::size_t i = 0; i < halo.size(); ++i) {
+        if (halo[i].contains(x, y)) {
+            colour = blend(colour, moonlight, haloOpacity[i]);
+        }
+    }
+    if (moon.contains(x, y) && !moonShadow.contains(x, y)) {
+        colour = moonlight;
+    }
+    if (std::any_of(sparkles.begin(), sparkles.end(),
+                    [x, y](const Disc& s) { return insideSparkle(s, x, y); })) {
+        colour = starlight;
+    }
+    if (std::any_of(dimStars.begin(), dimStars.end(),
+                    [x, y](const Disc& s) { return s.contains(x, y); })) {
+        colour = moonlight;
+    }
+    if (farHill.contains(x, y)) {
+        colour = farHillColour;
+    }
+    if (nearHill.contains(x, y)) {
+        colour = nearHillColour;
+    }
+    return colour;
+}
+
+// Averages a grid of samples per pixel (weighted by coverage, so the tile's rim stays clean).
+void paintIcon(SDL_Surface* surface) {
+    constexpr int samples = 4;
+    const float unitsPerPixel = iconUnits / static_cast<float>(surface->w);
+    auto* rows = static_cast<Uint8*>(surface->pixels);
+    for (int py = 0; py < surface->h; ++py) {
+        Uint8* pixel = rows + py * surface->pitch;
+        for (int px = 0; px < surface->w; ++px, pixel += 4) {
+            Rgba sum{0, 0, 0, 0};
+            for (int sy = 0; sy < samples; ++sy) {
+                for (int sx = 0; sx < samples; ++sx) {
+                    const Rgba c = iconColourAt((px + (sx + 0.5f) / samples) * unitsPerPixel,
+                                                (py + (sy + 0.5f) / samples) * unitsPerPixel);
+                    sum = {sum.r + c.r * c.a, sum.g + c.g * c.a, sum.b + c.b * c.a, sum.a + c.a};
+                }
+            }
+            const float coverage = sum.a > 0 ? sum.a : 1.0f;
+            const auto byte = [](float v) { return static_cast<Uint8>(std::lround(v * 255.0f)); };
+            pixel[0] = byte(sum.r / coverage);
+            pixel[1] = byte(sum.g / coverage);
+            pixel[2] = byte(sum.b / coverage);
+            pixel[3] = byte(sum.a / (samples * samples));
+        }
+    }
+}
+
+void setIcon(SDL_Window* window) {
+    constexpr int iconPixels = 64;
+    SDL_Surface* icon =
+        SDL_CreateRGBSurfaceWithFormat(0, iconPixels, iconPixels, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!icon) {
+        return; // The desktop's generic icon will do
+    }
+    paintIcon(icon);
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+}
+
 } // namespace
 
 Window::Window(const WindowSettings& settings) : limiter_(settings.framesPerSecond) {
@@ -50,6 +171,7 @@ Window::Window(const WindowSettings& settings) : limiter_(settings.framesPerSeco
         SDL_QuitSubSystem(subsystems);
         throw failure("cannot open the window");
     }
+    setIcon(window_);
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) {
         SDL_DestroyWindow(window_);
