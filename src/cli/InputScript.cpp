@@ -65,10 +65,10 @@ std::variant<InputScript, std::string> InputScript::parse(const std::string& tex
         };
         std::string problem;
         if (action == "down" || action == "up" || action == "tap" || action == "touch") {
-            a.kind = action == "down"   ? InputAction::Kind::Down
-                     : action == "up"   ? InputAction::Kind::Up
-                     : action == "tap"  ? InputAction::Kind::Tap
-                                        : InputAction::Kind::Touch;
+            a.kind = action == "down"  ? InputAction::Kind::Down
+                     : action == "up"  ? InputAction::Kind::Up
+                     : action == "tap" ? InputAction::Kind::Tap
+                                       : InputAction::Kind::Touch;
             problem = need(1, (action + " KEY").c_str());
             if (problem.empty()) {
                 problem = key(w[2]);

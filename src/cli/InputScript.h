@@ -11,7 +11,18 @@ namespace nh {
 
 // The simulator's scripted input: lines "FRAME ACTION ARGS", '#' starts a comment.
 struct InputAction {
-    enum class Kind { Down, Up, Tap, Touch, PointerDown, PointerUp, PointerMove, Call, Destroy, Dump };
+    enum class Kind {
+        Down,
+        Up,
+        Tap,
+        Touch,
+        PointerDown,
+        PointerUp,
+        PointerMove,
+        Call,
+        Destroy,
+        Dump
+    };
 
     std::uint64_t frame = 0;
     Kind kind = Kind::Dump;

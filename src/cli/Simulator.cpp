@@ -106,8 +106,8 @@ private:
                 return true;
             }
         }
-        err_ << where(a) << "no component on \"" << a.path << "\" has an operation \""
-             << a.method << "\" taking " << a.args.size() << " argument(s)\n";
+        err_ << where(a) << "no component on \"" << a.path << "\" has an operation \"" << a.method
+             << "\" taking " << a.args.size() << " argument(s)\n";
         return false;
     }
 

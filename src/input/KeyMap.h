@@ -15,7 +15,7 @@ class KeyMap {
 public:
     enum class Query { KeyInput, Physical };
     struct Entry {
-        std::string_view key;  // the key's name: "Keypad5", "F12", "Menu"
+        std::string_view key; // the key's name: "Keypad5", "F12", "Menu"
         KeyCode code;
         Query query;
         std::string_view component;

@@ -28,7 +28,8 @@ TEST(SimulateCommand, PhysicalKeysActButOnScreenButtonsForTheSameCodesDoNot) {
     EXPECT_FALSE(dump["device"]["quit"]);
     EXPECT_EQ(dump["device"]["screenshots"], 0);
 
-    auto pressed = writeTempFile("in.txt", "# a screenshot, then quit\n0 tap Tab\n1 tap Tab\n2 tap Escape\n");
+    auto pressed =
+        writeTempFile("in.txt", "# a screenshot, then quit\n0 tap Tab\n1 tap Tab\n2 tap Escape\n");
     r = runProgram({"simulate", scene, "--frames", "10", "--input", pressed, "--dump"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     dump = lastDump(r);
@@ -56,7 +57,9 @@ TEST(SimulateCommand, DumpLinesFollowTheirFramesAndTheRunIsDeterministic) {
 }
 
 TEST(SimulateCommand, LaunchSceneHandsOverToMain) {
-    auto scene = writeTempFile("launch.json", R"({"nodes": [{"name": "L", "components": [{"type": "LoadMain"}, {"type": "SleepTimeOutNever"}]}]})");
+    auto scene = writeTempFile(
+        "launch.json",
+        R"({"nodes": [{"name": "L", "components": [{"type": "LoadMain"}, {"type": "SleepTimeOutNever"}]}]})");
     auto r = runProgram({"simulate", scene, "--frames", "2", "--dump"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     auto dump = lastDump(r);
@@ -106,10 +109,12 @@ TEST(ValidateCommand, SaysOkOrNamesFileAndPosition) {
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_EQ(r.out, "ok\n");
 
-    auto bad = writeTempFile("bad.json", "{\"nodes\": [\n  {\"name\": \"A\", \"components\": [{\"type\": \"ExitApp\", \"fields\": {\"key\": 1}}]}]}");
+    auto bad = writeTempFile("bad.json", "{\"nodes\": [\n  {\"name\": \"A\", \"components\": "
+                                         "[{\"type\": \"ExitApp\", \"fields\": {\"key\": 1}}]}]}");
     r = runProgram({"validate", bad});
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_NE(r.err.find("bad.json:2:63: component ExitApp on /A has no field \"key\""), std::string::npos)
+    EXPECT_NE(r.err.find("bad.json:2:63: component ExitApp on /A has no field \"key\""),
+              std::string::npos)
         << r.err;
 }
 

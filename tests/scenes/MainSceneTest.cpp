@@ -19,15 +19,15 @@ struct SceneKey {
 
 // The roster with each scene's key, written out here independently of the scene generator.
 const SceneKey sceneKeys[] = {
-    {"Drizzle", 256},     {"ModerateRain", 265}, {"RainStorm", 264},    {"SnowFlurry", 263},
-    {"ModerateSnow", 262}, {"Blizzard", 261},    {"GentleBreeze", 260}, {"ModerateWind", 259},
-    {"StrongGale", 258},  {"Hail", 257},         {"ModerateHail", 112}, {"HailStorm", 111},
-    {"Waterfall", 114},   {"RapidStream", 108},  {"SeaWaves", 107},     {"BirdChirping", 117},
-    {"CroakingFrog", 116}, {"WhaleCall", 119},   {"AutumnLeaves", 105}, {"SunShaft", 106},
-    {"NightCrickets", 113}, {"CampFire", 121},   {"Jungle", 101},       {"TrainJourney", 284},
-    {"CarJourney", 100},  {"PlaneJourney", 286}, {"WhiteNoise", 102},   {"PinkNoise", 283},
-    {"BrownNoise", 104},  {"DeskFan", 97},       {"Cafe", 103},         {"City", 115},
-    {"Heartbeat", 282},   {"Shower", 285}};
+    {"Drizzle", 256},       {"ModerateRain", 265}, {"RainStorm", 264},    {"SnowFlurry", 263},
+    {"ModerateSnow", 262},  {"Blizzard", 261},     {"GentleBreeze", 260}, {"ModerateWind", 259},
+    {"StrongGale", 258},    {"Hail", 257},         {"ModerateHail", 112}, {"HailStorm", 111},
+    {"Waterfall", 114},     {"RapidStream", 108},  {"SeaWaves", 107},     {"BirdChirping", 117},
+    {"CroakingFrog", 116},  {"WhaleCall", 119},    {"AutumnLeaves", 105}, {"SunShaft", 106},
+    {"NightCrickets", 113}, {"CampFire", 121},     {"Jungle", 101},       {"TrainJourney", 284},
+    {"CarJourney", 100},    {"PlaneJourney", 286}, {"WhiteNoise", 102},   {"PinkNoise", 283},
+    {"BrownNoise", 104},    {"DeskFan", 97},       {"Cafe", 103},         {"City", 115},
+    {"Heartbeat", 282},     {"Shower", 285}};
 
 class MainScene : public testing::Test {
 protected:
@@ -111,7 +111,7 @@ TEST_F(MainScene, MeditationAndMixerModesClearTheStage) {
     EXPECT_TRUE(on("/Menu/Mixer"));
     EXPECT_FALSE(on("/Menu/Meditate"));
     EXPECT_TRUE(music->enabled()); // only B switches the music
-    press(278); // Home closes both modes
+    press(278);                    // Home closes both modes
     EXPECT_FALSE(on("/Special/MeditateButton"));
     EXPECT_FALSE(on("/Special/MixerButton"));
 }
@@ -119,11 +119,13 @@ TEST_F(MainScene, MeditationAndMixerModesClearTheStage) {
 TEST_F(MainScene, HomeShowsAndHidesTheWholeMenuTogether) {
     EXPECT_TRUE(on("/Menu/Home"));
     press(278);
-    for (const char* path : {"/Menu/Home", "/Menu/Previous", "/Menu/SceneList", "/Menu/Background"}) {
+    for (const char* path :
+         {"/Menu/Home", "/Menu/Previous", "/Menu/SceneList", "/Menu/Background"}) {
         EXPECT_FALSE(on(path)) << path;
     }
     press(278);
-    for (const char* path : {"/Menu/Home", "/Menu/Previous", "/Menu/SceneList", "/Menu/Background"}) {
+    for (const char* path :
+         {"/Menu/Home", "/Menu/Previous", "/Menu/SceneList", "/Menu/Background"}) {
         EXPECT_TRUE(on(path)) << path;
     }
     EXPECT_TRUE(at("/Menu/SceneList/Scroll").activeInHierarchy());
@@ -132,8 +134,10 @@ TEST_F(MainScene, HomeShowsAndHidesTheWholeMenuTogether) {
 }
 
 TEST_F(MainScene, PanelKeysExcludeOneAnother) {
-    const std::pair<KeyCode, const char*> panels[] = {
-        {122, "/Menu/WeatherOptions"}, {120, "/Menu/Settings"}, {99, "/Menu/NatureOptions"}, {118, "/Menu/Other"}};
+    const std::pair<KeyCode, const char*> panels[] = {{122, "/Menu/WeatherOptions"},
+                                                      {120, "/Menu/Settings"},
+                                                      {99, "/Menu/NatureOptions"},
+                                                      {118, "/Menu/Other"}};
     for (const auto& [code, path] : panels) {
         press(code);
         for (const auto& [other, otherPath] : panels) {
@@ -261,7 +265,8 @@ TEST_F(MainScene, EveryRosterCopyIsBoundToTheSameNodes) {
     int copies = 0;
     for (Component* c : driver.scene().components()) {
         std::string_view type = c->typeName();
-        bool carriesRoster = type.starts_with("Enable") || type == "Credits" || type == "SleepTimer";
+        bool carriesRoster =
+            type.starts_with("Enable") || type == "Credits" || type == "SleepTimer";
         if (!carriesRoster) {
             continue;
         }
@@ -274,7 +279,8 @@ TEST_F(MainScene, EveryRosterCopyIsBoundToTheSameNodes) {
         bool special = type == "EnableMeditate" || type == "EnableMixer";
         if (!special) {
             EXPECT_EQ(refs.refs["Meditate"], driver.scene().findNode("/Menu/Meditate")) << type;
-            EXPECT_EQ(refs.refs["ScrollArea"], driver.scene().findNode("/Menu/SceneList/Scroll")) << type;
+            EXPECT_EQ(refs.refs["ScrollArea"], driver.scene().findNode("/Menu/SceneList/Scroll"))
+                << type;
         }
         EXPECT_EQ(refs.refs["Colour"], driver.scene().findNode("#TransitionEffect")) << type;
         ++copies;

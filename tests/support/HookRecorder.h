@@ -15,7 +15,7 @@ public:
 
     std::string tag;
     int frames = 0;
-    Ref<SceneNode> toggleOnFrame;  // toggled in every frame hook, when bound
+    Ref<SceneNode> toggleOnFrame; // toggled in every frame hook, when bound
     Ref<SceneNode> activateOnActivate;
 
     void visitFields(FieldVisitor& v) override {

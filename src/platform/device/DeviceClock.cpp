@@ -104,7 +104,8 @@ LocalDateTime SystemClock::now(double) const {
         sub += 1'000'000'000;
     }
     std::int64_t ticks =
-        ((local.tm_hour * 60 + local.tm_min) * 60 + local.tm_sec) * LocalDateTime::ticksPerSecond + sub / 100;
+        ((local.tm_hour * 60 + local.tm_min) * 60 + local.tm_sec) * LocalDateTime::ticksPerSecond +
+        sub / 100;
     return LocalDateTime::fromTicks(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, ticks);
 }
 

@@ -12,8 +12,8 @@ namespace nh {
 struct PointerState {
     static constexpr int buttonCount = 3;
 
-    std::array<bool, buttonCount> down{};  // went down during this frame
-    std::array<bool, buttonCount> held{};  // is held now
+    std::array<bool, buttonCount> down{}; // went down during this frame
+    std::array<bool, buttonCount> held{}; // is held now
     Vec2 position;
     bool overUi = false; // the press landed on an on-screen control, not the scene
 

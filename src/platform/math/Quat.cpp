@@ -26,7 +26,8 @@ Quat Quat::angleAxis(float degrees, Vec3 axis) {
         return identity();
     }
     // Large angles (a clock's second hand reaches 518400 degrees) reduce in double first.
-    double reduced = std::abs(degrees) < 720.0f ? degrees : std::fmod(static_cast<double>(degrees), 720.0);
+    double reduced =
+        std::abs(degrees) < 720.0f ? degrees : std::fmod(static_cast<double>(degrees), 720.0);
     auto half = static_cast<float>(reduced * degToRad * 0.5);
     float s = std::sin(half) / len;
     return {axis.x * s, axis.y * s, axis.z * s, std::cos(half)};

@@ -1,8 +1,6 @@
 #include "platform/music/MusicPlayer.h"
 
-
 namespace nh {
-
 
 void MusicPlayer::visitFields(FieldVisitor& v) {
     v("playlist", playlist);

@@ -1,8 +1,6 @@
 #include "platform/physics/PhysicsBody.h"
 
-
 namespace nh {
-
 
 void PhysicsBody::visitFields(FieldVisitor& v) {
     v("shape", shape);

@@ -34,7 +34,6 @@ bool sphereOverlapsBox(Vec3 centre, float radius, const Box& box) {
 
 } // namespace
 
-
 bool TriggerVolume::overlaps(const PhysicsBody& body) const {
     Box volume = worldBox(node(), size);
     const SceneNode& n = body.node();

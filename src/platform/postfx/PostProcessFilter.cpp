@@ -1,8 +1,6 @@
 #include "platform/postfx/PostProcessFilter.h"
 
-
 namespace nh {
-
 
 void PostProcessFilter::visitFields(FieldVisitor& v) {
     v("saturation", saturation);

@@ -15,7 +15,6 @@ Vec3 fromGlm(glm::vec3 v) {
 
 } // namespace
 
-
 Camera* Camera::main(Scene& scene) {
     for (Component* c : scene.components()) {
         auto* camera = dynamic_cast<Camera*>(c);

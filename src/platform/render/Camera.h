@@ -10,8 +10,9 @@ class Scene;
 
 // The view. Its node gives the position and rotation; the camera looks along the node's
 // forward axis (+Z), with the node's +Y up (its -X is then to the right of the picture). The
-// view itself follows RenderCamera.h's conventions, shared with the renderer. A view fraction is (0, 0) at the bottom-left corner of the view and (1, 1) at the
-// top right; its z is the depth in world units in front of the camera.
+// view itself follows RenderCamera.h's conventions, shared with the renderer. A view fraction is
+// (0, 0) at the bottom-left corner of the view and (1, 1) at the top right; its z is the depth in
+// world units in front of the camera.
 class Camera final : public Component {
 public:
     float fieldOfView = 60; // full vertical angle, degrees

@@ -1,8 +1,6 @@
 #include "platform/render/Light.h"
 
-
 namespace nh {
-
 
 void Light::visitFields(FieldVisitor& v) {
     v("intensity", intensity);

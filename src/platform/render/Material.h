@@ -21,7 +21,8 @@ struct TextureProperty {
 class Material final : public Object {
 public:
     Material() = default;
-    Material(std::string name, std::string shader) : name(std::move(name)), shader(std::move(shader)) {}
+    Material(std::string name, std::string shader)
+        : name(std::move(name)), shader(std::move(shader)) {}
 
     std::string name;
     std::string shader = "lit"; // lit, unlit, water, gradient, sprite

@@ -1,8 +1,6 @@
 #include "platform/render/MeshRenderer.h"
 
-
 namespace nh {
-
 
 void MeshRenderer::visitFields(FieldVisitor& v) {
     v("mesh", mesh);

@@ -9,7 +9,6 @@
 
 namespace nh {
 
-
 void ParticleSystem::onActivate() {
     if (playOnActivate) {
         play();

@@ -4,7 +4,8 @@ namespace nh {
 
 Renderer::Renderer(const Renderer& other)
     : Component(other), sharedMaterial_(other.sharedMaterial_),
-      ownMaterial_(other.ownMaterial_ ? std::make_unique<Material>(*other.ownMaterial_) : nullptr) {}
+      ownMaterial_(other.ownMaterial_ ? std::make_unique<Material>(*other.ownMaterial_) : nullptr) {
+}
 
 Material& Renderer::material() {
     if (!ownMaterial_) {
@@ -18,6 +19,8 @@ const Material* Renderer::drawnMaterial() const {
     return ownMaterial_ ? ownMaterial_.get() : sharedMaterial_.get();
 }
 
-void Renderer::visitFields(FieldVisitor& v) { v("material", sharedMaterial_); }
+void Renderer::visitFields(FieldVisitor& v) {
+    v("material", sharedMaterial_);
+}
 
 } // namespace nh

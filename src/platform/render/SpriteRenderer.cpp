@@ -1,8 +1,6 @@
 #include "platform/render/SpriteRenderer.h"
 
-
 namespace nh {
-
 
 void SpriteRenderer::visitFields(FieldVisitor& v) {
     v("sprite", sprite);

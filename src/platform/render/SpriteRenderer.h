@@ -12,7 +12,7 @@ class SpriteRenderer final : public Renderer {
 public:
     std::string sprite = "disc"; // a procedural texture name
     Color color{1, 1, 1, 1};
-    bool screenSpace = false;    // true: a full-screen layer (tints such as sepia)
+    bool screenSpace = false; // true: a full-screen layer (tints such as sepia)
 
     void visitFields(FieldVisitor& v) override;
 };

@@ -1,8 +1,6 @@
 #include "platform/render/TextLabel.h"
 
-
 namespace nh {
-
 
 void TextLabel::visitFields(FieldVisitor& v) {
     v("text", text);

@@ -16,10 +16,16 @@ void Component::setEnabled(bool enabled) {
     }
 }
 
-Scene& Component::scene() const { return node_->scene(); }
+Scene& Component::scene() const {
+    return node_->scene();
+}
 
-Engine& Component::engine() const { return node_->scene().engine(); }
+Engine& Component::engine() const {
+    return node_->scene().engine();
+}
 
-std::string_view Component::typeName() const { return ComponentRegistry::instance().nameOf(*this); }
+std::string_view Component::typeName() const {
+    return ComponentRegistry::instance().nameOf(*this);
+}
 
 } // namespace nh

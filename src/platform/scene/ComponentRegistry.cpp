@@ -10,7 +10,7 @@
 namespace nh {
 
 ComponentRegistry& ComponentRegistry::instance() {
-    static ComponentRegistry& registry = [] () -> ComponentRegistry& {
+    static ComponentRegistry& registry = []() -> ComponentRegistry& {
         static ComponentRegistry r;
         registerEngineComponents(r);
         return r;

@@ -10,7 +10,9 @@ namespace nh {
 Engine::Engine(Device& device, DeviceClock& clock, SceneLibrary& library)
     : device_(&device), clock_(&clock), library_(&library) {}
 
-Engine::~Engine() { unloadScene(); }
+Engine::~Engine() {
+    unloadScene();
+}
 
 void Engine::unloadScene() {
     if (scene_) {

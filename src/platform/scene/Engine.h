@@ -44,7 +44,8 @@ public:
     void unloadScene();
 
     // Run one frame at the given game time with the frame's delta time.
-    void frame(const FrameInput& input, double gameTime, float deltaTime, Overlay* overlay = nullptr);
+    void frame(const FrameInput& input, double gameTime, float deltaTime,
+               Overlay* overlay = nullptr);
 
     std::uint64_t frameIndex() const { return frameIndex_; }
     double gameTime() const { return gameTime_; }

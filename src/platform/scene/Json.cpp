@@ -17,12 +17,18 @@ const JsonValue* JsonValue::find(std::string_view key) const {
 
 std::string_view JsonValue::describe() const {
     switch (type) {
-    case Type::Null: return "null";
-    case Type::Bool: return "a boolean";
-    case Type::Number: return "a number";
-    case Type::String: return "a string";
-    case Type::Array: return "an array";
-    case Type::Object: return "an object";
+    case Type::Null:
+        return "null";
+    case Type::Bool:
+        return "a boolean";
+    case Type::Number:
+        return "a number";
+    case Type::String:
+        return "a string";
+    case Type::Array:
+        return "an array";
+    case Type::Object:
+        return "an object";
     }
     return "a value";
 }
@@ -86,12 +92,22 @@ private:
             return fail("unexpected end of file: a value is missing");
         }
         switch (peek()) {
-        case '{': return object(v, depth);
-        case '[': return array(v, depth);
-        case '"': v.type = JsonValue::Type::String; return string(v.string);
-        case 't': v.type = JsonValue::Type::Bool; v.boolean = true; return literal("true");
-        case 'f': v.type = JsonValue::Type::Bool; return literal("false");
-        case 'n': return literal("null");
+        case '{':
+            return object(v, depth);
+        case '[':
+            return array(v, depth);
+        case '"':
+            v.type = JsonValue::Type::String;
+            return string(v.string);
+        case 't':
+            v.type = JsonValue::Type::Bool;
+            v.boolean = true;
+            return literal("true");
+        case 'f':
+            v.type = JsonValue::Type::Bool;
+            return literal("false");
+        case 'n':
+            return literal("null");
         default:
             if (peek() == '-' || (peek() >= '0' && peek() <= '9')) {
                 return number(v);
@@ -256,14 +272,30 @@ private:
             char e = peek();
             advance();
             switch (e) {
-            case '"': out += '"'; break;
-            case '\\': out += '\\'; break;
-            case '/': out += '/'; break;
-            case 'b': out += '\b'; break;
-            case 'f': out += '\f'; break;
-            case 'n': out += '\n'; break;
-            case 'r': out += '\r'; break;
-            case 't': out += '\t'; break;
+            case '"':
+                out += '"';
+                break;
+            case '\\':
+                out += '\\';
+                break;
+            case '/':
+                out += '/';
+                break;
+            case 'b':
+                out += '\b';
+                break;
+            case 'f':
+                out += '\f';
+                break;
+            case 'n':
+                out += '\n';
+                break;
+            case 'r':
+                out += '\r';
+                break;
+            case 't':
+                out += '\t';
+                break;
             case 'u': {
                 unsigned cp;
                 if (!hex4(cp)) {
@@ -285,7 +317,8 @@ private:
                 appendUtf8(out, cp);
                 break;
             }
-            default: return fail("invalid escape in a string");
+            default:
+                return fail("invalid escape in a string");
             }
         }
     }

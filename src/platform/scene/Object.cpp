@@ -47,7 +47,9 @@ Object::Object() : id_(table().add(this)) {}
 
 Object::Object(const Object&) : Object() {}
 
-Object::~Object() { table().remove(id_); }
+Object::~Object() {
+    table().remove(id_);
+}
 
 Object* Object::lookup(ObjectId id) {
     const auto& slots = table().slots;

@@ -17,7 +17,9 @@ class AudioClip;
 // the step stops there, what it wrote before stands, nothing is reported.
 struct SettingError {};
 
-[[noreturn]] inline void settingError() { throw SettingError{}; }
+[[noreturn]] inline void settingError() {
+    throw SettingError{};
+}
 
 enum class RefKind { Node, Component, Material, Clip };
 
@@ -30,10 +32,10 @@ struct RefTarget {
 
 template <class T> const RefTarget& refTargetOf() {
     static const RefTarget target{
-        std::is_same_v<T, SceneNode>     ? RefKind::Node
-        : std::is_same_v<T, Material>    ? RefKind::Material
-        : std::is_same_v<T, AudioClip>   ? RefKind::Clip
-                                         : RefKind::Component,
+        std::is_same_v<T, SceneNode>   ? RefKind::Node
+        : std::is_same_v<T, Material>  ? RefKind::Material
+        : std::is_same_v<T, AudioClip> ? RefKind::Clip
+                                       : RefKind::Component,
         typeid(T), [](const Object* o) { return dynamic_cast<const T*>(o) != nullptr; }};
     return target;
 }

@@ -26,8 +26,8 @@ class Routine {
 public:
     struct promise_type {
         Scene* scene = nullptr;
-        double wakeTime = 0;          // game time at which the wait ends
-        std::uint64_t wakeFrame = 0;  // earliest frame that may resume it
+        double wakeTime = 0;         // game time at which the wait ends
+        std::uint64_t wakeFrame = 0; // earliest frame that may resume it
         bool cancelled = false;
 
         Routine get_return_object() {
@@ -82,7 +82,11 @@ struct WaitFrame {
     void await_resume() const noexcept {}
 };
 
-inline WaitSeconds seconds(float s) { return {s}; }
-inline WaitFrame nextFrame() { return {}; }
+inline WaitSeconds seconds(float s) {
+    return {s};
+}
+inline WaitFrame nextFrame() {
+    return {};
+}
 
 } // namespace nh

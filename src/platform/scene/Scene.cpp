@@ -114,7 +114,9 @@ AudioClip* Scene::findClip(std::string_view name) const {
     return nullptr;
 }
 
-void Scene::attach(Component& component) { components_.push_back(&component); }
+void Scene::attach(Component& component) {
+    components_.push_back(&component);
+}
 
 void Scene::activateAll() {
     for (std::size_t i = 0; i < roots_.size(); ++i) {
@@ -393,9 +395,8 @@ void Scene::teardown() {
     pendingDestroys_.clear();
 }
 
-std::unique_ptr<SceneNode>
-Scene::copyTree(const SceneNode& source, SceneNode* parent,
-                std::vector<std::pair<const Object*, Object*>>& map) {
+std::unique_ptr<SceneNode> Scene::copyTree(const SceneNode& source, SceneNode* parent,
+                                           std::vector<std::pair<const Object*, Object*>>& map) {
     auto copy = std::make_unique<SceneNode>(*this, source.name_);
     copy->parent_ = parent;
     copy->activeSelf_ = source.activeSelf_;

@@ -50,8 +50,7 @@ public:
                 known = known || k == m.key;
             }
             if (!known) {
-                errorAt(m.line, m.column,
-                        std::string(what) + " has no key \"" + m.key + "\"");
+                errorAt(m.line, m.column, std::string(what) + " has no key \"" + m.key + "\"");
             }
         }
     }
@@ -231,8 +230,8 @@ private:
         if (!v.isArray() || v.array.size() < min || v.array.size() > max) {
             wrong(v, name,
                   min == max ? "an array of " + std::to_string(min) + " numbers"
-                             : "an array of " + std::to_string(min) + " to " +
-                                   std::to_string(max) + " numbers");
+                             : "an array of " + std::to_string(min) + " to " + std::to_string(max) +
+                                   " numbers");
             return false;
         }
         for (std::size_t i = 0; i < v.array.size(); ++i) {
@@ -283,7 +282,8 @@ private:
             return;
         }
         case RefKind::Node:
-        case RefKind::Component: break;
+        case RefKind::Component:
+            break;
         }
         if (!text.starts_with('/') && !text.starts_with('#')) {
             build_.error(v, field + " takes a node path such as \"/Scenes/Drizzle\" or a "
@@ -337,8 +337,10 @@ void Build::document(const JsonValue& root) {
     if (!expect(root, JsonValue::Type::Object, "a scene file")) {
         return;
     }
-    checkKeys(root, "a scene file", {"name", "fieldSets", "materials", "clips", "nodes", "templates"});
-    if (auto* sets = root.find("fieldSets"); sets && expect(*sets, JsonValue::Type::Object, "\"fieldSets\"")) {
+    checkKeys(root, "a scene file",
+              {"name", "fieldSets", "materials", "clips", "nodes", "templates"});
+    if (auto* sets = root.find("fieldSets");
+        sets && expect(*sets, JsonValue::Type::Object, "\"fieldSets\"")) {
         for (const auto& m : sets->object) {
             if (expect(m.value, JsonValue::Type::Object, "field set \"" + m.key + "\"")) {
                 fieldSets_[m.key].json = &m.value;
@@ -352,12 +354,14 @@ void Build::document(const JsonValue& root) {
         clips(*v);
     }
     // Every node first, so that references may name any node, earlier or later in the file.
-    if (auto* list = root.find("templates"); list && expect(*list, JsonValue::Type::Array, "\"templates\"")) {
+    if (auto* list = root.find("templates");
+        list && expect(*list, JsonValue::Type::Array, "\"templates\"")) {
         for (const auto& t : list->array) {
             node(t, nullptr, true);
         }
     }
-    if (auto* list = root.find("nodes"); list && expect(*list, JsonValue::Type::Array, "\"nodes\"")) {
+    if (auto* list = root.find("nodes");
+        list && expect(*list, JsonValue::Type::Array, "\"nodes\"")) {
         for (const auto& n : list->array) {
             node(n, nullptr, false);
         }
@@ -371,8 +375,9 @@ void Build::document(const JsonValue& root) {
         }
         for (const auto& m : set.json->object) {
             if (!set.used.contains(m.key)) {
-                errorAt(m.line, m.column, "field set \"" + name + "\" sets \"" + m.key +
-                                              "\", which no component that uses it has");
+                errorAt(m.line, m.column,
+                        "field set \"" + name + "\" sets \"" + m.key +
+                            "\", which no component that uses it has");
             }
         }
     }
@@ -389,11 +394,13 @@ void Build::materials(const JsonValue& v) {
         }
         checkKeys(m.value, what, {"shader", "colors", "textures", "numbers"});
         auto material = std::make_unique<Material>(m.key, "lit");
-        if (auto* s = m.value.find("shader"); s && expect(*s, JsonValue::Type::String, what + ": \"shader\"")) {
+        if (auto* s = m.value.find("shader");
+            s && expect(*s, JsonValue::Type::String, what + ": \"shader\"")) {
             material->shader = s->string;
         }
         ApplyFields colours(*this, scene_, what);
-        if (auto* c = m.value.find("colors"); c && expect(*c, JsonValue::Type::Object, what + ": \"colors\"")) {
+        if (auto* c = m.value.find("colors");
+            c && expect(*c, JsonValue::Type::Object, what + ": \"colors\"")) {
             for (const auto& entry : c->object) {
                 Color color;
                 colours.values = {{entry.key, &entry.value}};
@@ -401,7 +408,8 @@ void Build::materials(const JsonValue& v) {
                 material->colors[entry.key] = color;
             }
         }
-        if (auto* n = m.value.find("numbers"); n && expect(*n, JsonValue::Type::Object, what + ": \"numbers\"")) {
+        if (auto* n = m.value.find("numbers");
+            n && expect(*n, JsonValue::Type::Object, what + ": \"numbers\"")) {
             for (const auto& entry : n->object) {
                 float f = 0;
                 colours.values = {{entry.key, &entry.value}};
@@ -409,7 +417,8 @@ void Build::materials(const JsonValue& v) {
                 material->numbers[entry.key] = f;
             }
         }
-        if (auto* t = m.value.find("textures"); t && expect(*t, JsonValue::Type::Object, what + ": \"textures\"")) {
+        if (auto* t = m.value.find("textures");
+            t && expect(*t, JsonValue::Type::Object, what + ": \"textures\"")) {
             for (const auto& entry : t->object) {
                 std::string tw = what + ": texture \"" + entry.key + "\"";
                 if (!expect(entry.value, JsonValue::Type::Object, tw)) {
@@ -504,7 +513,8 @@ void Build::node(const JsonValue& v, SceneNode* parent, bool isTemplate) {
     if (!expect(v, JsonValue::Type::Object, "a node")) {
         return;
     }
-    checkKeys(v, "a node", {"name", "active", "position", "rotation", "scale", "components", "children"});
+    checkKeys(v, "a node",
+              {"name", "active", "position", "rotation", "scale", "components", "children"});
     const JsonValue* name = v.find("name");
     if (!name) {
         error(v, "a node needs a \"name\"");
@@ -525,14 +535,17 @@ void Build::node(const JsonValue& v, SceneNode* parent, bool isTemplate) {
     } else {
         n = &scene_.createRoot(name->string);
     }
-    if (auto* active = v.find("active"); active && expect(*active, JsonValue::Type::Bool, "\"active\"")) {
+    if (auto* active = v.find("active");
+        active && expect(*active, JsonValue::Type::Bool, "\"active\"")) {
         n->setActiveSelfQuietly(active->boolean);
     }
     transform(v, *n);
-    if (auto* list = v.find("components"); list && expect(*list, JsonValue::Type::Array, "\"components\"")) {
+    if (auto* list = v.find("components");
+        list && expect(*list, JsonValue::Type::Array, "\"components\"")) {
         components(*list, *n);
     }
-    if (auto* list = v.find("children"); list && expect(*list, JsonValue::Type::Array, "\"children\"")) {
+    if (auto* list = v.find("children");
+        list && expect(*list, JsonValue::Type::Array, "\"children\"")) {
         for (const auto& child : list->array) {
             node(child, n, isTemplate);
         }
@@ -558,7 +571,8 @@ void Build::components(const JsonValue& list, SceneNode& node) {
             error(*type, "unknown component class \"" + type->string + "\"");
             continue;
         }
-        if (auto* enabled = c.find("enabled"); enabled && expect(*enabled, JsonValue::Type::Bool, "\"enabled\"")) {
+        if (auto* enabled = c.find("enabled");
+            enabled && expect(*enabled, JsonValue::Type::Bool, "\"enabled\"")) {
             component->setEnabled(enabled->boolean);
         }
         Component& attached = node.addComponent(std::move(component));

@@ -12,7 +12,7 @@ namespace nh {
 class Engine;
 
 struct SceneLoadResult {
-    std::unique_ptr<Scene> scene; // null when the file has errors
+    std::unique_ptr<Scene> scene;    // null when the file has errors
     std::vector<std::string> errors; // "file:line:column: plain sentence"
 };
 

@@ -47,7 +47,9 @@ void SceneNode::setLocalEuler(Vec3 degrees) {
     eulerHint_ = degrees;
 }
 
-Vec3 SceneNode::localEuler() const { return eulerHint_ ? *eulerHint_ : localRotation_.toEuler(); }
+Vec3 SceneNode::localEuler() const {
+    return eulerHint_ ? *eulerHint_ : localRotation_.toEuler();
+}
 
 Quat SceneNode::worldRotation() const {
     return parent_ ? parent_->worldRotation() * localRotation_ : localRotation_;
@@ -82,7 +84,9 @@ void SceneNode::setWorldRotation(Quat q) {
     setLocalRotation(parent_ ? parent_->worldRotation().inverse() * q : q);
 }
 
-void SceneNode::rotateSelf(Vec3 degrees) { setLocalRotation(localRotation_ * Quat::euler(degrees)); }
+void SceneNode::rotateSelf(Vec3 degrees) {
+    setLocalRotation(localRotation_ * Quat::euler(degrees));
+}
 
 void SceneNode::rotateAround(Vec3 point, Vec3 axis, float degrees) {
     Quat turn = Quat::angleAxis(degrees, axis);
@@ -90,7 +94,9 @@ void SceneNode::rotateAround(Vec3 point, Vec3 axis, float degrees) {
     setWorldRotation(turn * worldRotation());
 }
 
-void SceneNode::translateSelf(Vec3 v) { setWorldPosition(worldPosition() + worldRotation() * v); }
+void SceneNode::translateSelf(Vec3 v) {
+    setWorldPosition(worldPosition() + worldRotation() * v);
+}
 
 SceneNode& SceneNode::addChild(std::unique_ptr<SceneNode> child) {
     child->parent_ = this;

@@ -139,8 +139,7 @@ template <class T> T* SceneNode::findInSubtree(bool activeOnly) const {
     return nullptr;
 }
 
-template <class T>
-void SceneNode::findAllInSubtree(std::vector<T*>& out, bool activeOnly) const {
+template <class T> void SceneNode::findAllInSubtree(std::vector<T*>& out, bool activeOnly) const {
     if (activeOnly && !activeInHierarchy_) {
         return;
     }

@@ -4,17 +4,39 @@
 
 namespace nh {
 
-const PointerState& ScriptComponent::pointer() const { return engine().pointer(); }
-float ScriptComponent::time() const { return engine().time(); }
-float ScriptComponent::deltaTime() const { return engine().deltaTime(); }
-LocalDateTime ScriptComponent::localNow() const { return engine().localNow(); }
-Random& ScriptComponent::random() const { return engine().random(); }
-void ScriptComponent::log(std::string_view line) const { engine().log().write(line); }
-Device& ScriptComponent::device() const { return engine().device(); }
-AudioOutput& ScriptComponent::audioOutput() const { return engine().audio(); }
-void ScriptComponent::requestScene(std::string name) const { engine().requestScene(std::move(name)); }
-int ScriptComponent::screenWidth() const { return engine().screenWidth(); }
-int ScriptComponent::screenHeight() const { return engine().screenHeight(); }
+const PointerState& ScriptComponent::pointer() const {
+    return engine().pointer();
+}
+float ScriptComponent::time() const {
+    return engine().time();
+}
+float ScriptComponent::deltaTime() const {
+    return engine().deltaTime();
+}
+LocalDateTime ScriptComponent::localNow() const {
+    return engine().localNow();
+}
+Random& ScriptComponent::random() const {
+    return engine().random();
+}
+void ScriptComponent::log(std::string_view line) const {
+    engine().log().write(line);
+}
+Device& ScriptComponent::device() const {
+    return engine().device();
+}
+AudioOutput& ScriptComponent::audioOutput() const {
+    return engine().audio();
+}
+void ScriptComponent::requestScene(std::string name) const {
+    engine().requestScene(std::move(name));
+}
+int ScriptComponent::screenWidth() const {
+    return engine().screenWidth();
+}
+int ScriptComponent::screenHeight() const {
+    return engine().screenHeight();
+}
 
 SceneNode& ScriptComponent::instantiate(const SceneNode& source, Vec3 position,
                                         Quat rotation) const {
@@ -25,7 +47,9 @@ void ScriptComponent::destroy(SceneNode& node, float delaySeconds) const {
     scene().destroy(node, delaySeconds);
 }
 
-void ScriptComponent::startRoutine(Routine routine) { scene().startRoutine(*this, std::move(routine)); }
+void ScriptComponent::startRoutine(Routine routine) {
+    scene().startRoutine(*this, std::move(routine));
+}
 
 bool ScriptComponent::startRoutine(std::string_view name) {
     Routine r = routineNamed(name);
@@ -36,7 +60,9 @@ bool ScriptComponent::startRoutine(std::string_view name) {
     return true;
 }
 
-void ScriptComponent::stopAllRoutines() { scene().stopRoutines(*this); }
+void ScriptComponent::stopAllRoutines() {
+    scene().stopRoutines(*this);
+}
 
 void ScriptComponent::startRepeating(std::function<void()> call, float firstDelay, float interval) {
     scene().startRepeating(*this, std::move(call), firstDelay, interval);

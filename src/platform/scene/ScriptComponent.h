@@ -26,9 +26,7 @@ public:
     // Did this key go down during this frame, from any source?
     bool keyInput(KeyCode code) const { return node().scene().keyState().pressed(code); }
     // Did this physical or remote key go down during this frame? On-screen buttons never count.
-    bool physicalKey(KeyCode code) const {
-        return node().scene().keyState().physicalPressed(code);
-    }
+    bool physicalKey(KeyCode code) const { return node().scene().keyState().physicalPressed(code); }
     const PointerState& pointer() const;
 
     float time() const;      // game time of this frame, seconds

@@ -25,7 +25,6 @@ int dayOfYear(int year, int month, int day) {
 
 } // namespace
 
-
 Sky* Sky::current(Scene& scene) {
     Sky* latest = nullptr;
     for (Component* c : scene.components()) {

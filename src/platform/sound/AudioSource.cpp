@@ -1,10 +1,8 @@
 #include "platform/sound/AudioSource.h"
 
-
 #include <utility>
 
 namespace nh {
-
 
 void AudioSource::playOneShot(AudioClip* shot, float volumeScale) {
     if (!shot) {

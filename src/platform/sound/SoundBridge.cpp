@@ -11,7 +11,9 @@
 namespace nh {
 namespace {
 
-std::uint64_t key(ObjectId id) { return (std::uint64_t{id.index} << 32) | id.generation; }
+std::uint64_t key(ObjectId id) {
+    return (std::uint64_t{id.index} << 32) | id.generation;
+}
 
 const audio::InterfaceSounds& interfaceSounds() {
     static const audio::InterfaceSounds sounds;

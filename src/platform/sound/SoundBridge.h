@@ -34,11 +34,11 @@ public:
 private:
     struct Voice {
         audio::AudioMixer::VoiceId id = audio::AudioMixer::kNoVoice;
-        ObjectId clip;        // the clip the voice was given
+        ObjectId clip; // the clip the voice was given
         bool playing = false;
         float volume = -1;
         bool loop = false;
-        bool seen = false;    // met in this frame's pass
+        bool seen = false; // met in this frame's pass
         bool music = false;
     };
 

@@ -1,8 +1,6 @@
 #include "platform/ui/Button.h"
 
-
 namespace nh {
-
 
 void Button::visitFields(FieldVisitor& v) {
     v("keyCode", keyCode);

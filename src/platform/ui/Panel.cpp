@@ -1,8 +1,6 @@
 #include "platform/ui/Panel.h"
 
-
 namespace nh {
-
 
 void Panel::visitFields(FieldVisitor& v) {
     v("anchor", layout.anchor);

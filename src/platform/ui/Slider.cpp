@@ -1,8 +1,6 @@
 #include "platform/ui/Slider.h"
 
-
 namespace nh {
-
 
 void Slider::visitFields(FieldVisitor& v) {
     v("value", value);

@@ -12,7 +12,8 @@ ScreenRect layoutRect(const ScreenLayout& layout, int screenWidth, int screenHei
     float scale = static_cast<float>(screenHeight) / uiReferenceHeight;
     float w = layout.size.x * scale, h = layout.size.y * scale;
     float cx = layout.anchor.x * static_cast<float>(screenWidth) + layout.offset.x * scale;
-    float cyFromBottom = layout.anchor.y * static_cast<float>(screenHeight) + layout.offset.y * scale;
+    float cyFromBottom =
+        layout.anchor.y * static_cast<float>(screenHeight) + layout.offset.y * scale;
     float top = static_cast<float>(screenHeight) - cyFromBottom - h / 2;
     return {static_cast<int>(std::lround(cx - w / 2)), static_cast<int>(std::lround(top)),
             static_cast<int>(std::lround(w)), static_cast<int>(std::lround(h))};
@@ -27,8 +28,7 @@ bool contains(const ScreenRect& r, Vec2 pointer, int screenHeight) {
 }
 
 // Later components draw on top, so the last hit wins.
-template <class T>
-T* topmostAt(Scene& scene, Vec2 pointer, int screenWidth, int screenHeight) {
+template <class T> T* topmostAt(Scene& scene, Vec2 pointer, int screenWidth, int screenHeight) {
     T* hit = nullptr;
     for (Component* c : scene.components()) {
         auto* t = dynamic_cast<T*>(c);

@@ -34,7 +34,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BadJson{std::string(5000, '['), "deeper than", 1, 129}));
 
 TEST(Json, KeepsMemberOrderPositionsAndUnicode) {
-    auto result = parseJson("{\n \"z\": \"\\u00e9\\ud83c\\udf19\", \"a\": [true, null, -1.5e2, 7]\n}");
+    auto result =
+        parseJson("{\n \"z\": \"\\u00e9\\ud83c\\udf19\", \"a\": [true, null, -1.5e2, 7]\n}");
     const auto& v = std::get<JsonValue>(result);
     ASSERT_EQ(v.object.size(), 2u);
     EXPECT_EQ(v.object[0].key, "z");

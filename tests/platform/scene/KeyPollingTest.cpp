@@ -30,7 +30,9 @@ NH_REGISTER_COMPONENT(KeyCounter);
 class KeyPolling : public testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(driver.load(R"({"nodes": [{"name": "K", "components": [{"type": "KeyCounter"}]}]})").empty());
+        ASSERT_TRUE(
+            driver.load(R"({"nodes": [{"name": "K", "components": [{"type": "KeyCounter"}]}]})")
+                .empty());
         counter = driver.scene().findNode("/K")->getComponent<KeyCounter>();
     }
     HeadlessDriver driver;

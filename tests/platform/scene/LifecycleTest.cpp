@@ -51,7 +51,8 @@ protected:
 };
 
 TEST_F(Lifecycle, CreationActivationStartFrameInOrderParentsFirst) {
-    load(R"({"nodes": [{"name": "A", "components": [{"type": "HookRecorder", "fields": {"tag": "a"}}],
+    load(
+        R"({"nodes": [{"name": "A", "components": [{"type": "HookRecorder", "fields": {"tag": "a"}}],
              "children": [{"name": "B", "components": [{"type": "HookRecorder", "fields": {"tag": "b"}}]}]}]})");
     EXPECT_EQ(take(), (Journal{"a:create", "a:activate", "b:create", "b:activate"}));
     driver.step();
@@ -110,7 +111,8 @@ TEST_F(Lifecycle, SettingErrorStopsTheHookAtTheUnboundReference) {
 }
 
 TEST_F(Lifecycle, DestroyedNodesGoAtTheEndOfTheFrameWithTheirHooks) {
-    load(R"({"nodes": [{"name": "A", "components": [{"type": "HookRecorder", "fields": {"tag": "a"}}],
+    load(
+        R"({"nodes": [{"name": "A", "components": [{"type": "HookRecorder", "fields": {"tag": "a"}}],
              "children": [{"name": "B", "components": [{"type": "HookRecorder", "fields": {"tag": "b"}}]}]},
              {"name": "Keeper", "components": [{"type": "HookRecorder",
                "fields": {"tag": "k", "activateOnActivate": "/A/B"}}]}]})");
@@ -127,7 +129,8 @@ TEST_F(Lifecycle, DestroyedNodesGoAtTheEndOfTheFrameWithTheirHooks) {
 }
 
 TEST_F(Lifecycle, TeardownRunsDestructionHooksButNotForNeverCreatedComponents) {
-    load(R"({"nodes": [{"name": "A", "components": [{"type": "HookRecorder", "fields": {"tag": "a"}}]},
+    load(
+        R"({"nodes": [{"name": "A", "components": [{"type": "HookRecorder", "fields": {"tag": "a"}}]},
              {"name": "Off", "active": false, "components": [{"type": "HookRecorder", "fields": {"tag": "off"}}]}]})");
     take();
     driver.engine().unloadScene();
@@ -135,7 +138,8 @@ TEST_F(Lifecycle, TeardownRunsDestructionHooksButNotForNeverCreatedComponents) {
 }
 
 TEST_F(Lifecycle, ToggleReadsActiveInHierarchy) {
-    load(R"({"nodes": [{"name": "P", "active": false, "children": [{"name": "C", "active": true}]}]})");
+    load(
+        R"({"nodes": [{"name": "P", "active": false, "children": [{"name": "C", "active": true}]}]})");
     SceneNode& c = node("/P/C");
     EXPECT_FALSE(c.activeInHierarchy());
     c.toggleActive(); // not active in the hierarchy, so the own flag is set on

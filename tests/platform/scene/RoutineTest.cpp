@@ -41,7 +41,8 @@ protected:
     StepTimes& load(float wait, double dt = 0.5) {
         driver = std::make_unique<HeadlessDriver>(HeadlessDriver::Options{dt, 0, {}});
         auto errors = driver->load(R"({"nodes": [{"name": "R", "components": [{"type": "StepTimes",
-            "fields": {"wait": )" + std::to_string(wait) + "}}]}]}");
+            "fields": {"wait": )" + std::to_string(wait) +
+                                   "}}]}]}");
         EXPECT_TRUE(errors.empty());
         return *driver->scene().findNode("/R")->getComponent<StepTimes>();
     }

@@ -1,8 +1,8 @@
+#include "platform/scene/SceneLoader.h"
 #include "platform/backend/headless/HeadlessDriver.h"
 #include "platform/render/Material.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Random.h"
-#include "platform/scene/SceneLoader.h"
 #include "support/HookRecorder.h"
 
 #include <gtest/gtest.h>
@@ -58,7 +58,8 @@ std::string sceneWith(const std::string& fields) {
 
 TEST(SceneLoader, ConvertsAndBindsEveryKindOfField) {
     HeadlessDriver driver;
-    auto errors = driver.load(sceneWith(R"({"flag": true, "count": -4, "speed": 0.25, "mood": "Stormy",
+    auto errors =
+        driver.load(sceneWith(R"({"flag": true, "count": -4, "speed": 0.25, "mood": "Stormy",
         "label": "hi", "offset": [1, 2, 3], "tint": [0.5, 0.5, 0.5], "palette": [[1, 0, 0, 1]],
         "target": "/A", "recorder": "/A", "material": "material:Water", "list": ["/A", null, "/Z"]})"));
     ASSERT_TRUE(errors.empty()) << errors.front();
@@ -100,7 +101,8 @@ TEST_P(SceneLoaderErrors, ReportFilePositionAndAPlainSentenceAndLoadNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, SceneLoaderErrors,
     testing::Values(
-        BadScene{"UnknownClass", "{\"nodes\": [{\"name\": \"A\",\n \"components\": [{\"type\": \"Nope\"}]}]}",
+        BadScene{"UnknownClass",
+                 "{\"nodes\": [{\"name\": \"A\",\n \"components\": [{\"type\": \"Nope\"}]}]}",
                  ":2:26: unknown component class \"Nope\""},
         BadScene{"UnknownField", sceneWith("{\"sped\": 1}"),
                  ":3:74: component FieldZoo on /Z has no field \"sped\""},
@@ -116,11 +118,13 @@ INSTANTIATE_TEST_SUITE_P(
                  "no material named \"Fog\""},
         BadScene{"HugeFloat", sceneWith("{\"speed\": 1e300}"), "too large for a 32-bit float"},
         BadScene{"ShortVector", sceneWith("{\"offset\": [1, 2]}"), "an array of 3 numbers"},
-        BadScene{"NodeWithoutName", "{\"nodes\": [{\"active\": true}]}", ":1:12: a node needs a \"name\""},
+        BadScene{"NodeWithoutName", "{\"nodes\": [{\"active\": true}]}",
+                 ":1:12: a node needs a \"name\""},
         BadScene{"UnknownNodeKey", "{\"nodes\": [{\"name\": \"A\", \"colour\": 1}]}",
                  ":1:26: a node has no key \"colour\""},
-        BadScene{"UnknownFieldSet", "{\"nodes\": [{\"name\": \"A\", \"components\": [{\"type\": "
-                                    "\"HookRecorder\", \"use\": [\"roster\"]}]}]}",
+        BadScene{"UnknownFieldSet",
+                 "{\"nodes\": [{\"name\": \"A\", \"components\": [{\"type\": "
+                 "\"HookRecorder\", \"use\": [\"roster\"]}]}]}",
                  "no field set named \"roster\""},
         BadScene{"Truncated", "{\"nodes\": [{\"name\": \"A\"", ":1:24: unexpected end of file"}),
     [](const auto& info) { return info.param.name; });
@@ -148,7 +152,8 @@ TEST(SceneLoader, AFieldSetKeyNoUserHasIsAnError) {
 // Mangled versions of a valid scene must never crash or hang the loader: each either loads or
 // reports errors. Run under the sanitizers in CI.
 TEST(SceneLoader, SurvivesMangledFiles) {
-    const std::string valid = sceneWith(R"({"flag": true, "count": 2, "mood": 1, "offset": [1, 2, 3],
+    const std::string valid =
+        sceneWith(R"({"flag": true, "count": 2, "mood": 1, "offset": [1, 2, 3],
         "palette": [[1, 0, 0, 1]], "target": "/A", "recorder": "/A", "list": ["/A", "/Z"]})");
     HeadlessDriver driver;
     Random random(7);
@@ -159,20 +164,26 @@ TEST(SceneLoader, SurvivesMangledFiles) {
         for (int e = 0; e < edits; ++e) {
             auto pos = static_cast<std::size_t>(random.range(0, static_cast<int>(text.size())));
             switch (random.range(0, 3)) {
-            case 0: text.erase(pos, static_cast<std::size_t>(random.range(1, 20))); break;
-            case 1:
-                text.insert(pos, 1, alphabet[static_cast<std::size_t>(
-                                        random.range(0, static_cast<int>(alphabet.size())))]);
+            case 0:
+                text.erase(pos, static_cast<std::size_t>(random.range(1, 20)));
                 break;
-            default: text.resize(pos); break;
+            case 1:
+                text.insert(pos, 1,
+                            alphabet[static_cast<std::size_t>(
+                                random.range(0, static_cast<int>(alphabet.size())))]);
+                break;
+            default:
+                text.resize(pos);
+                break;
             }
         }
         SceneLoadResult result = SceneLoader(driver.engine()).load({"fuzz.json", text});
         EXPECT_TRUE(result.scene != nullptr || !result.errors.empty());
     }
     // Deep nesting and huge numbers everywhere.
-    for (const std::string& text : {std::string(100000, '['), "{\"nodes\": [" + std::string(2000, '{'),
-                                     sceneWith("{\"count\": 1e308, \"speed\": -1e39}")}) {
+    for (const std::string& text :
+         {std::string(100000, '['), "{\"nodes\": [" + std::string(2000, '{'),
+          sceneWith("{\"count\": 1e308, \"speed\": -1e39}")}) {
         EXPECT_FALSE(SceneLoader(driver.engine()).load({"fuzz.json", text}).errors.empty());
     }
 }

@@ -1,6 +1,6 @@
+#include "platform/ui/TouchLayer.h"
 #include "platform/backend/headless/HeadlessDriver.h"
 #include "platform/ui/Slider.h"
-#include "platform/ui/TouchLayer.h"
 
 #include <gtest/gtest.h>
 

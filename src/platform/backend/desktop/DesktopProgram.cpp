@@ -38,7 +38,8 @@ constexpr double restingFrameRate = 30;
 
 bool anyInput(const sdl::InputFrame& in, const sdl::InputFrame& previous) {
     return in.keysWentDown.any() || in.buttonWentDown[0] || in.buttonWentDown[1] ||
-           in.buttonWentDown[2] || in.pointerX != previous.pointerX || in.pointerY != previous.pointerY;
+           in.buttonWentDown[2] || in.pointerX != previous.pointerX ||
+           in.pointerY != previous.pointerY;
 }
 
 FrameInput engineInput(const sdl::InputFrame& in) {
@@ -49,7 +50,8 @@ FrameInput engineInput(const sdl::InputFrame& in) {
         }
     }
     for (int b = 0; b < PointerState::buttonCount; ++b) {
-        out.pointer.down[static_cast<std::size_t>(b)] = in.buttonWentDown[static_cast<std::size_t>(b)];
+        out.pointer.down[static_cast<std::size_t>(b)] =
+            in.buttonWentDown[static_cast<std::size_t>(b)];
         out.pointer.held[static_cast<std::size_t>(b)] = in.buttonHeld[static_cast<std::size_t>(b)];
     }
     out.pointer.position = {in.pointerX, in.pointerY};
@@ -78,9 +80,8 @@ int runDesktop(const DesktopOptions& options) {
 
     audio::AudioMixer mixer(static_cast<float>(sdl::AudioDevice::sampleRate),
                             std::random_device{}());
-    sdl::AudioDevice audioDevice([&mixer](float* out, int frames) {
-        mixer.render(out, static_cast<std::size_t>(frames));
-    });
+    sdl::AudioDevice audioDevice(
+        [&mixer](float* out, int frames) { mixer.render(out, static_cast<std::size_t>(frames)); });
 
     if (options.diagnostics) {
         std::cerr << "video driver: " << window->videoDriver() << "\n"

@@ -10,7 +10,7 @@ namespace nh {
 struct DesktopOptions {
     std::string scenesDir; // empty: the built-in scenes
     bool fullscreen = false;
-    int maxFrames = 0;     // 0: run until quit
+    int maxFrames = 0;                  // 0: run until quit
     std::optional<LocalDateTime> clock; // the local time at start; nothing: the real clock
     bool diagnostics = false;           // report the video and audio drivers on standard error
 };

@@ -3,13 +3,13 @@
 #include "platform/postfx/PostProcessFilter.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
-#include "platform/render/ParticleSystem.h"
-#include "platform/render/TextLabel.h"
-#include "platform/sky/Sky.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Overlay.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/TextLabel.h"
 #include "platform/scene/Scene.h"
+#include "platform/sky/Sky.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/TouchLayer.h"
@@ -17,17 +17,23 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
-#include <type_traits>
-#include <variant>
 #include <cmath>
 #include <string_view>
+#include <type_traits>
+#include <variant>
 
 namespace nh {
 namespace {
 
-glm::vec3 toGlm(Vec3 v) { return {v.x, v.y, v.z}; }
-glm::vec4 toGlm(Color c) { return {c.r, c.g, c.b, c.a}; }
-glm::quat toGlm(Quat q) { return {q.w, q.x, q.y, q.z}; }
+glm::vec3 toGlm(Vec3 v) {
+    return {v.x, v.y, v.z};
+}
+glm::vec4 toGlm(Color c) {
+    return {c.r, c.g, c.b, c.a};
+}
+glm::quat toGlm(Quat q) {
+    return {q.w, q.x, q.y, q.z};
+}
 
 render::PixelRect pixels(const ScreenRect& r) {
     return {static_cast<float>(r.left), static_cast<float>(r.top), static_cast<float>(r.width),
@@ -36,33 +42,50 @@ render::PixelRect pixels(const ScreenRect& r) {
 
 render::TextureKind textureNamed(std::string_view name) {
     using T = render::TextureKind;
-    if (name == "disc" || name == "softdisc") return T::SoftDisc;
-    if (name == "streak") return T::Streak;
-    if (name == "flake") return T::Flake;
-    if (name == "leaf") return T::Leaf;
-    if (name == "ring") return T::Ring;
-    if (name == "noise") return T::Noise;
-    if (name == "ripples") return T::Ripples;
+    if (name == "disc" || name == "softdisc")
+        return T::SoftDisc;
+    if (name == "streak")
+        return T::Streak;
+    if (name == "flake")
+        return T::Flake;
+    if (name == "leaf")
+        return T::Leaf;
+    if (name == "ring")
+        return T::Ring;
+    if (name == "noise")
+        return T::Noise;
+    if (name == "ripples")
+        return T::Ripples;
     return T::None;
 }
 
 render::ShaderKind shaderNamed(std::string_view name) {
     using S = render::ShaderKind;
-    if (name == "unlit") return S::Unlit;
-    if (name == "water") return S::Water;
-    if (name == "gradient") return S::Gradient;
-    if (name == "sprite") return S::Sprite;
+    if (name == "unlit")
+        return S::Unlit;
+    if (name == "water")
+        return S::Water;
+    if (name == "gradient")
+        return S::Gradient;
+    if (name == "sprite")
+        return S::Sprite;
     return S::Lit;
 }
 
 render::MeshKind meshNamed(std::string_view name) {
     using M = render::MeshKind;
-    if (name == "plane") return M::Plane;
-    if (name == "sphere") return M::Sphere;
-    if (name == "cylinder") return M::Cylinder;
-    if (name == "cone") return M::Cone;
-    if (name == "quad") return M::Quad;
-    if (name == "terrain") return M::TerrainPatch;
+    if (name == "plane")
+        return M::Plane;
+    if (name == "sphere")
+        return M::Sphere;
+    if (name == "cylinder")
+        return M::Cylinder;
+    if (name == "cone")
+        return M::Cone;
+    if (name == "quad")
+        return M::Quad;
+    if (name == "terrain")
+        return M::TerrainPatch;
     return M::Cube;
 }
 
@@ -97,20 +120,30 @@ render::Material materialOf(const Material* m) {
 
 glm::mat4 worldMatrix(const SceneNode& n) {
     return glm::translate(glm::mat4(1.0f), toGlm(n.worldPosition())) *
-           glm::mat4_cast(toGlm(n.worldRotation())) * glm::scale(glm::mat4(1.0f), toGlm(n.worldScale()));
+           glm::mat4_cast(toGlm(n.worldRotation())) *
+           glm::scale(glm::mat4(1.0f), toGlm(n.worldScale()));
 }
 
-float uiScale(int height) { return static_cast<float>(height) / uiReferenceHeight; }
+float uiScale(int height) {
+    return static_cast<float>(height) / uiReferenceHeight;
+}
 
 render::ParticleLook lookNamed(std::string_view texture) {
     using L = render::ParticleLook;
-    if (texture == "streak" || texture == "rain") return L::RainStreak;
-    if (texture == "flake" || texture == "snow") return L::Snow;
-    if (texture == "hail") return L::Hail;
-    if (texture == "leaf") return L::Leaf;
-    if (texture == "spark") return L::Spark;
-    if (texture == "bubble" || texture == "ring") return L::Bubble;
-    if (texture == "firefly") return L::Firefly;
+    if (texture == "streak" || texture == "rain")
+        return L::RainStreak;
+    if (texture == "flake" || texture == "snow")
+        return L::Snow;
+    if (texture == "hail")
+        return L::Hail;
+    if (texture == "leaf")
+        return L::Leaf;
+    if (texture == "spark")
+        return L::Spark;
+    if (texture == "bubble" || texture == "ring")
+        return L::Bubble;
+    if (texture == "firefly")
+        return L::Firefly;
     return L::DustMote;
 }
 
@@ -133,15 +166,17 @@ void skyAndAmbient(const Sky* sky, render::RenderFrame& f) {
     WeatherKind w = sky->currentWeather();
     f.sky.storm = sky->stormDarkness();
     f.sky.cloudCover = w == WeatherKind::Storm ? 0.9f : (w == WeatherKind::Fog ? 0.7f : 0.1f);
-    f.sky.weatherTint = w == WeatherKind::Dust ? glm::vec4(0.8f, 0.65f, 0.45f, 0.35f)
+    f.sky.weatherTint = w == WeatherKind::Dust  ? glm::vec4(0.8f, 0.65f, 0.45f, 0.35f)
                         : w == WeatherKind::Fog ? glm::vec4(0.7f, 0.72f, 0.75f, 0.4f)
                                                 : glm::vec4(1, 1, 1, 0);
     float day = smoothstep(-8, 10, sky->sunAltitude());
     glm::vec3 night(0.10f, 0.13f, 0.20f), noon(0.42f, 0.45f, 0.50f);
     glm::vec3 ambient = glm::mix(night, noon, day) * (1.0f - 0.35f * f.sky.storm);
     f.lighting.ambient = glm::vec4(ambient, 1);
-    f.lighting.fogColor = glm::mix(glm::vec4(0.05f, 0.08f, 0.13f, 1), glm::vec4(0.62f, 0.7f, 0.78f, 1), day);
-    f.lighting.fogDensity = w == WeatherKind::Fog ? 0.02f : (w == WeatherKind::Storm ? 0.008f : 0.002f);
+    f.lighting.fogColor =
+        glm::mix(glm::vec4(0.05f, 0.08f, 0.13f, 1), glm::vec4(0.62f, 0.7f, 0.78f, 1), day);
+    f.lighting.fogDensity =
+        w == WeatherKind::Fog ? 0.02f : (w == WeatherKind::Storm ? 0.008f : 0.002f);
     // The sun by day and a cool moon by night light the scene from the sky.
     render::LightSource sunLight;
     sunLight.kind = render::LightKind::Directional;
@@ -266,9 +301,11 @@ const render::RenderFrame& SceneView::build(Scene& scene, const Overlay& overlay
             t.align = render::TextAlign::Centre;
             if (text->screenSpace) {
                 t.rect = pixels(layoutRect(text->layout, width, height));
-                t.fontSize = std::max(8, static_cast<int>(static_cast<float>(text->fontSize) * uiScale(height)));
+                t.fontSize = std::max(
+                    8, static_cast<int>(static_cast<float>(text->fontSize) * uiScale(height)));
             } else if (camera) {
-                glm::vec3 at = render::worldToPixel(f.camera, viewport, toGlm(node.worldPosition()));
+                glm::vec3 at =
+                    render::worldToPixel(f.camera, viewport, toGlm(node.worldPosition()));
                 if (at.z <= 0) {
                     continue; // behind the camera
                 }
@@ -293,7 +330,8 @@ const render::RenderFrame& SceneView::build(Scene& scene, const Overlay& overlay
             render::UiButton b;
             b.rect = pixels(layoutRect(button->layout, width, height));
             b.label = button->label;
-            b.fontSize = std::max(8, static_cast<int>(static_cast<float>(button->fontSize) * uiScale(height)));
+            b.fontSize = std::max(
+                8, static_cast<int>(static_cast<float>(button->fontSize) * uiScale(height)));
             b.color = toGlm(button->color);
             b.labelColor = toGlm(button->textColor);
             f.ui.emplace_back(b);

@@ -12,9 +12,12 @@ HeadlessDriver::HeadlessDriver(Options options) : options_(options) {
     engine_->random().reseed(options.seed);
 }
 
-HeadlessDriver::~HeadlessDriver() { engine_->unloadScene(); }
+HeadlessDriver::~HeadlessDriver() {
+    engine_->unloadScene();
+}
 
-std::vector<std::string> HeadlessDriver::load(const std::string& text, const std::string& fileName) {
+std::vector<std::string> HeadlessDriver::load(const std::string& text,
+                                              const std::string& fileName) {
     std::vector<std::string> errors;
     engine_->loadScene({fileName, text}, &errors);
     return errors;

@@ -32,7 +32,8 @@ public:
     Scene& scene() { return *engine_->scene(); }
 
     // Load scene text (or a file) as the current scene; the errors, empty on success.
-    std::vector<std::string> load(const std::string& text, const std::string& fileName = "test.json");
+    std::vector<std::string> load(const std::string& text,
+                                  const std::string& fileName = "test.json");
     std::vector<std::string> loadFile(const std::string& path);
 
     // Input for the next frame.
