@@ -507,6 +507,16 @@ def window_frame(material="Frame", inner=(6.0, 3.4), y=2.1, z=3.0):
                 shape("Right", "cube", material, position=(w / 2 + 2.5, y, z), scale=(5, h + 6, 0.2)))
 
 
+def wall_with_window(material, inner, y, z, border=16.0):
+    """A wall as wide as the view with a window hole of `inner` size centred at height y."""
+    w, h = inner
+    return node("Wall",
+                shape("Above", "cube", material, position=(0, y + h / 2 + border / 2, z), scale=(w + 2 * border, border, 0.2)),
+                shape("Below", "cube", material, position=(0, y - h / 2 - border / 2, z), scale=(w + 2 * border, border, 0.2)),
+                shape("Left", "cube", material, position=(-w / 2 - border / 2, y, z), scale=(border, h, 0.2)),
+                shape("Right", "cube", material, position=(w / 2 + border / 2, y, z), scale=(border, h, 0.2)))
+
+
 def train_scene():
     poles = [node("Pole", shape("Post", "cylinder", "Pole", position=(0, 1.8, 0), scale=(0.12, 3.6, 0.12)),
                   shape("Arm", "cube", "Pole", position=(0, 3.5, 0), scale=(0.8, 0.08, 0.08)),
@@ -611,8 +621,11 @@ def noise_scene(name):
 
 def fan_scene():
     return [
-        shape("Wall", "cube", "Wall", position=(0, 3, -4), scale=(20, 10, 0.2)),
+        shape("Wall", "cube", "Wall", position=(0, 4, -4), scale=(44, 16, 0.2)),
+        shape("Floor", "cube", "DarkWood", position=(0, -0.05, 2), scale=(44, 0.1, 14)),
         shape("Desk", "cube", "Desk", position=(0, 0.9, -1.5), scale=(6, 0.15, 2.6)),
+        *[shape("Leg", "cube", "DarkWood", position=(x, 0.42, z), scale=(0.12, 0.84, 0.12))
+          for x in (-2.8, 2.8) for z in (-2.6, -0.4)],
         node("Fan",
              shape("Base", "cylinder", "Fan", position=(0, 0.05, 0), scale=(0.8, 0.1, 0.8)),
              shape("Stem", "cylinder", "Fan", position=(0, 0.55, 0), scale=(0.1, 1, 0.1)),
@@ -636,13 +649,14 @@ def cafe_scene():
     people = numbered([node("Person", components=[mesh("cube", "Person")], position=(-75 + i * 37.5, 1.2, -7),
                             scale=(0.6, 2.2, 0.4)) for i in range(4)])
     return [
-        shape("Wall", "cube", "CafeWall", position=(0, 3, -5), scale=(20, 10, 0.2), active=False),
+        wall_with_window("CafeWall", (9, 3.6), 2.6, -4.1),
+        shape("Floor", "cube", "DarkWood", position=(0, -0.05, 1), scale=(44, 0.1, 12)),
         node("Street", components=[mesh("plane", "Road")], position=(0, 0, -8), scale=(40, 1, 6)),
         node("People", *people, components=[journey_loops("Cafe", "People", 4, "EndlessLoop1")]),
         node("RainOutside", components=[particles(500, "streak", 0.04, 1.0, gravity=(0, -12, 0), shape_size=(16, 0.5, 3),
                                                   color=(0.8, 0.85, 0.95, 0.45), max_particles=1000)],
              position=(0, 7, -6)),
-        shape("Glass", "quad", "Glass", position=(0, 2, -4), scale=(14, 6, 1)),
+        shape("Glass", "quad", "Glass", position=(0, 2.6, -4.05), scale=(9, 3.6, 1)),
         shape("Table", "cylinder", "Table", position=(0, 0.9, -1.5), scale=(2.4, 0.08, 2.4)),
         shape("Cup", "cylinder", "Cup", position=(0.2, 1.12, -1.3), scale=(0.35, 0.35, 0.35)),
         shape("Coffee", "cylinder", "Coffee", position=(0.2, 1.29, -1.3), scale=(0.3, 0.01, 0.3)),
@@ -687,9 +701,8 @@ def heartbeat_scene():
 
 def shower_scene():
     return [
-        shape("Wall", "cube", "Tile", position=(0, 3, -3.5), scale=(10, 10, 0.2)),
-        shape("SideWall", "cube", "Tile", position=(-4, 3, -1), scale=(0.2, 10, 6)),
-        shape("Floor", "cube", "Tile", position=(0, -0.1, -1), scale=(10, 0.2, 6)),
+        shape("Wall", "cube", "Tile", position=(0, 4, -3.5), scale=(44, 16, 0.2)),
+        shape("Floor", "cube", "Tile", position=(0, -0.1, 2), scale=(44, 0.2, 14)),
         node("ShowerHead", shape("Pipe", "cylinder", "Chrome", position=(0, -0.6, 0), scale=(0.06, 1.2, 0.06)),
              shape("Head", "cylinder", "Chrome", scale=(0.5, 0.08, 0.5)),
              position=(0, 4.2, -2.4)),
