@@ -18,11 +18,20 @@ for _ in $(seq 100); do
 done
 [ -n "$window" ] || fail "no window appeared: $(cat "$work/stderr")"
 
+for _ in $(seq 100); do
+    xprop -id "$window" WM_CLASS | grep -q '"nighthush"' && break
+    sleep 0.1
+done
 class=$(xprop -id "$window" WM_CLASS)
 grep -q '"nighthush"' <<<"$class" || fail "window class is $class"
 startup_class=$(sed -n 's/^StartupWMClass=//p' "$build/packaging/io.nighthush.NightHush.desktop")
 grep -qF "\"$startup_class\"" <<<"$class" || fail "the menu entry's StartupWMClass '$startup_class' is not the window's class $class"
 
+# The icon is set just after the window appears: give a slow (sanitizer) build a moment.
+for _ in $(seq 100); do
+    xprop -id "$window" -notype 32c _NET_WM_ICON | grep -q "not found" || break
+    sleep 0.1
+done
 # _NET_WM_ICON = WIDTH, HEIGHT, then one ARGB value per pixel, row by row.
 xprop -id "$window" -notype 32c _NET_WM_ICON | sed 's/^[^=]*= *//' | tr -d ' ' | tr ',' '\n' >"$work/icon"
 [ "$(sed -n 1p "$work/icon")x$(sed -n 2p "$work/icon")" = "64x64" ] || fail "no 64x64 icon: $(head -c 200 "$work/icon")"
