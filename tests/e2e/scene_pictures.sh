@@ -13,7 +13,7 @@ sleep 1
 shot previous
 for key in "${keys[@]}"; do
     xdotool key "$key"
-    sleep 1.6                # past the transition fade
+    sleep 2                  # past the transition fade
     shot current
     differ previous current 0.01 || fail "the key $key did not change the picture"
     mv current.png previous.png
