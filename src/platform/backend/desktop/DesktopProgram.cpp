@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <iostream>
 #include <random>
 
@@ -68,6 +69,15 @@ int runDesktop(const DesktopOptions& options) {
         window = std::make_unique<sdl::Window>(settings);
     } catch (const std::exception& e) {
         std::cerr << "nighthush: " << e.what() << '\n';
+        return 1;
+    }
+    // Without a display SDL quietly opens an invisible off-screen window; a person would wait
+    // for a window that never comes, so say so (unless that driver was asked for by name).
+    const char* requested = std::getenv("SDL_VIDEODRIVER");
+    if (window->videoDriver() == "offscreen" &&
+        !(requested && std::string(requested) == "offscreen")) {
+        std::cerr << "nighthush: no display to open the window on (is DISPLAY or WAYLAND_DISPLAY "
+                     "set?)\n";
         return 1;
     }
     std::unique_ptr<gl::Renderer> renderer;
