@@ -749,7 +749,7 @@ def meditation():
     def phase(name, diameter, text):
         return node(name, components=[panel((0.5, 0.55), (diameter, diameter), color=(0.75, 0.85, 1.0, 0.28),
                                             radius=diameter / 2, softness=40),
-                                      label(text, (0.5, 0.18), font=30)], active=False)
+                                      label(text, (0.5, 0.29), font=30)], active=False)
     return node("MeditateButton",
                 node("Dim", components=[comp("SpriteRenderer", screenSpace=True, color=[0.02, 0.03, 0.08, 0.55])]),
                 node("Guide", phase("BreathIn", 300, "Breathe in"), phase("BreathHold", 300, "Hold"),
@@ -852,12 +852,12 @@ def menu():
                 option_panel("NatureOptions", NATURE, 4, "Nature"),
                 option_panel("Other", OTHER, 4, "Other"),
                 settings_panel(),
-                node("Meditate", components=[panel((0.5, 0.1), (520, 110), offset=(0, 120)),
-                                             label("Meditation: breathe with the circle", (0.5, 0.1), offset=(0, 140), font=20),
-                                             label("B again stops the music", (0.5, 0.1), offset=(0, 100), font=16),
+                node("Meditate", components=[panel((0.5, 0.1), (520, 100), offset=(0, 62)),
+                                             label("Meditation: breathe with the circle", (0.5, 0.1), offset=(0, 80), font=20),
+                                             label("B again stops the music", (0.5, 0.1), offset=(0, 44), font=16),
                                              *ui_sound("Chime")], active=False),
-                node("Mixer", components=[panel((0.5, 0.1), (520, 80), offset=(0, 110)),
-                                          label("Mixer: N again closes this panel", (0.5, 0.1), offset=(0, 110), font=18),
+                node("Mixer", components=[panel((0.5, 0.1), (520, 56), offset=(0, 50)),
+                                          label("Mixer: N again closes this panel", (0.5, 0.1), offset=(0, 50), font=18),
                                           *ui_sound()], active=False))
 
 
