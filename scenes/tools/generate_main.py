@@ -964,7 +964,7 @@ def controllers():
         comp("EnableMixer", **slots, MixerButton="/Special/MixerButton", Colour="#TransitionEffect"),
         comp("Credits", **credits),
         # The scene list's own toggle runs before the menu's, so Home shows and hides the whole
-        # menu together (see the README's note on the menu).
+        # menu together (docs/main-scene.md).
         comp("SimulationsControl", Simulations="/Menu/SceneList/Scroll", Page1="/Menu/SceneList/Scroll/Page1",
              Page2="/Menu/SceneList/Scroll/Page2", Page3="/Menu/SceneList/Scroll/Page3", Page4="/Menu/SceneList/Scroll/Page4"),
         comp("MenuUIControl", **menu_fields),
