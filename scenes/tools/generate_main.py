@@ -1020,7 +1020,7 @@ def launch_scene():
             node("Title", components=[label("NightHush", (0.5, 0.55), (600, 80), font=64),
                                       label("relaxation and sleep sounds", (0.5, 0.45), (600, 40), font=22,
                                             color=(0.8, 0.86, 0.95, 0.85))]),
-            node("Shell", components=[comp("SleepTimeOutNever"), comp("ExitApp")]),
+            node("Shell", components=[comp("SleepTimeOutNever"), comp("ExitApp"), comp("ScreenshotTaker")]),
             # The title stays a moment, then the main scene takes its place.
             node("Hold", node("Go", components=[comp("LoadMain")], active=False),
                  components=[comp("SleepActivate", objectToActivate="/Hold/Go", objectToDeactivate="/Hold/Go",
