@@ -7,9 +7,7 @@ void TextLabel::visitFields(FieldVisitor& v) {
     v("fontSize", fontSize);
     v("color", color);
     v("screenSpace", screenSpace);
-    v("anchor", layout.anchor);
-    v("offset", layout.offset);
-    v("size", layout.size);
+    layout.visitFields(v);
 }
 
 } // namespace nh

@@ -2,7 +2,7 @@
 
 #include "platform/math/Vec.h"
 #include "platform/scene/Component.h"
-#include "platform/ui/Button.h"
+#include "platform/ui/ScreenLayout.h"
 
 #include <string>
 

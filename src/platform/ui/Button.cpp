@@ -5,9 +5,7 @@ namespace nh {
 void Button::visitFields(FieldVisitor& v) {
     v("keyCode", keyCode);
     v("label", label);
-    v("anchor", layout.anchor);
-    v("offset", layout.offset);
-    v("size", layout.size);
+    layout.visitFields(v);
     v("color", color);
     v("textColor", textColor);
     v("fontSize", fontSize);

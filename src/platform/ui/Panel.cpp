@@ -3,9 +3,7 @@
 namespace nh {
 
 void Panel::visitFields(FieldVisitor& v) {
-    v("anchor", layout.anchor);
-    v("offset", layout.offset);
-    v("size", layout.size);
+    layout.visitFields(v);
     v("color", color);
     v("cornerRadius", cornerRadius);
     v("outlineWidth", outlineWidth);

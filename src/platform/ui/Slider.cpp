@@ -7,9 +7,7 @@ void Slider::visitFields(FieldVisitor& v) {
     v("minValue", minValue);
     v("maxValue", maxValue);
     v("label", label);
-    v("anchor", layout.anchor);
-    v("offset", layout.offset);
-    v("size", layout.size);
+    layout.visitFields(v);
 }
 
 } // namespace nh

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/scene/Component.h"
-#include "platform/ui/Button.h"
+#include "platform/ui/ScreenLayout.h"
 
 #include <string>
 

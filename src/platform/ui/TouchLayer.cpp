@@ -1,6 +1,7 @@
 #include "platform/ui/TouchLayer.h"
 
 #include "platform/scene/Scene.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
 
 #include <algorithm>

@@ -2,12 +2,13 @@
 
 #include "platform/input/PointerState.h"
 #include "platform/render/Overlay.h"
-#include "platform/ui/Button.h"
+#include "platform/ui/ScreenLayout.h"
 
 namespace nh {
 
 class Scene;
 class Slider;
+class Button;
 
 // Reference height of ScreenLayout sizes and offsets: everything scales with the screen height.
 inline constexpr float uiReferenceHeight = 720;

@@ -10,6 +10,7 @@
 #include "platform/render/TextLabel.h"
 #include "platform/scene/Scene.h"
 #include "platform/sky/Sky.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/TouchLayer.h"
