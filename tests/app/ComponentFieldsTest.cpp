@@ -104,7 +104,7 @@ TEST(ComponentFields, ConstructorDefaults) {
     auto delay = ComponentRegistry::instance().create("SleepActivate");
     auto clock = ComponentRegistry::instance().create("Clock");
     auto carousel = ComponentRegistry::instance().create("TVSelection");
-    struct Reader final : FieldVisitor {
+    struct Reader final : PartialFieldVisitor {
         std::map<std::string, float> floats;
         std::map<std::string, int> ints;
         std::map<std::string, bool> bools;
@@ -114,11 +114,6 @@ TEST(ComponentFields, ConstructorDefaults) {
             ints[std::string(n)] = v;
         }
         void visitFloat(std::string_view n, float& v) override { floats[std::string(n)] = v; }
-        void visitString(std::string_view, std::string&) override {}
-        void visitVec2(std::string_view, Vec2&) override {}
-        void visitVec3(std::string_view, Vec3&) override {}
-        void visitColor(std::string_view, Color&) override {}
-        void visitColorList(std::string_view, std::vector<Color>&) override {}
         void visitRef(std::string_view, AnyRef& ref, const RefTarget&) override {
             EXPECT_FALSE(ref.bound());
         }

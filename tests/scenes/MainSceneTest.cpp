@@ -233,23 +233,14 @@ namespace nh {
 namespace {
 
 // Collects every node reference of a component by field name.
-class RefFields final : public FieldVisitor {
+class RefFields final : public PartialFieldVisitor {
 public:
     std::map<std::string, const Object*, std::less<>> refs;
 
 protected:
-    void visitBool(std::string_view, bool&) override {}
-    void visitInt(std::string_view, int&, const EnumInfo*) override {}
-    void visitFloat(std::string_view, float&) override {}
-    void visitString(std::string_view, std::string&) override {}
-    void visitVec2(std::string_view, Vec2&) override {}
-    void visitVec3(std::string_view, Vec3&) override {}
-    void visitColor(std::string_view, Color&) override {}
-    void visitColorList(std::string_view, std::vector<Color>&) override {}
     void visitRef(std::string_view name, AnyRef& ref, const RefTarget&) override {
         refs[std::string(name)] = ref.object();
     }
-    void visitRefList(std::string_view, RefListAccess&) override {}
 };
 
 TEST_F(MainScene, EveryRosterCopyIsBoundToTheSameNodes) {

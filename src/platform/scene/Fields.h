@@ -103,4 +103,19 @@ private:
     template <class T> static const RefTarget& targetOf(Ref<T>&) { return refTargetOf<T>(); }
 };
 
+// A visitor for a few kinds of field: every field it does not override passes by untouched.
+class PartialFieldVisitor : public FieldVisitor {
+protected:
+    void visitBool(std::string_view, bool&) override {}
+    void visitInt(std::string_view, int&, const EnumInfo*) override {}
+    void visitFloat(std::string_view, float&) override {}
+    void visitString(std::string_view, std::string&) override {}
+    void visitVec2(std::string_view, Vec2&) override {}
+    void visitVec3(std::string_view, Vec3&) override {}
+    void visitColor(std::string_view, Color&) override {}
+    void visitColorList(std::string_view, std::vector<Color>&) override {}
+    void visitRef(std::string_view, AnyRef&, const RefTarget&) override {}
+    void visitRefList(std::string_view, RefListAccess&) override {}
+};
+
 } // namespace nh

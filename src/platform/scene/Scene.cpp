@@ -414,19 +414,11 @@ std::unique_ptr<SceneNode> Scene::copyTree(const SceneNode& source, SceneNode* p
 namespace {
 
 // Points references that name something inside the copied tree at the copy.
-class RemapVisitor final : public FieldVisitor {
+class RemapVisitor final : public PartialFieldVisitor {
 public:
     explicit RemapVisitor(const std::vector<std::pair<const Object*, Object*>>& map) : map_(map) {}
 
 protected:
-    void visitBool(std::string_view, bool&) override {}
-    void visitInt(std::string_view, int&, const EnumInfo*) override {}
-    void visitFloat(std::string_view, float&) override {}
-    void visitString(std::string_view, std::string&) override {}
-    void visitVec2(std::string_view, Vec2&) override {}
-    void visitVec3(std::string_view, Vec3&) override {}
-    void visitColor(std::string_view, Color&) override {}
-    void visitColorList(std::string_view, std::vector<Color>&) override {}
     void visitRef(std::string_view, AnyRef& ref, const RefTarget&) override { remap(ref); }
     void visitRefList(std::string_view, RefListAccess& list) override {
         for (std::size_t i = 0; i < list.size(); ++i) {
