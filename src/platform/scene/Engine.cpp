@@ -33,9 +33,6 @@ bool Engine::loadScene(const SceneSource& source, std::vector<std::string>* erro
     unloadScene();
     scene_ = std::move(result.scene);
     scene_->activateAll();
-    if (onSceneLoaded) {
-        onSceneLoaded(*scene_);
-    }
     return true;
 }
 
@@ -63,7 +60,6 @@ void Engine::frame(const FrameInput& input, double gameTime, float deltaTime, Ov
     input_ = input;
     gameTime_ = gameTime;
     deltaTime_ = deltaTime;
-    inFrame_ = true;
     if (scene_) {
         scene_->runStartHooks();
         scene_->runFrameHooks();
@@ -73,7 +69,6 @@ void Engine::frame(const FrameInput& input, double gameTime, float deltaTime, Ov
         scene_->runOverlay(overlay ? *overlay : headless);
         scene_->runEndOfFrame();
     }
-    inFrame_ = false;
     if (pendingScene_) {
         std::string name = std::move(*pendingScene_);
         pendingScene_.reset();

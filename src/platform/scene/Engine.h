@@ -11,7 +11,6 @@
 #include "platform/sound/AudioOutput.h"
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -51,7 +50,6 @@ public:
     double gameTime() const { return gameTime_; }
     float time() const { return static_cast<float>(gameTime_); }
     float deltaTime() const { return deltaTime_; }
-    bool inFrame() const { return inFrame_; }
 
     const KeyState& keys() const { return input_.keys; }
     KeyQuery keyInput() const { return KeyQuery(input_.keys, false); }
@@ -72,9 +70,6 @@ public:
         screenHeight_ = height;
     }
 
-    // Called after a scene has been loaded and activated (the desktop binds its views here).
-    std::function<void(Scene&)> onSceneLoaded;
-
 private:
     Device* device_;
     DeviceClock* clock_;
@@ -85,7 +80,6 @@ private:
     FrameInput input_;
     std::uint64_t frameIndex_ = 0;
     bool firstFrame_ = true;
-    bool inFrame_ = false;
     double gameTime_ = 0;
     float deltaTime_ = 0;
     Random random_;

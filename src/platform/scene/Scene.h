@@ -128,7 +128,6 @@ private:
     std::vector<RoutineEntry> routines_;
     std::vector<TimerEntry> timers_;
     std::vector<PendingDestroy> pendingDestroys_;
-    bool componentsDirty_ = false;
 };
 
 } // namespace nh

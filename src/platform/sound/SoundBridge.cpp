@@ -75,7 +75,7 @@ void SoundBridge::syncVoice(Voice& v, const AudioClip* clip, float volume, bool 
     }
 }
 
-void SoundBridge::sync(Scene& scene, const AudioOutput& output, float) {
+void SoundBridge::sync(Scene& scene, const AudioOutput& output) {
     for (auto& [k, v] : voices_) {
         v.seen = false;
     }

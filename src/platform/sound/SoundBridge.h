@@ -25,11 +25,9 @@ public:
     SoundBridge(const SoundBridge&) = delete;
     SoundBridge& operator=(const SoundBridge&) = delete;
 
-    void sync(Scene& scene, const AudioOutput& output, float deltaTime);
+    void sync(Scene& scene, const AudioOutput& output);
     // Fade out and free every voice (the scene is gone).
     void releaseAll();
-
-    std::size_t voiceCount() const { return voices_.size(); }
 
 private:
     struct Voice {

@@ -13,21 +13,20 @@ namespace nh {
 // so the request is only noted here.
 class DesktopDevice final : public Device {
 public:
-    void setSleepTimeout(int seconds) override { sleepTimeout_ = seconds; }
+    // The window keeps the screen awake for the whole run already.
+    void setSleepTimeout(int) override {}
     void captureScreenshot(const std::string& path, int) override { screenshot_ = path; }
     void openUri(const std::string& uri) override { opener_.open(uri); }
     void quit(int exitCode) override { exitCode_ = exitCode; }
 
     std::optional<std::string> takeScreenshotRequest() { return std::exchange(screenshot_, {}); }
     std::optional<int> exitCode() const { return exitCode_; }
-    int sleepTimeout() const { return sleepTimeout_; }
     void reap() { opener_.reapFinished(); }
 
 private:
     sdl::UriOpener opener_;
     std::optional<std::string> screenshot_;
     std::optional<int> exitCode_;
-    int sleepTimeout_ = 0; // the window keeps the screen awake for the whole run
 };
 
 } // namespace nh

@@ -160,7 +160,7 @@ int runDesktop(const DesktopOptions& options) {
         Overlay overlay(width, height);
         engine.frame(input, gameTime, static_cast<float>(dt), &overlay);
         if (Scene* scene = engine.scene()) {
-            sound.sync(*scene, engine.audio(), static_cast<float>(dt));
+            sound.sync(*scene, engine.audio());
         }
         device.reap();
 

@@ -49,7 +49,7 @@ public:
             step();
         }
     }
-    // Run frames until game time reaches t (at least one frame if already there? no: none).
+    // Run every frame whose game time is at most t.
     void runUntil(double t);
     std::uint64_t framesRun() const { return framesRun_; }
     double nextFrameTime() const { return static_cast<double>(framesRun_) * options_.dt; }
