@@ -98,7 +98,6 @@ public:
 
     // The value to apply to each field name; fields without one keep their defaults.
     std::map<std::string, const JsonValue*, std::less<>> values;
-    std::set<std::string, std::less<>> known;
 
 protected:
     void visitBool(std::string_view name, bool& out) override {
@@ -201,7 +200,6 @@ protected:
 
 private:
     const JsonValue* take(std::string_view name) {
-        known.emplace(name);
         auto it = values.find(name);
         return it == values.end() ? nullptr : it->second;
     }
