@@ -1,4 +1,4 @@
-#include "ambience/modes/EnableMeditate.h"
+#include "ambience/special/EnableMeditate.h"
 
 #include "platform/scene/ComponentRegistry.h"
 

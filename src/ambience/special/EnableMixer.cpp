@@ -1,4 +1,4 @@
-#include "ambience/modes/EnableMixer.h"
+#include "ambience/special/EnableMixer.h"
 
 #include "platform/scene/ComponentRegistry.h"
 
