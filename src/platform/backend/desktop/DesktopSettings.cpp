@@ -21,18 +21,32 @@ float level(const json& value, float low, float high) {
     return std::clamp(v, low, high);
 }
 
+// Read as a double: a huge number in the file must not overflow an int.
 int windowSide(const json& value) {
-    return std::clamp(value.get<int>(), smallestWindow, largestWindow);
+    const double v = value.get<double>();
+    if (!std::isfinite(v)) {
+        throw std::invalid_argument("a window side is not a number");
+    }
+    return static_cast<int>(std::clamp(v, double{smallestWindow}, double{largestWindow}));
+}
+
+// Levels are written to four places, as a person would read them (0.4, not 0.4000000059604645).
+double rounded(float v) {
+    return std::round(static_cast<double>(v) * 1e4) / 1e4;
 }
 
 } // namespace
 
 std::string DesktopSettings::toJson() const {
+    json levels = json::object();
+    for (const auto& [path, value] : sliders) {
+        levels[path] = rounded(value);
+    }
     json out = {
-        {"masterVolume", masterVolume},
+        {"masterVolume", rounded(masterVolume)},
         {"paused", paused},
         {"window", {{"width", windowWidth}, {"height", windowHeight}, {"fullscreen", fullscreen}}},
-        {"sliders", sliders},
+        {"sliders", levels},
         {"scene", scene}};
     return out.dump(2) + "\n";
 }
