@@ -13,12 +13,13 @@
 namespace nh {
 namespace {
 
-std::filesystem::path settingsFile(const DesktopSession::Options& options, const XdgDirs& dirs) {
+std::filesystem::path keptFile(const DesktopSession::Options& options, const XdgDirs& dirs,
+                               const char* name) {
     const std::filesystem::path config = dirs.configHome();
     if (!options.keepSettings || config.empty()) {
         return {};
     }
-    return config / "nighthush" / "settings.json";
+    return config / "nighthush" / name;
 }
 
 std::filesystem::path artFolder(const XdgDirs& dirs) {
@@ -37,7 +38,8 @@ DesktopSettings loadSettings(SettingsStore& store, std::ostream& report, std::st
 } // namespace
 
 DesktopSession::DesktopSession(const Options& options, std::ostream& report)
-    : report_(report), store_(settingsFile(options, dirs_)), keeper_(DesktopSettings{}),
+    : report_(report), store_(keptFile(options, dirs_, "settings.json")),
+      keeper_(DesktopSettings{}), mixBook_(keptFile(options, dirs_, "mixes.json"), report),
       art_(artFolder(dirs_)) {
     std::string problem;
     keeper_ = SettingsKeeper(loadSettings(store_, report, problem));
@@ -66,8 +68,11 @@ void DesktopSession::begin(Engine& engine) {
 }
 
 void DesktopSession::beforeFrame(Engine& engine, const sdl::InputFrame& in, FrameInput& input,
-                                 double) {
+                                 double now) {
     keeper_.beforeFrame(engine.scene(), input.keys);
+    if (auto note = mixes_.beforeFrame(engine.scene(), input.keys)) {
+        note_.show(std::move(*note), now);
+    }
     std::vector<MprisService::Command> commands;
     if (mpris_) {
         mpris_->process();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/backend/desktop/MixBook.h"
+#include "platform/backend/desktop/MixControls.h"
 #include "platform/backend/desktop/SceneArt.h"
 #include "platform/backend/desktop/ScreenNote.h"
 #include "platform/backend/desktop/SettingsKeeper.h"
@@ -23,8 +25,9 @@ class Renderer;
 }
 
 // What makes the program a good citizen of the desktop, around the frame loop: the settings
-// it keeps between runs, the media controls on the session bus and the media keys, screenshots
-// in the pictures folder with a note on screen. The frame loop calls one hook at each point.
+// and saved mixes it keeps between runs, the media controls on the session bus and the media
+// keys, screenshots in the pictures folder with a note on screen. The frame loop calls one hook at
+// each point.
 class DesktopSession {
 public:
     struct Options {
@@ -57,6 +60,8 @@ private:
     XdgDirs dirs_;
     SettingsStore store_;
     SettingsKeeper keeper_;
+    MixBook mixBook_;
+    MixControls mixes_{mixBook_};
     SceneArt art_;
     ScreenNote note_;
     std::unique_ptr<MprisService> mpris_;

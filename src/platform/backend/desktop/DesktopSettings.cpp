@@ -30,12 +30,11 @@ int windowSide(const json& value) {
     return static_cast<int>(std::clamp(v, double{smallestWindow}, double{largestWindow}));
 }
 
-// Levels are written to four places, as a person would read them (0.4, not 0.4000000059604645).
-double rounded(float v) {
-    return std::round(static_cast<double>(v) * 1e4) / 1e4;
-}
-
 } // namespace
+
+double DesktopSettings::rounded(float level) {
+    return std::round(static_cast<double>(level) * 1e4) / 1e4;
+}
 
 std::string DesktopSettings::toJson() const {
     json levels = json::object();

@@ -21,6 +21,10 @@ struct DesktopSettings {
 
     bool operator==(const DesktopSettings&) const = default;
 
+    // A level as it is written: to four places, as a person would read it (0.4, not
+    // 0.4000000059604645).
+    static double rounded(float level);
+
     std::string toJson() const;
     // The settings in `text`, or a sentence saying what is wrong with it. Values out of their
     // range are brought into it; a missing field keeps its default.
