@@ -3,20 +3,38 @@
 
 include(GNUInstallDirs)
 
+include(${PROJECT_SOURCE_DIR}/packaging/ReleaseDate.cmake)
+
+# Who makes it and where it lives: the one place for the menu entry, the AppStream data, the
+# changelog, the copyright file and the package's control fields.
 set(NH_APP_ID io.nighthush.NightHush)
+set(NH_DEVELOPER_NAME "NightHush developers")
+set(NH_MAINTAINER "${NH_DEVELOPER_NAME} <developers@nighthush.io>")
 set(NH_HOMEPAGE_URL "https://nighthush.io" CACHE STRING "The program's home page")
 set(NH_SCREENSHOT_URL "${NH_HOMEPAGE_URL}/gallery" CACHE STRING
     "Where the pictures of docs/gallery are published")
-# The release date honours SOURCE_DATE_EPOCH, so a rebuild of the same release matches.
-string(TIMESTAMP NH_RELEASE_DATE "%Y-%m-%d" UTC)
 set(NH_DESKTOP_EXEC nighthush)
+set(nh_doc_dir ${CMAKE_INSTALL_DATADIR}/doc/nighthush)
 
 set(nh_packaging_dir ${PROJECT_SOURCE_DIR}/packaging)
 set(nh_packaging_out ${PROJECT_BINARY_DIR}/packaging)
 configure_file(${nh_packaging_dir}/${NH_APP_ID}.desktop.in
     ${nh_packaging_out}/${NH_APP_ID}.desktop @ONLY)
+# The changelog's entry for this version gives the release date.
+configure_file(${nh_packaging_dir}/changelog.in ${nh_packaging_out}/changelog @ONLY)
+nh_release_date(${nh_packaging_out}/changelog ${PROJECT_VERSION} NH_RELEASE_DATE)
 configure_file(${nh_packaging_dir}/${NH_APP_ID}.metainfo.xml.in
     ${nh_packaging_out}/${NH_APP_ID}.metainfo.xml @ONLY)
+configure_file(${nh_packaging_dir}/copyright.in ${nh_packaging_out}/copyright @ONLY)
+# Debian keeps a native package's changelog as changelog.gz (gzip -9n: no name or time stamp,
+# so rebuilds are identical).
+add_custom_command(OUTPUT ${nh_packaging_out}/changelog.gz
+    COMMAND gzip -9nkf ${nh_packaging_out}/changelog
+    DEPENDS ${nh_packaging_out}/changelog
+    COMMENT "Compressing the changelog")
+add_custom_target(nighthush_changelog ALL DEPENDS ${nh_packaging_out}/changelog.gz)
+install(FILES ${nh_packaging_out}/copyright ${nh_packaging_out}/changelog.gz
+    DESTINATION ${nh_doc_dir})
 
 install(FILES ${nh_packaging_out}/${NH_APP_ID}.desktop
     DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
@@ -47,11 +65,11 @@ else()
     message(WARNING "help2man not found: the manual page is neither built nor installed")
 endif()
 
-# The Debian package. Library dependencies come from dpkg-shlibdeps; the rest are what the
-# program loads at run time without linking it: the font, the GL drivers that SDL and epoxy
-# open, and xdg-open for links.
+# The Debian package. Library dependencies (SDL, epoxy, libsndfile, libsystemd for the media
+# controls, ...) come from dpkg-shlibdeps; the rest are what the program loads at run time
+# without linking it: the font, the GL drivers that SDL and epoxy open, and xdg-open for links.
 set(CPACK_PACKAGE_NAME nighthush)
-set(CPACK_PACKAGE_VENDOR "NightHush")
+set(CPACK_PACKAGE_VENDOR "${NH_DEVELOPER_NAME}")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 # Lines of the long description; CPack indents them as a control file wants.
@@ -61,7 +79,7 @@ set(nh_description_lines
     "with a breathing guide and music, a sound mixer, a 30 or 60 minute sleep"
     "timer and a clock. Every sound is synthesised live, so nothing ever loops.")
 string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION ${nh_description_lines})
-set(CPACK_PACKAGE_CONTACT "NightHush developers <developers@nighthush.io>")
+set(CPACK_PACKAGE_CONTACT "${NH_MAINTAINER}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_GENERATOR DEB)

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Set up, build and run every test. With --sanitize the build uses AddressSanitizer and
-# UndefinedBehaviorSanitizer.
+# UndefinedBehaviorSanitizer. With --release it only compiles the optimised Release build with its
+# tests and benchmarks, so warnings that show only at -O3 are caught.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/install-deps.sh"
@@ -12,10 +13,16 @@ if [ "${1:-}" = "--sanitize" ]; then
     flags=(-DCMAKE_BUILD_TYPE=Debug -DNH_SANITIZE=ON -DNH_BENCHMARKS=OFF)
     export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+elif [ "${1:-}" = "--release" ]; then
+    build="$root/build/release"
+    flags=(-DCMAKE_BUILD_TYPE=Release)
 fi
 jobs="$(nproc)"
 cmake -S "$root" -B "$build" -G Ninja "${flags[@]}"
 cmake --build "$build" -j "$jobs"
+if [ "${1:-}" = "--release" ]; then
+    exit 0
+fi
 # The desktop and end-to-end tests need an X server: give them a virtual one when there is none.
 if [ -z "${DISPLAY:-}" ]; then
     xvfb-run -a -s '-screen 0 1280x720x24 -noreset' ctest --test-dir "$build" --output-on-failure -j "$jobs"

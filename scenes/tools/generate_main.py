@@ -760,6 +760,21 @@ def meditation():
                 active=False)
 
 
+# Saved mixes, kept by the desktop program: its buttons send codes no physical key has; the
+# program names the six slot buttons after the mixes saved (M recalls the next one in turn).
+MIX_SAVE, MIX_DELETE, MIX_SLOTS = 400, 401, [402 + i for i in range(6)]
+
+
+def saved_mixes():
+    top = (0.5, 0.5)
+    return node("SavedMixes", components=[
+        panel(top, (800, 90), offset=(0, 252)),
+        button(MIX_SAVE, "Save mix", top, (-300, 272), (140, 32), 15),
+        button(MIX_DELETE, "Delete mix", top, (-150, 272), (140, 32), 15),
+        label("Saved mixes: click one, or M for the next", top, (420, 32), (160, 272), 15),
+        *[button(code, "Empty", top, (-325 + i * 130, 232), (124, 32), 13) for i, code in enumerate(MIX_SLOTS)]])
+
+
 def mixer():
     layers = []
     for i, (kind, title) in enumerate(MIXER_LAYERS):
@@ -772,7 +787,7 @@ def mixer():
     return node("MixerButton",
                 node("Backdrop", components=[panel((0.5, 0.5), (800, 380), offset=(0, 10)),
                                              label("Mixer: drag each layer to taste", (0.5, 0.5), offset=(0, 170), font=22)]),
-                *layers, active=False)
+                *layers, saved_mixes(), active=False)
 
 
 def special():

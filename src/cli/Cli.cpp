@@ -50,6 +50,10 @@ int runCommandLine(int argc, char** argv) {
     app.add_option(
         "--clock", startClock,
         "Local date and time to start from, YYYY-MM-DDTHH:MM:SS (default: the real clock)");
+    bool noRestore = false;
+    app.add_flag("--no-restore", noRestore,
+                 "Start with the default volume, window, mixer and scene, and leave the saved "
+                 "settings as they are");
     bool diagnostics = false;
     app.add_flag("--diagnostics", diagnostics, "Report the video and audio drivers in use")
         ->group("");
@@ -128,7 +132,7 @@ int runCommandLine(int argc, char** argv) {
         return exportSound(eo, std::cerr);
     }
 #ifdef NH_HAVE_DESKTOP
-    DesktopOptions desktop{scenesDir, fullscreen, maxFrames, std::nullopt, diagnostics};
+    DesktopOptions desktop{scenesDir, fullscreen, maxFrames, std::nullopt, diagnostics, !noRestore};
     if (!startClock.empty()) {
         desktop.clock = LocalDateTime::parse(startClock);
         if (!desktop.clock) {

@@ -60,6 +60,12 @@ constexpr std::string_view notes[] = {
     "Keypad keys are those of the number pad; Menu is the context-menu key. A game "
     "controller's D-pad acts as the arrow keys, its Start button as Menu and its A, B, X and Y "
     "buttons as JoystickButton0 to JoystickButton3.",
+    "Without a number pad: the top-row digits 0 to 9 act as Keypad0 to Keypad9, + (or =) and - "
+    "as KeypadMultiply and KeypadDivide (volume up and down), and Space as KeypadPeriod (pause). "
+    "Letters follow the keyboard layout: the key labelled K is K. The media keys pause and "
+    "resume, step the volume, and go to the next or previous scene.",
+    "In the mixer, M recalls the next saved mix. The volume, pause, window, mixer levels, saved "
+    "mixes and last scene are kept in $XDG_CONFIG_HOME/nighthush (~/.config/nighthush).",
     "On-screen buttons act like their keys, except that only a real keyboard or remote quits "
     "(Escape), takes a screenshot (Tab), places a copy (C) or steps the TV carousel "
     "(LeftArrow, RightArrow).",

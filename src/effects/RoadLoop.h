@@ -8,11 +8,11 @@ namespace nh {
 
 // Moves a list of nodes toward negative world x at RoadSpeed units per second; a node that
 // passes below −RoadLength / 2 jumps forward by RoadLength, so evenly spaced pieces make an
-// endless strip. y and z are kept.
-template <float roadLength, float roadSpeed> class RoadLoop final : public ScriptComponent {
+// endless strip. y and z are kept. Whole units: Clang 14 takes no float template arguments.
+template <int roadLength, int roadSpeed> class RoadLoop final : public ScriptComponent {
 public:
-    static constexpr float RoadLength = roadLength;
-    static constexpr float RoadSpeed = roadSpeed;
+    static constexpr float RoadLength = static_cast<float>(roadLength);
+    static constexpr float RoadSpeed = static_cast<float>(roadSpeed);
 
     std::vector<Ref<SceneNode>> RoadPieces = std::vector<Ref<SceneNode>>(2);
 

@@ -16,7 +16,7 @@ public:
 
     void onActivate() override {
         bindSky(sky, scene());
-        rendererComponent = node().getComponent<Renderer>();
+        rendererComponent = node().template getComponent<Renderer>();
     }
 
     void onFrame() override {

@@ -15,6 +15,9 @@ work="$(mktemp -d)"
 pid=""
 trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 cd "$work"
+# Nothing of the user's own: no saved settings, screenshots in the working folder.
+export XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache"
+unset XDG_PICTURES_DIR
 
 # start ARGS...: runs the program with its built-in scenes and waits for its window.
 start() {

@@ -25,7 +25,7 @@ control() { dpkg-deb -f "$deb" "$1"; }
 depends=$(control Depends)
 expected=(xdg-utils fonts-dejavu-core libgl1-mesa-dri libc6 libstdc++6)
 if [ "${NH_DESKTOP:-1}" = "1" ]; then
-    expected+=(libsdl2-2.0-0 libsdl2-ttf-2.0-0 libepoxy0)
+    expected+=(libsdl2-2.0-0 libsdl2-ttf-2.0-0 libepoxy0 libsystemd0)
 fi
 for package in "${expected[@]}"; do
     # A dependency is a whole package name, optionally with a version: "libc6 (>= 2.34)".
@@ -40,4 +40,16 @@ expect_version "$root/usr/bin/nighthush"
 [ -f "$root/usr/share/icons/hicolor/scalable/apps/nighthush.svg" ] || fail "the package has no icon"
 gzip -t "$root/usr/share/man/man1/nighthush.1.gz" 2>/dev/null || fail "the package has no compressed manual page"
 [ ! -e "$root/usr/share/man/man1/nighthush.1" ] || fail "the manual page is also there uncompressed"
+[ -f "$root/usr/share/doc/nighthush/copyright" ] || fail "the package has no copyright file"
+gzip -t "$root/usr/share/doc/nighthush/changelog.gz" 2>/dev/null || fail "the package has no changelog.gz"
+# The AppStream release date is that of the version's changelog entry, not the build's.
+entry_date=$(zcat "$root/usr/share/doc/nighthush/changelog.gz" | sed -n 's/^ -- .*  \(.*\)$/\1/p' | head -1)
+expected_date=$(date -u -d "$entry_date" +%Y-%m-%d)
+grep -q "<release version=\"$version\" date=\"$expected_date\"" "$root"/usr/share/metainfo/*.metainfo.xml ||
+    fail "the AppStream release date is not the changelog's $expected_date"
+if command -v lintian >/dev/null; then
+    # Errors and warnings both fail; lintian's complaint about running as root is not ours.
+    report=$(lintian --fail-on error,warning "$deb" 2>&1) ||
+        fail "lintian: $report"
+fi
 echo "package $(basename "$deb") is complete"

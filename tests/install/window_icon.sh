@@ -7,7 +7,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.bash"
 need xdotool
 need xprop
 
-"$build/src/nighthush" --max-frames 600 >/dev/null 2>"$work/stderr" &
+"$build/src/nighthush" --no-restore --max-frames 600 >/dev/null 2>"$work/stderr" &
 pid=$!
 trap 'kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 window=""

@@ -14,7 +14,8 @@ void loadCarousel(HeadlessDriver& driver, int count) {
     std::vector<json> models;
     json refs = json::array();
     for (int i = 0; i < count; ++i) {
-        std::string name = "M" + std::to_string(i);
+        std::string name = "M";
+        name += std::to_string(i); // not "M" + …: GCC 12 at -O3 misreads it as an overlapping copy
         models.push_back(node(name, {recorder(name)}));
         refs.push_back("/Models/" + name);
     }

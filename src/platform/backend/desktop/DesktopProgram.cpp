@@ -2,9 +2,9 @@
 
 #include "platform/audio/AudioMixer.h"
 #include "platform/backend/desktop/DesktopDevice.h"
+#include "platform/backend/desktop/DesktopSession.h"
 #include "platform/backend/desktop/SceneView.h"
 #include "platform/backend/sdl/AudioDevice.h"
-#include "platform/backend/sdl/ScreenshotWriter.h"
 #include "platform/backend/sdl/Window.h"
 #include "platform/render/Overlay.h"
 #include "platform/render/gl/Renderer.h"
@@ -62,8 +62,8 @@ FrameInput engineInput(const sdl::InputFrame& in) {
 } // namespace
 
 int runDesktop(const DesktopOptions& options) {
-    sdl::WindowSettings settings;
-    settings.fullscreen = options.fullscreen;
+    DesktopSession session({options.keepSettings, options.diagnostics}, std::cerr);
+    sdl::WindowSettings settings = session.windowSettings(options.fullscreen);
     std::unique_ptr<sdl::Window> window;
     try {
         window = std::make_unique<sdl::Window>(settings);
@@ -116,6 +116,7 @@ int runDesktop(const DesktopOptions& options) {
     SoundBridge sound(mixer);
     TouchLayer touch;
     SceneView view;
+    session.begin(engine);
 
     std::vector<std::string> errors;
     if (!engine.loadSceneByName("Launch", &errors)) {
@@ -157,8 +158,10 @@ int runDesktop(const DesktopOptions& options) {
         if (Scene* scene = engine.scene()) {
             touch.apply(*scene, input, width, height);
         }
+        session.beforeFrame(engine, in, input, wall);
         Overlay overlay(width, height);
         engine.frame(input, gameTime, static_cast<float>(dt), &overlay);
+        session.afterFrame(engine, *window, overlay, wall);
         if (Scene* scene = engine.scene()) {
             sound.sync(*scene, engine.audio());
         }
@@ -168,9 +171,7 @@ int runDesktop(const DesktopOptions& options) {
             renderer->draw(
                 view.build(*engine.scene(), overlay, width, height, engine.time(), uiOpacity),
                 {width, height});
-            if (auto path = device.takeScreenshotRequest()) {
-                sdl::ScreenshotWriter::write(*path, renderer->readFrame());
-            }
+            session.afterDraw(*renderer, device.takeScreenshotRequest(), uiOpacity <= 0, wall);
             window->present();
         } else {
             device.takeScreenshotRequest(); // nothing on screen to capture
@@ -181,6 +182,7 @@ int runDesktop(const DesktopOptions& options) {
             break;
         }
     }
+    session.end(engine, *window);
     // Tear the scene down first: destruction hooks run, sounds fade out.
     engine.unloadScene();
     sound.releaseAll();

@@ -20,6 +20,8 @@ struct InputFrame {
     int widthPixels = 0;                  // Drawable size
     int heightPixels = 0;
     bool quitRequested = false; // Window closed or the system asked us to quit
+    int sceneSteps = 0;         // Media keys: Next +1, Previous -1 (scenes in list order)
+    bool stopRequested = false; // The media Stop key: pause, never resume
 
     bool keyWentDown(int code) const {
         return code >= 0 && code < static_cast<int>(keysWentDown.size()) &&

@@ -28,6 +28,8 @@ void InputMapper::beginFrame(const WindowMetrics& metrics) {
     metrics_ = metrics;
     frame_.keysWentDown.reset();
     frame_.buttonWentDown = {};
+    frame_.sceneSteps = 0;
+    frame_.stopRequested = false;
     frame_.widthPixels = metrics.widthPixels;
     frame_.heightPixels = metrics.heightPixels;
     fullscreenToggle_ = false;
@@ -76,7 +78,20 @@ void InputMapper::handleKey(const SDL_KeyboardEvent& key) {
         fullscreenToggle_ = !fullscreenToggle_;
         return;
     }
-    const int code = KeyCodeTable::fromScancode(key.keysym.scancode);
+    switch (key.keysym.scancode) {
+    case SDL_SCANCODE_AUDIONEXT:
+        ++frame_.sceneSteps;
+        return;
+    case SDL_SCANCODE_AUDIOPREV:
+        --frame_.sceneSteps;
+        return;
+    case SDL_SCANCODE_AUDIOSTOP:
+        frame_.stopRequested = true;
+        return;
+    default:
+        break;
+    }
+    const int code = KeyCodeTable::fromKey(key.keysym.scancode, key.keysym.sym);
     if (code != KeyCodeTable::noKey) {
         frame_.keysWentDown.set(static_cast<std::size_t>(code));
     }

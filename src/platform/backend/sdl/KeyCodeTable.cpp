@@ -19,10 +19,40 @@ constexpr int f1 = 282;
 constexpr int menu = 319;
 constexpr int joystickButton0 = 330;
 
+bool isAscii(SDL_Keycode symbol) {
+    return symbol > 0 && symbol < 128;
+}
+
+// The meaning of a key in the layout, for the keys that are bound by it.
+int fromSymbol(SDL_Keycode symbol) {
+    if (symbol >= SDLK_a && symbol <= SDLK_z) {
+        return letterA + (symbol - SDLK_a);
+    }
+    switch (symbol) {
+    case SDLK_PLUS:
+    case SDLK_EQUALS:
+        return keypadMultiply;
+    case SDLK_MINUS:
+        return keypadDivide;
+    default:
+        return KeyCodeTable::noKey;
+    }
+}
+
 } // namespace
 
-int KeyCodeTable::fromScancode(SDL_Scancode scancode) {
-    if (scancode >= SDL_SCANCODE_A && scancode <= SDL_SCANCODE_Z) {
+int KeyCodeTable::fromKey(SDL_Scancode scancode, SDL_Keycode symbol) {
+    // The top row is labelled with its digits in every layout, even where they need Shift.
+    if (scancode >= SDL_SCANCODE_1 && scancode <= SDL_SCANCODE_9) {
+        return keypad0 + 1 + (scancode - SDL_SCANCODE_1);
+    }
+    if (scancode == SDL_SCANCODE_0) {
+        return keypad0;
+    }
+    if (const int code = fromSymbol(symbol); code != noKey) {
+        return code;
+    }
+    if (scancode >= SDL_SCANCODE_A && scancode <= SDL_SCANCODE_Z && !isAscii(symbol)) {
         return letterA + (scancode - SDL_SCANCODE_A);
     }
     if (scancode >= SDL_SCANCODE_KP_1 && scancode <= SDL_SCANCODE_KP_9) {
@@ -42,10 +72,17 @@ int KeyCodeTable::fromScancode(SDL_Scancode scancode) {
     case SDL_SCANCODE_KP_0:
         return keypad0;
     case SDL_SCANCODE_KP_PERIOD:
+    case SDL_SCANCODE_SPACE:
+    case SDL_SCANCODE_AUDIOPLAY:
+    case SDL_SCANCODE_AUDIOMUTE:
         return keypadPeriod;
     case SDL_SCANCODE_KP_DIVIDE:
+    case SDL_SCANCODE_KP_MINUS:
+    case SDL_SCANCODE_VOLUMEDOWN:
         return keypadDivide;
     case SDL_SCANCODE_KP_MULTIPLY:
+    case SDL_SCANCODE_KP_PLUS:
+    case SDL_SCANCODE_VOLUMEUP:
         return keypadMultiply;
     case SDL_SCANCODE_UP:
         return up;

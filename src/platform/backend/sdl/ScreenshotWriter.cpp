@@ -1,11 +1,9 @@
 #include "platform/backend/sdl/ScreenshotWriter.h"
 
-#include <cerrno>
-#include <fcntl.h>
-#include <string>
-#include <sys/stat.h>
-#include <unistd.h>
-#include <vector>
+#include "platform/backend/desktop/AtomicFile.h"
+
+#include <string_view>
+#include <system_error>
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #define STB_IMAGE_WRITE_STATIC
@@ -15,55 +13,53 @@ namespace nh::sdl {
 namespace {
 
 void appendBytes(void* context, void* data, int size) {
-    auto* bytes = static_cast<std::vector<unsigned char>*>(context);
-    const auto* begin = static_cast<const unsigned char*>(data);
-    bytes->insert(bytes->end(), begin, begin + size);
+    auto* bytes = static_cast<std::string*>(context);
+    bytes->append(static_cast<const char*>(data), static_cast<std::size_t>(size));
 }
 
-bool writeAll(int fd, const std::vector<unsigned char>& bytes) {
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t result = ::write(fd, bytes.data() + written, bytes.size() - written);
-        if (result < 0 && errno == EINTR) {
-            continue;
-        }
-        if (result <= 0) {
-            return false;
-        }
-        written += static_cast<std::size_t>(result);
+bool fail(std::string* why, std::string reason) {
+    if (why) {
+        *why = std::move(reason);
     }
-    return true;
+    return false;
 }
 
 } // namespace
 
-bool ScreenshotWriter::write(const std::filesystem::path& target, const render::PixelImage& image) {
+std::filesystem::path
+ScreenshotWriter::destination(const std::string& requested,
+                              const std::optional<std::filesystem::path>& pictures) {
+    const std::filesystem::path name(requested.empty() ? defaultFileName : requested);
+    if (!pictures || name.has_parent_path()) {
+        return name;
+    }
+    return *pictures / picturesSubfolder / name;
+}
+
+bool ScreenshotWriter::write(const std::filesystem::path& target, const render::PixelImage& image,
+                             std::string* why) {
     const auto expectedBytes =
         static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4;
     if (image.empty() || image.rgba.size() != expectedBytes) {
-        return false;
+        return fail(why, "nothing was drawn to capture");
     }
-    std::vector<unsigned char> png;
+    std::string png;
     if (stbi_write_png_to_func(appendBytes, &png, image.width, image.height, 4, image.rgba.data(),
                                image.width * 4) == 0) {
-        return false;
+        return fail(why, "the picture could not be encoded");
     }
-    const std::filesystem::path directory =
-        target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
-    std::string name = ".";
-    name += target.filename().string();
-    name += ".XXXXXX";
-    std::string temporary = (directory / name).string();
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0) {
-        return false;
+    // Our folder (and the pictures folder, if the desktop has not made it yet) is made here; a
+    // missing working folder is a fault.
+    if (target.parent_path().filename() == picturesSubfolder) {
+        std::error_code error;
+        std::filesystem::create_directories(target.parent_path(), error);
+        if (error) {
+            return fail(why,
+                        "cannot create " + target.parent_path().string() + ": " + error.message());
+        }
     }
-    // mkstemp makes the file private; a screenshot is as readable as any other picture.
-    const bool complete = ::fchmod(fd, 0644) == 0 && writeAll(fd, png) && ::fsync(fd) == 0;
-    const bool closed = ::close(fd) == 0;
-    if (!complete || !closed || ::rename(temporary.c_str(), target.c_str()) != 0) {
-        ::unlink(temporary.c_str());
-        return false;
+    if (std::string fault = AtomicFile::write(target, png); !fault.empty()) {
+        return fail(why, std::move(fault));
     }
     return true;
 }

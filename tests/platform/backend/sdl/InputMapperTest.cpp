@@ -88,6 +88,19 @@ TEST_F(InputMapperTest, AClickWithinOneFrameStillWentDown) {
     EXPECT_FALSE(mapper.frame().buttonHeld[InputFrame::middleButton]);
 }
 
+TEST_F(InputMapperTest, MediaNextPreviousAndStopAreCountedForTheFrame) {
+    mapper.handle(keyDown(SDL_SCANCODE_AUDIONEXT));
+    mapper.handle(keyDown(SDL_SCANCODE_AUDIONEXT));
+    mapper.handle(keyDown(SDL_SCANCODE_AUDIOPREV));
+    mapper.handle(keyDown(SDL_SCANCODE_AUDIOSTOP));
+    EXPECT_EQ(mapper.frame().sceneSteps, 1);
+    EXPECT_TRUE(mapper.frame().stopRequested);
+    EXPECT_TRUE(mapper.frame().keysWentDown.none());
+    nextFrame();
+    EXPECT_EQ(mapper.frame().sceneSteps, 0);
+    EXPECT_FALSE(mapper.frame().stopRequested);
+}
+
 TEST_F(InputMapperTest, QuitIsReported) {
     SDL_Event quit{};
     quit.type = SDL_QUIT;

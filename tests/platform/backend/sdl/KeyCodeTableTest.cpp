@@ -5,7 +5,7 @@
 namespace nh::sdl {
 namespace {
 
-TEST(KeyCodeTable, ScancodesMapToTheApplicationsKeyCodes) {
+TEST(KeyCodeTable, KeysByPositionMapToTheApplicationsKeyCodes) {
     struct Case {
         SDL_Scancode scancode;
         int code;
@@ -34,19 +34,62 @@ TEST(KeyCodeTable, ScancodesMapToTheApplicationsKeyCodes) {
         {SDL_SCANCODE_F14, 295},
         {SDL_SCANCODE_F15, 296},
         {SDL_SCANCODE_APPLICATION, 319},
+        // Without a keypad: the top row, Space, and the keypad's own plus and minus.
+        {SDL_SCANCODE_0, 256},
+        {SDL_SCANCODE_1, 257},
+        {SDL_SCANCODE_9, 265},
+        {SDL_SCANCODE_SPACE, 266},
+        {SDL_SCANCODE_KP_PLUS, 268},
+        {SDL_SCANCODE_KP_MINUS, 267},
+        // Media keys.
+        {SDL_SCANCODE_AUDIOPLAY, 266},
+        {SDL_SCANCODE_AUDIOMUTE, 266},
+        {SDL_SCANCODE_VOLUMEUP, 268},
+        {SDL_SCANCODE_VOLUMEDOWN, 267},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(KeyCodeTable::fromScancode(c.scancode), c.code)
-            << SDL_GetScancodeName(c.scancode);
+        EXPECT_EQ(KeyCodeTable::fromKey(c.scancode), c.code) << SDL_GetScancodeName(c.scancode);
+    }
+}
+
+TEST(KeyCodeTable, LettersAndSignsFollowTheLayout) {
+    struct Case {
+        const char* layout;
+        SDL_Scancode scancode; // where the key sits
+        SDL_Keycode symbol;    // what its label says in that layout
+        int code;
+    };
+    const Case cases[] = {
+        {"US", SDL_SCANCODE_K, SDLK_k, 107},
+        {"US", SDL_SCANCODE_EQUALS, SDLK_EQUALS, 268},
+        {"US", SDL_SCANCODE_MINUS, SDLK_MINUS, 267},
+        // AZERTY: A and Q, Z and W swap places, M sits right of L; the digits need Shift.
+        {"French", SDL_SCANCODE_Q, SDLK_a, 97},
+        {"French", SDL_SCANCODE_A, SDLK_q, 113},
+        {"French", SDL_SCANCODE_W, SDLK_z, 122},
+        {"French", SDL_SCANCODE_SEMICOLON, SDLK_m, 109},
+        {"French", SDL_SCANCODE_M, SDLK_COMMA, -1},
+        {"French", SDL_SCANCODE_6, SDLK_MINUS, 262},
+        {"French", SDL_SCANCODE_2, 0xE9 /* é */, 258},
+        // QWERTZ: Y and Z swap; + has a key of its own, - sits where / does on US keyboards.
+        {"German", SDL_SCANCODE_Z, SDLK_y, 121},
+        {"German", SDL_SCANCODE_RIGHTBRACKET, SDLK_PLUS, 268},
+        {"German", SDL_SCANCODE_SLASH, SDLK_MINUS, 267},
+        {"German", SDL_SCANCODE_MINUS, 0xDF /* ß */, -1},
+        // Letters that are not Latin fall back to the key's position.
+        {"Russian", SDL_SCANCODE_K, 0x043B /* л */, 107},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(KeyCodeTable::fromKey(c.scancode, c.symbol), c.code)
+            << c.layout << " " << SDL_GetScancodeName(c.scancode);
     }
 }
 
 TEST(KeyCodeTable, KeysOutsideTheTableHaveNoCode) {
-    // The top-row digits and the keypad's other keys are not keypad digits.
     for (SDL_Scancode scancode :
-         {SDL_SCANCODE_1, SDL_SCANCODE_0, SDL_SCANCODE_KP_ENTER, SDL_SCANCODE_KP_MINUS,
-          SDL_SCANCODE_F16, SDL_SCANCODE_UNKNOWN, SDL_SCANCODE_LALT}) {
-        EXPECT_EQ(KeyCodeTable::fromScancode(scancode), KeyCodeTable::noKey)
+         {SDL_SCANCODE_KP_ENTER, SDL_SCANCODE_F16, SDL_SCANCODE_UNKNOWN, SDL_SCANCODE_LALT,
+          SDL_SCANCODE_AUDIONEXT, SDL_SCANCODE_AUDIOSTOP}) {
+        EXPECT_EQ(KeyCodeTable::fromKey(scancode), KeyCodeTable::noKey)
             << SDL_GetScancodeName(scancode);
     }
 }

@@ -99,5 +99,31 @@ TEST_F(ScreenshotWriterTest, AFailedCaptureLeavesTheEarlierScreenshotIntact) {
     EXPECT_EQ(entries(), 1u);
 }
 
+TEST_F(ScreenshotWriterTest, AScreenshotGoesToThePicturesFolderWhenThereIsOne) {
+    const std::optional<fs::path> pictures = fs::path("/home/ann/Pictures");
+    EXPECT_EQ(ScreenshotWriter::destination("Screenshot.png", pictures),
+              "/home/ann/Pictures/NightHush/Screenshot.png");
+    EXPECT_EQ(ScreenshotWriter::destination("Screenshot.png", std::nullopt), "Screenshot.png");
+    EXPECT_EQ(ScreenshotWriter::destination("shots/a.png", pictures), "shots/a.png");
+    EXPECT_EQ(ScreenshotWriter::destination("", std::nullopt), "Screenshot.png");
+}
+
+TEST_F(ScreenshotWriterTest, ItsOwnFolderIsMadeAndAFailureSaysWhy) {
+    const fs::path target = ScreenshotWriter::destination("Screenshot.png", directory / "Pictures");
+    std::string why;
+    ASSERT_TRUE(ScreenshotWriter::write(target, solidImage(4, 4, 9), &why)) << why;
+    EXPECT_EQ(decode(directory / "Pictures" / "NightHush" / "Screenshot.png").firstRed, 9);
+
+    fs::remove_all(directory / "Pictures");
+    std::ofstream(directory / "Pictures") << "a file where the folder should be";
+    EXPECT_FALSE(ScreenshotWriter::write(target, solidImage(4, 4, 9), &why));
+    EXPECT_NE(why.find("Pictures"), std::string::npos) << why;
+    EXPECT_FALSE(
+        ScreenshotWriter::write(directory / "missing" / "x.png", solidImage(4, 4, 9), &why));
+    EXPECT_NE(why.find("No such file"), std::string::npos) << why;
+    EXPECT_FALSE(ScreenshotWriter::write(target, render::PixelImage{}, &why));
+    EXPECT_FALSE(why.empty());
+}
+
 } // namespace
 } // namespace nh::sdl

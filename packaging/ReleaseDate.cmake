@@ -1,0 +1,32 @@
+# The release date of the project's version, from its entry at the top of the changelog
+# (" -- NAME <MAIL>  Thu, 24 Dec 2026 12:00:00 +0000"), so that the AppStream data and the
+# package say the same and a rebuild gives the same files. A version without an entry stops
+# the configuration: the changelog is written with the release, not after it.
+function(nh_release_date changelog version out_var)
+    file(STRINGS ${changelog} lines)
+    list(GET lines 0 heading)
+    if(NOT heading MATCHES "^[a-z0-9.+-]+ \\(${version}\\) ")
+        message(FATAL_ERROR "${changelog}: the first entry is not for version ${version}: "
+            "add one (heading: \"nighthush (${version}) unstable; urgency=medium\")")
+    endif()
+    foreach(line IN LISTS lines)
+        if(line MATCHES "^ -- .*  [A-Z][a-z][a-z], ([0-9]+) ([A-Z][a-z][a-z]) ([0-9][0-9][0-9][0-9]) ")
+            set(day ${CMAKE_MATCH_1})
+            set(month_name ${CMAKE_MATCH_2})
+            set(year ${CMAKE_MATCH_3})
+            break()
+        endif()
+    endforeach()
+    set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+    list(FIND months "${month_name}" month)
+    if(NOT year OR month LESS 0)
+        message(FATAL_ERROR "${changelog}: the first entry has no trailer line with a date")
+    endif()
+    math(EXPR month "${month} + 1")
+    foreach(part day month)
+        if(${part} LESS 10)
+            string(REGEX REPLACE "^0*" "0" ${part} "${${part}}")
+        endif()
+    endforeach()
+    set(${out_var} "${year}-${month}-${day}" PARENT_SCOPE)
+endfunction()
