@@ -37,10 +37,11 @@ bool Engine::loadScene(const SceneSource& source, std::vector<std::string>* erro
 }
 
 bool Engine::loadSceneByName(const std::string& name, std::vector<std::string>* errors) {
-    auto source = library_->find(name);
+    std::string problem;
+    auto source = library_->find(name, &problem);
     if (!source) {
         if (errors) {
-            errors->push_back("no scene named \"" + name + "\"");
+            errors->push_back(problem.empty() ? "no scene named \"" + name + "\"" : problem);
         }
         return false;
     }
