@@ -74,10 +74,12 @@ void Engine::frame(const FrameInput& input, double gameTime, float deltaTime, Ov
         std::string name = std::move(*pendingScene_);
         pendingScene_.reset();
         std::vector<std::string> errors;
+        requestErrors_.clear();
         if (!loadSceneByName(name, &errors)) {
             for (const auto& e : errors) {
                 std::cerr << "nighthush: cannot load scene \"" << name << "\": " << e << '\n';
             }
+            requestErrors_ = std::move(errors);
         }
     }
 }
