@@ -1,12 +1,14 @@
 #include "cli/Cli.h"
 
 #include "cli/HelpText.h"
+#include "cli/OptionChecks.h"
 #include "cli/Simulator.h"
 
 #include <CLI/CLI.hpp>
 
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <sstream>
 
 #ifdef NH_HAVE_DESKTOP
@@ -16,6 +18,10 @@
 
 namespace nh {
 namespace {
+
+// The usual exit code of a command given something it cannot use.
+constexpr int usageError = 2;
+constexpr auto largestInt = static_cast<std::uint64_t>(std::numeric_limits<int>::max());
 
 std::optional<std::string> readText(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -38,18 +44,21 @@ int runCommandLine(int argc, char** argv) {
     app.set_version_flag("--version", std::string("nighthush ") + NH_VERSION);
     std::string scenesDir;
     app.add_option("--scenes", scenesDir,
-                   "Directory of scene files (NAME.json) used in place of the built-in scenes")
-        ->check(CLI::ExistingDirectory);
+                   "Folder of scene files (NAME.json) used in place of the built-in scenes")
+        ->type_name("FOLDER")
+        ->check(OptionChecks::scenesFolder());
     bool fullscreen = false;
     app.add_flag("--fullscreen", fullscreen, "Start in fullscreen (Alt+Enter toggles)");
     int maxFrames = 0;
     app.add_option("--max-frames", maxFrames, "Quit after this many frames (for testing)")
-        ->check(CLI::NonNegativeNumber)
+        ->check(OptionChecks::wholeNumber("--max-frames", largestInt))
         ->group("");
     std::string startClock;
-    app.add_option(
-        "--clock", startClock,
-        "Local date and time to start from, YYYY-MM-DDTHH:MM:SS (default: the real clock)");
+    app.add_option("--clock", startClock,
+                   "Local date and time to start from, such as 2026-12-23T21:45:30 (default: "
+                   "the real clock)")
+        ->type_name("DATE-TIME")
+        ->check(OptionChecks::dateTime("--clock"));
     bool noRestore = false;
     app.add_flag("--no-restore", noRestore,
                  "Start with the default volume, window, mixer and scene, and leave the saved "
@@ -61,38 +70,77 @@ int runCommandLine(int argc, char** argv) {
     auto* sim = app.add_subcommand("simulate", "Run a scene file headless and print JSON dumps");
     SimulateOptions so;
     std::string simFile, inputFile, clock;
-    sim->add_option("FILE", simFile, "Scene file")->required()->check(CLI::ExistingFile);
-    sim->add_option("--frames", so.frames, "Number of frames to run (default 1)")
-        ->check(CLI::NonNegativeNumber);
-    sim->add_option("--dt", so.dt, "Seconds per frame (default 1/60)")
-        ->check(CLI::PositiveNumber & CLI::Range(1e-6, 3600.0));
-    sim->add_option("--seed", so.seed, "Seed of the random numbers (default 0)");
-    sim->add_option(
-        "--clock", clock,
-        "Local date and time at frame 0, YYYY-MM-DDTHH:MM:SS (default: the real clock)");
+    sim->add_option("FILE", simFile, "Scene file")
+        ->required()
+        ->type_name("")
+        ->check(OptionChecks::file("the scene file"));
+    sim->add_option("--frames", so.frames, "Number of frames to run, 0 or more (default 1)")
+        ->type_name("N")
+        ->check(OptionChecks::wholeNumber("--frames", largestInt));
+    sim->add_option("--dt", so.dt, "Seconds per frame, from 0.000001 to 3600 (default 1/60)")
+        ->type_name("SECONDS")
+        ->check(OptionChecks::number("--dt", 1e-6, 3600.0, "seconds"));
+    sim->add_option("--seed", so.seed,
+                    "Seed of the random numbers, a whole number from 0 to 18446744073709551615 "
+                    "(default 0)")
+        ->type_name("N")
+        ->check(OptionChecks::wholeNumber("--seed", std::numeric_limits<std::uint64_t>::max()));
+    sim->add_option("--clock", clock,
+                    "Local date and time at frame 0, such as 2026-12-23T21:45:30 (default: the "
+                    "real clock)")
+        ->type_name("DATE-TIME")
+        ->check(OptionChecks::dateTime("--clock"));
     sim->add_option("--input", inputFile,
                     "Input script: lines 'FRAME ACTION ARGS' (down, up, tap, touch KEY; "
                     "pointer-down B X Y; pointer-up B; pointer-move X Y; call PATH METHOD [ARG]; "
                     "destroy PATH; dump)")
-        ->check(CLI::ExistingFile);
+        ->type_name("FILE")
+        ->check(OptionChecks::file("the input script"));
     sim->add_flag("--dump", so.dumpAtEnd, "Print a dump after the last frame");
 
     auto* val = app.add_subcommand("validate", "Check a scene file without running it");
     std::string valFile;
-    val->add_option("FILE", valFile, "Scene file")->required();
+    val->add_option("FILE", valFile, "Scene file")
+        ->required()
+        ->type_name("")
+        ->check(OptionChecks::file("the scene file"));
     val->footer(""); // The key map concerns the window and input scripts only
 
     ExportOptions eo;
-    auto* exp = app.add_subcommand("export", "Render a scene's sound to a WAV or FLAC file");
-    exp->add_option("SCENE", eo.scene, "Scene name, e.g. Drizzle or PinkNoise")->required();
-    exp->add_option("--duration", eo.duration, "Length, e.g. 8h, 90m, 60s, 1h30m")->required();
-    exp->add_option("-o,--output", eo.output, "Output file ending in .wav or .flac")->required();
+    auto* exp = app.add_subcommand("export", "Render a scene's sound to a sound file");
+    exp->add_option("SCENE", eo.scene,
+                    "Scene name, in any case, as one word or as the menu writes it: Drizzle, "
+                    "\"sea waves\", pinknoise")
+        ->required()
+        ->type_name("");
+    exp->add_option("--duration", eo.duration,
+                    "Length, from 1 second to 24 hours, such as 8h, 90m, 60s or 1h30m")
+        ->required()
+        ->type_name("LENGTH");
+    exp->add_option("-o,--output", eo.output,
+                    "Output file ending in .wav, .flac, .ogg (Ogg Vorbis) or .opus (Ogg Opus)")
+        ->required()
+        ->type_name("FILE");
+    double quality = 0;
+    auto* qualityOption =
+        exp->add_option("--quality", quality,
+                        "Quality of .ogg and .opus files, from 0 (smallest) to 10 (best); "
+                        "default 5")
+            ->type_name("Q")
+            ->check(OptionChecks::number("--quality", 0, 10, "steps"));
     exp->footer("");
 
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
-        return app.exit(e);
+        if (e.get_exit_code() == 0) {
+            return app.exit(e); // --help, --version
+        }
+        std::cerr << "nighthush: " << OptionChecks::sentence(e) << '\n';
+        return usageError;
+    }
+    if (qualityOption->count() > 0) {
+        eo.quality = quality;
     }
 
     if (*sim) {
@@ -103,10 +151,7 @@ int runCommandLine(int argc, char** argv) {
         if (!clock.empty()) {
             so.clock = LocalDateTime::parse(clock);
             if (!so.clock) {
-                std::cerr << "nighthush: --clock must be a local date and time such as "
-                             "2026-12-23T21:45:30, not \""
-                          << clock << "\"\n";
-                return 1;
+                return usageError; // the option's check has said why
             }
         }
         if (!inputFile.empty()) {
@@ -136,10 +181,7 @@ int runCommandLine(int argc, char** argv) {
     if (!startClock.empty()) {
         desktop.clock = LocalDateTime::parse(startClock);
         if (!desktop.clock) {
-            std::cerr << "nighthush: --clock must be a local date and time such as "
-                         "2026-12-23T21:45:30, not \""
-                      << startClock << "\"\n";
-            return 1;
+            return usageError; // the option's check has said why
         }
     }
     return runDesktop(desktop);

@@ -157,9 +157,10 @@ int simulate(const SimulateOptions& options, std::ostream& out, std::ostream& er
 }
 
 int validate(const std::filesystem::path& sceneFile, std::ostream& out, std::ostream& err) {
-    auto source = SceneLibrary::readFile(sceneFile);
+    std::string problem;
+    auto source = SceneLibrary::readFile(sceneFile, &problem);
     if (!source) {
-        err << sceneFile.string() << ": cannot read the file\n";
+        err << problem << '\n';
         return 1;
     }
     HeadlessDriver driver;

@@ -11,8 +11,8 @@ namespace nh {
 NH_REGISTER_COMPONENT(FPS);
 
 void FPS::visitFields(FieldVisitor& v) {
-    v("deltaTime", smoothedDeltaTime);
-    v("Fontsize", Fontsize);
+    v("deltaTime", smoothedDeltaTime, FieldLimits::range(0, 3600));
+    v("Fontsize", Fontsize, FieldLimits::range(0, screenParts));
     v("TextColor", TextColor);
 }
 

@@ -99,7 +99,7 @@ TEST(SimulateCommand, BadScriptsAndOptionsFailWithAClearMessage) {
         EXPECT_NE(r.err.find(message), std::string::npos) << r.err;
     }
     auto r = runProgram({"simulate", scene, "--clock", "2026-13-01T00:00:00"});
-    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.exitCode, 2);
     EXPECT_NE(r.err.find("--clock must be a local date and time"), std::string::npos);
 }
 

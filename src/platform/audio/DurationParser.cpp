@@ -9,8 +9,14 @@ namespace nh::audio {
 namespace {
 
 ParsedDuration failure(std::string_view text, std::string_view reason) {
+    // A long text is cut short: the message stays one readable line.
+    constexpr std::size_t longest = 40;
+    std::string shown(text.substr(0, longest));
+    if (text.size() > longest) {
+        shown.replace(longest - 3, 3, "...");
+    }
     return {.seconds = std::nullopt,
-            .error = "invalid duration '" + std::string(text) + "': " + std::string(reason) +
+            .error = "invalid duration '" + shown + "': " + std::string(reason) +
                      " (examples: 8h, 90m, 1h30m, 45)"};
 }
 
@@ -59,6 +65,9 @@ ParsedDuration DurationParser::parse(std::string_view text) {
         }
         double value = 0.0;
         const auto [end, status] = std::from_chars(rest.data(), rest.data() + digits, value);
+        if (status == std::errc::result_out_of_range && end == rest.data() + digits) {
+            return failure(text, "it is longer than 24 hours");
+        }
         if (status != std::errc() || end != rest.data() + digits || !std::isfinite(value)) {
             return failure(text, "expected a number");
         }
@@ -82,6 +91,9 @@ ParsedDuration DurationParser::parse(std::string_view text) {
     }
     if (total <= 0.0) {
         return failure(text, "it must be longer than zero");
+    }
+    if (total < kMinDurationSeconds) {
+        return failure(text, "it must be at least one second");
     }
     if (total > kMaxDurationHours * 3600.0) {
         return failure(text, "it is longer than 24 hours");

@@ -3,6 +3,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/SampleBuffer.h"
 
+#include <array>
 #include <memory>
 #include <string_view>
 
@@ -17,6 +18,8 @@ public:
     std::shared_ptr<const SampleBuffer> click() const { return click_; }
     std::shared_ptr<const SampleBuffer> pop() const { return pop_; }
     std::shared_ptr<const SampleBuffer> chime() const { return chime_; }
+    static constexpr std::array<std::string_view, 3> names{"click", "pop", "chime"};
+
     // A buffer clip by name; an empty clip for an unknown name.
     AudioClip clip(std::string_view name) const;
 

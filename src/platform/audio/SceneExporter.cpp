@@ -2,42 +2,83 @@
 
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/DurationParser.h"
+#include "platform/audio/ExportFile.h"
 #include "platform/audio/synth/ScenePresets.h"
 
 #include <sndfile.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
-#include <cerrno>
 #include <cmath>
-#include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <optional>
 #include <system_error>
-#include <unistd.h>
 #include <vector>
 
 namespace nh::audio {
 
 namespace {
 
-ExportResult failure(std::string message) {
-    return {.ok = false, .error = std::move(message)};
+ExportResult refused(std::string message) {
+    return {.ok = false, .error = std::move(message), .outcome = ExportResult::Outcome::Refused};
 }
 
+ExportResult failed(std::string message) {
+    return {.ok = false, .error = std::move(message), .outcome = ExportResult::Outcome::Failed};
+}
+
+struct FileFormat {
+    int format;
+    bool lossy; // takes a quality
+};
+
 // 16-bit stereo WAV holds about 6 hours at 48 kHz; longer recordings use its 64-bit variant.
-std::optional<int> formatFor(const std::filesystem::path& output, double dataBytes) {
+std::optional<FileFormat> formatFor(const std::filesystem::path& output, double dataBytes) {
     std::string extension = output.extension().string();
     std::transform(extension.begin(), extension.end(), extension.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     if (extension == ".wav") {
-        return (dataBytes < 4.0e9 ? SF_FORMAT_WAV : SF_FORMAT_RF64) | SF_FORMAT_PCM_16;
+        return FileFormat{(dataBytes < 4.0e9 ? SF_FORMAT_WAV : SF_FORMAT_RF64) | SF_FORMAT_PCM_16,
+                          false};
     }
     if (extension == ".flac") {
-        return SF_FORMAT_FLAC | SF_FORMAT_PCM_24;
+        return FileFormat{SF_FORMAT_FLAC | SF_FORMAT_PCM_24, false};
+    }
+    if (extension == ".ogg" || extension == ".oga") {
+        return FileFormat{SF_FORMAT_OGG | SF_FORMAT_VORBIS, true};
+    }
+    if (extension == ".opus") {
+        return FileFormat{SF_FORMAT_OGG | SF_FORMAT_OPUS, true};
     }
     return std::nullopt;
+}
+
+// The words of the menu's buttons for the scenes they differ from.
+struct MenuWords {
+    std::string_view scene;
+    std::string_view words;
+};
+constexpr std::array menuWords = {
+    MenuWords{"ModerateRain", "Rain"},     MenuWords{"ModerateSnow", "Snow"},
+    MenuWords{"GentleBreeze", "Breeze"},   MenuWords{"ModerateWind", "Wind"},
+    MenuWords{"StrongGale", "Gale"},       MenuWords{"ModerateHail", "Heavy hail"},
+    MenuWords{"RapidStream", "Stream"},    MenuWords{"BirdChirping", "Birds"},
+    MenuWords{"CroakingFrog", "Frogs"},    MenuWords{"WhaleCall", "Whales"},
+    MenuWords{"SunShaft", "Forest light"}, MenuWords{"NightCrickets", "Crickets"},
+    MenuWords{"TrainJourney", "Train"},    MenuWords{"CarJourney", "Car"},
+    MenuWords{"PlaneJourney", "Plane"},
+};
+
+// Lower case without spaces, hyphens or underscores: "Sea waves" and "SeaWaves" meet.
+std::string folded(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        if (c != ' ' && c != '-' && c != '_') {
+            out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        }
+    }
+    return out;
 }
 
 std::string knownScenes() {
@@ -49,146 +90,192 @@ std::string knownScenes() {
     return names;
 }
 
-// A temporary file beside the target, removed unless it was moved into place.
-class TemporaryFile {
-public:
-    explicit TemporaryFile(const std::filesystem::path& target) {
-        std::string name = ".";
-        name += target.filename().string();
-        name += ".XXXXXX";
-        std::string pattern = (target.parent_path() / name).string();
-        std::vector<char> buffer(pattern.begin(), pattern.end());
-        buffer.push_back('\0');
-        descriptor_ = ::mkstemp(buffer.data());
-        if (descriptor_ >= 0) {
-            path_ = buffer.data();
-        } else {
-            error_ = errno;
-        }
-    }
-    ~TemporaryFile() {
-        if (descriptor_ >= 0) {
-            ::close(descriptor_);
-        }
-        if (!path_.empty()) {
-            std::error_code ignored;
-            std::filesystem::remove(path_, ignored);
-        }
-    }
-    TemporaryFile(const TemporaryFile&) = delete;
-    TemporaryFile& operator=(const TemporaryFile&) = delete;
-
-    int descriptor() const { return descriptor_; }
-    int error() const { return error_; }
-    const std::filesystem::path& path() const { return path_; }
-    bool closeDescriptor() {
-        const int result = ::close(descriptor_);
-        descriptor_ = -1;
-        return result == 0;
-    }
-    void committed() { path_.clear(); }
-
-private:
-    int descriptor_ = -1;
-    int error_ = 0;
-    std::filesystem::path path_;
-};
-
 struct SoundFileCloser {
     void operator()(SNDFILE* file) const { sf_close(file); }
 };
 using SoundFile = std::unique_ptr<SNDFILE, SoundFileCloser>;
 
+// libsndfile's I/O goes through the export file, so that every failed write is seen.
+SF_VIRTUAL_IO virtualIo() {
+    SF_VIRTUAL_IO io{};
+    io.get_filelen = [](void* file) { return static_cast<ExportFile*>(file)->size(); };
+    io.seek = [](sf_count_t offset, int whence, void* file) {
+        return static_cast<ExportFile*>(file)->seek(offset, whence);
+    };
+    io.read = [](void* data, sf_count_t bytes, void* file) {
+        return static_cast<ExportFile*>(file)->read(data, bytes);
+    };
+    io.write = [](const void* data, sf_count_t bytes, void* file) {
+        return static_cast<ExportFile*>(file)->write(data, bytes);
+    };
+    io.tell = [](void* file) { return static_cast<ExportFile*>(file)->tell(); };
+    return io;
+}
+
+// Reads the finished file back: its format and length, and its last frames decode.
+std::optional<std::string> verify(const std::filesystem::path& path, const SF_INFO& expected,
+                                  std::uint64_t frames) {
+    SF_INFO info{};
+    SoundFile file(sf_open(path.c_str(), SFM_READ, &info));
+    if (!file) {
+        return std::string("it cannot be read back: ") + sf_strerror(nullptr);
+    }
+    if (info.format != expected.format || info.channels != expected.channels ||
+        info.samplerate != expected.samplerate) {
+        return std::string("it reads back in another format");
+    }
+    if (info.frames != static_cast<sf_count_t>(frames)) {
+        return "it reads back " + std::to_string(info.frames) + " frames of " +
+               std::to_string(frames);
+    }
+    constexpr sf_count_t tail = 4096;
+    const sf_count_t from = std::max<sf_count_t>(0, info.frames - tail);
+    std::vector<float> block(static_cast<std::size_t>(tail * info.channels));
+    if (sf_seek(file.get(), from, SEEK_SET) != from ||
+        sf_readf_float(file.get(), block.data(), tail) != info.frames - from) {
+        return std::string("its last frames cannot be read back");
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
+std::string SceneExporter::findScene(std::string_view name) {
+    const std::string wanted = folded(name);
+    for (const ScenePreset& preset : scenePresets()) {
+        if (folded(preset.scene) == wanted) {
+            return std::string(preset.scene);
+        }
+    }
+    for (const MenuWords& entry : menuWords) {
+        if (folded(entry.words) == wanted) {
+            return std::string(entry.scene);
+        }
+    }
+    return {};
+}
+
 ExportResult SceneExporter::exportScene(const ExportRequest& request, const Progress& progress) {
-    if (findScenePreset(request.scene) == nullptr) {
-        return failure("unknown scene '" + request.scene + "' (known scenes: " + knownScenes() +
+    const std::string scene = findScene(request.scene);
+    if (scene.empty()) {
+        return refused("unknown scene '" + request.scene + "' (known scenes: " + knownScenes() +
                        ")");
     }
     const double maxSeconds = DurationParser::kMaxDurationHours * 3600.0;
-    if (!std::isfinite(request.seconds) || request.seconds <= 0.0 || request.seconds > maxSeconds) {
-        return failure("invalid duration: it must be more than 0 and at most 24 hours");
+    const auto totalFrames = static_cast<std::uint64_t>(
+        std::isfinite(request.seconds) && request.seconds > 0.0 && request.seconds <= maxSeconds
+            ? std::llround(request.seconds * request.sampleRate)
+            : 0);
+    if (totalFrames == 0) {
+        return refused("invalid duration: it must be more than 0 and at most 24 hours");
     }
-    const std::optional<int> format =
-        formatFor(request.output, request.seconds * request.sampleRate * 4.0);
+    const std::string name = "'" + request.output.string() + "'";
+    const std::optional<FileFormat> format =
+        formatFor(request.output, static_cast<double>(totalFrames) * 4.0);
     if (!format) {
-        return failure("cannot write '" + request.output.string() +
-                       "': unsupported file type (use .wav or .flac)");
+        return refused("cannot write " + name +
+                       ": unsupported file type (use .wav, .flac, .ogg or .opus)");
+    }
+    if (request.quality && !format->lossy) {
+        return refused("--quality applies to .ogg and .opus files only");
+    }
+    if (request.quality && !(*request.quality >= 0.0 && *request.quality <= 10.0)) {
+        return refused("the quality must be from 0 to 10");
     }
     const std::filesystem::path target = std::filesystem::absolute(request.output);
     std::error_code status;
     if (std::filesystem::is_directory(target, status)) {
-        return failure("cannot write '" + request.output.string() + "': it is a directory");
+        return refused("cannot write " + name + ": it is a directory");
     }
     if (!std::filesystem::is_directory(target.parent_path(), status)) {
-        return failure("cannot write '" + request.output.string() + "': the folder does not exist");
+        return refused("cannot write " + name + ": the folder does not exist");
     }
+    ExportFile::removeLeftovers(target.parent_path());
 
-    TemporaryFile temporary(target);
-    if (temporary.descriptor() < 0) {
-        return failure("cannot write '" + request.output.string() +
-                       "': " + std::strerror(temporary.error()));
+    ExportFile out(target);
+    if (!out.isOpen()) {
+        return failed("cannot write " + name + ": " + out.errorText());
     }
     SF_INFO info{};
     info.samplerate = static_cast<int>(request.sampleRate);
     info.channels = 2;
-    info.format = *format;
-    SoundFile file(sf_open_fd(temporary.descriptor(), SFM_WRITE, &info, SF_FALSE));
+    info.format = format->format;
+    SF_VIRTUAL_IO io = virtualIo();
+    SoundFile file(sf_open_virtual(&io, SFM_WRITE, &info, &out));
     if (!file) {
-        return failure("cannot write '" + request.output.string() + "': " + sf_strerror(nullptr));
+        return failed("cannot write " + name + ": " +
+                      (out.error() != 0 ? out.errorText() : std::string(sf_strerror(nullptr))));
     }
-    sf_command(file.get(), SFC_SET_CLIPPING, nullptr, SF_TRUE);
+    if (format->lossy) {
+        double quality = request.quality.value_or(5.0) / 10.0;
+        sf_command(file.get(), SFC_SET_VBR_ENCODING_QUALITY, &quality, sizeof quality);
+    } else {
+        sf_command(file.get(), SFC_SET_CLIPPING, nullptr, SF_TRUE);
+    }
 
     auto mixer = std::make_unique<AudioMixer>(request.sampleRate, request.seed);
     const AudioMixer::VoiceId voice = mixer->createVoice();
-    mixer->setClip(voice, AudioClip::scene(request.scene).withSeed(request.seed));
+    mixer->setClip(voice, AudioClip::scene(scene).withSeed(request.seed));
     mixer->play(voice);
 
-    const auto totalFrames =
-        static_cast<std::size_t>(std::llround(request.seconds * request.sampleRate));
-    const auto fadeOutFrames = std::min(
-        totalFrames, static_cast<std::size_t>(AudioMixer::kRampSeconds * request.sampleRate));
-    constexpr std::size_t kBlockFrames = 4096;
+    const auto fadeOutFrames = std::min<std::uint64_t>(
+        totalFrames, static_cast<std::uint64_t>(AudioMixer::kRampSeconds * request.sampleRate));
+    constexpr std::uint64_t kBlockFrames = 4096;
     std::vector<float> block(2 * kBlockFrames);
-    std::size_t written = 0;
-    std::size_t reportedPercent = 0;
+    std::uint64_t written = 0;
+    std::uint64_t reportedPercent = 0;
+    auto writeFailure = [&] {
+        return failed("cannot write " + name + ": " +
+                      (out.error() != 0 ? out.errorText() : std::string(sf_strerror(file.get()))) +
+                      "; nothing was changed");
+    };
     while (written < totalFrames) {
-        const std::size_t untilFade = totalFrames - fadeOutFrames;
+        if (request.cancel && *request.cancel != 0) {
+            return {.ok = false,
+                    .error = "export cancelled; nothing was changed",
+                    .outcome = ExportResult::Outcome::Cancelled,
+                    .signal = static_cast<int>(*request.cancel)};
+        }
+        const std::uint64_t untilFade = totalFrames - fadeOutFrames;
         if (written == untilFade) {
             mixer->stop(voice);
         }
-        const std::size_t limit = written < untilFade ? untilFade : totalFrames;
-        const std::size_t frames = std::min(kBlockFrames, limit - written);
-        mixer->render(block.data(), frames);
+        const std::uint64_t limit = written < untilFade ? untilFade : totalFrames;
+        const std::uint64_t frames = std::min(kBlockFrames, limit - written);
+        mixer->render(block.data(), static_cast<std::size_t>(frames));
         if (sf_writef_float(file.get(), block.data(), static_cast<sf_count_t>(frames)) !=
-            static_cast<sf_count_t>(frames)) {
-            return failure("cannot write '" + request.output.string() +
-                           "': " + sf_strerror(file.get()));
+                static_cast<sf_count_t>(frames) ||
+            out.error() != 0) {
+            return writeFailure();
         }
         written += frames;
-        const std::size_t percent = written * 100 / totalFrames;
+        const std::uint64_t percent = written * 100 / totalFrames;
         if (progress && percent != reportedPercent) {
             reportedPercent = percent;
             progress(static_cast<double>(written) / static_cast<double>(totalFrames));
         }
     }
-    if (sf_close(file.release()) != 0 || ::fsync(temporary.descriptor()) != 0 ||
-        !temporary.closeDescriptor()) {
-        return failure("cannot write '" + request.output.string() +
-                       "': the file could not be completed");
+    // The encoder's last frames and header go out at close; its result alone is not trusted.
+    const int closed = sf_close(file.release());
+    if (closed != 0 || out.error() != 0 || !out.finish()) {
+        return failed("cannot write " + name + ": " +
+                      (out.error() != 0 ? out.errorText() : std::string(sf_error_number(closed))) +
+                      "; nothing was changed");
     }
-    std::filesystem::permissions(
-        temporary.path(),
-        std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
-            std::filesystem::perms::group_read | std::filesystem::perms::others_read,
-        status);
-    std::filesystem::rename(temporary.path(), target, status);
-    if (status) {
-        return failure("cannot write '" + request.output.string() + "': " + status.message());
+    if (auto problem = verify(out.path(), info, totalFrames)) {
+        return failed("cannot write " + name + ": the new file is damaged (" + *problem +
+                      "); nothing was changed");
     }
-    temporary.committed();
-    return {.ok = true, .error = {}};
+    const auto bytes = std::filesystem::file_size(out.path(), status);
+    if (!out.commit()) {
+        return failed("cannot write " + name + ": " + out.errorText() + "; nothing was changed");
+    }
+    return {.ok = true,
+            .error = {},
+            .outcome = ExportResult::Outcome::Written,
+            .signal = 0,
+            .frames = totalFrames,
+            .fileBytes = status ? 0 : bytes};
 }
 
 } // namespace nh::audio

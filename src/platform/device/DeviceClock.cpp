@@ -13,6 +13,11 @@ bool readInt(std::string_view text, std::size_t pos, std::size_t len, int& out) 
         return false;
     }
     auto first = text.data() + pos;
+    for (std::size_t i = 0; i < len; ++i) {
+        if (first[i] < '0' || first[i] > '9') {
+            return false; // no signs: "-1" is no hour
+        }
+    }
     auto [ptr, ec] = std::from_chars(first, first + len, out);
     return ec == std::errc{} && ptr == first + len;
 }

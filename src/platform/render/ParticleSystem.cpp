@@ -1,5 +1,6 @@
 #include "platform/render/ParticleSystem.h"
 
+#include "platform/render/AssetNames.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneNode.h"
 
@@ -38,13 +39,19 @@ void ParticleSystem::simulate(float dt) {
         emissionDebt_ = 0;
         return;
     }
-    emissionDebt_ += emissionRate * dt;
-    const auto cap = static_cast<std::size_t>(std::max(0, maxParticles));
-    while (emissionDebt_ >= 1) {
-        emissionDebt_ -= 1;
-        if (particles_.size() < cap) {
-            emitOne();
-        }
+    // What is owed beyond the room under the cap is dropped, not carried: however large the
+    // rate or the frame, a frame emits at most the room left.
+    const auto cap = static_cast<std::size_t>(std::clamp(maxParticles, 0, particleLimit));
+    const double room = static_cast<double>(cap - std::min(cap, particles_.size()));
+    const double owed = static_cast<double>(emissionDebt_) + static_cast<double>(emissionRate) * dt;
+    double emit = room;
+    emissionDebt_ = 0;
+    if (owed < room + 1) { // false for infinity and NaN too
+        emit = std::floor(owed);
+        emissionDebt_ = static_cast<float>(owed - emit);
+    }
+    for (auto n = static_cast<std::size_t>(std::max(0.0, emit)); n > 0; --n) {
+        emitOne();
     }
 }
 
@@ -95,18 +102,18 @@ void ParticleSystem::emitOne() {
 }
 
 void ParticleSystem::visitFields(FieldVisitor& v) {
-    v("emissionRate", emissionRate);
+    v("emissionRate", emissionRate, FieldLimits::range(0, maxEmissionRate));
     v("playOnActivate", playOnActivate);
     v("shape", shape);
     v("shapeSize", shapeSize);
-    v("coneAngle", coneAngle);
+    v("coneAngle", coneAngle, FieldLimits::range(0, 180));
     v("startSpeed", startSpeed);
     v("gravity", gravity);
-    v("lifetime", lifetime);
-    v("startSize", startSize);
+    v("lifetime", lifetime, FieldLimits::range(0, 3600));
+    v("startSize", startSize, FieldLimits::atLeast(0));
     v("color", color);
-    v("texture", texture);
-    v("maxParticles", maxParticles);
+    v("texture", texture, FieldLimits::oneOf(AssetNames::particleTextures));
+    v("maxParticles", maxParticles, FieldLimits::range(0, particleLimit));
 }
 
 } // namespace nh

@@ -39,7 +39,10 @@ public:
         Color color;
     };
 
-    float emissionRate = 10; // particles per second
+    static constexpr float maxEmissionRate = 100'000; // particles per second
+    static constexpr int particleLimit = 100'000;     // live particles of one system
+
+    float emissionRate = 10; // particles per second, 0..maxEmissionRate
     bool playOnActivate = true;
     EmitterShape shape = EmitterShape::Box;
     Vec3 shapeSize{1, 1, 1};
@@ -50,7 +53,7 @@ public:
     float startSize = 0.1f;
     Color color{1, 1, 1, 1};
     std::string texture = "disc";
-    int maxParticles = 1000;
+    int maxParticles = 1000; // 0..particleLimit
 
     // A stopped system starts emitting; a playing one goes on.
     void play() { playing_ = true; }

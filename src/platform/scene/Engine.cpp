@@ -37,10 +37,11 @@ bool Engine::loadScene(const SceneSource& source, std::vector<std::string>* erro
 }
 
 bool Engine::loadSceneByName(const std::string& name, std::vector<std::string>* errors) {
-    auto source = library_->find(name);
+    std::string problem;
+    auto source = library_->find(name, &problem);
     if (!source) {
         if (errors) {
-            errors->push_back("no scene named \"" + name + "\"");
+            errors->push_back(problem.empty() ? "no scene named \"" + name + "\"" : problem);
         }
         return false;
     }
@@ -73,10 +74,12 @@ void Engine::frame(const FrameInput& input, double gameTime, float deltaTime, Ov
         std::string name = std::move(*pendingScene_);
         pendingScene_.reset();
         std::vector<std::string> errors;
+        requestErrors_.clear();
         if (!loadSceneByName(name, &errors)) {
             for (const auto& e : errors) {
                 std::cerr << "nighthush: cannot load scene \"" << name << "\": " << e << '\n';
             }
+            requestErrors_ = std::move(errors);
         }
     }
 }

@@ -38,6 +38,9 @@ public:
     // Replace the current scene by the named one at the end of this frame.
     void requestScene(std::string name);
     const std::vector<std::string>& requestedScenes() const { return requestedScenes_; }
+    // Why the last requested scene could not be loaded (each "file:line:column: sentence"), or
+    // nothing once a requested scene has loaded; the current scene stays in that case.
+    const std::vector<std::string>& requestErrors() const { return requestErrors_; }
     Scene* scene() const { return scene_.get(); }
     // Tear the current scene down, running destruction hooks.
     void unloadScene();
@@ -77,6 +80,7 @@ private:
     std::unique_ptr<Scene> scene_;
     std::optional<std::string> pendingScene_;
     std::vector<std::string> requestedScenes_;
+    std::vector<std::string> requestErrors_;
     FrameInput input_;
     std::uint64_t frameIndex_ = 0;
     bool firstFrame_ = true;

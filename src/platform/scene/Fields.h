@@ -5,6 +5,7 @@
 #include "platform/scene/Ref.h"
 
 #include <cstddef>
+#include <limits>
 #include <span>
 #include <string>
 #include <string_view>
@@ -25,6 +26,30 @@ template <class E> const EnumInfo& enumInfoOf() {
     static const EnumInfo info{EnumNames<E>::names};
     return info;
 }
+
+// What a field accepts beyond its type, checked where scene files are read: numbers (each
+// component of a vector alike) within [min, max], a string one of `names` (any string when there
+// are none), a list at most maxCount entries.
+struct FieldLimits {
+    double min = -std::numeric_limits<double>::infinity();
+    double max = std::numeric_limits<double>::infinity();
+    std::span<const std::string_view> names;
+    std::size_t maxCount = std::numeric_limits<std::size_t>::max();
+
+    static constexpr double unbounded = std::numeric_limits<double>::infinity();
+
+    static constexpr FieldLimits range(double min, double max) { return {min, max, {}, noCount}; }
+    static constexpr FieldLimits atLeast(double min) { return {min, unbounded, {}, noCount}; }
+    static constexpr FieldLimits oneOf(std::span<const std::string_view> names) {
+        return {-unbounded, unbounded, names, noCount};
+    }
+    static constexpr FieldLimits count(std::size_t maxCount) {
+        return {-unbounded, unbounded, {}, maxCount};
+    }
+
+private:
+    static constexpr std::size_t noCount = std::numeric_limits<std::size_t>::max();
+};
 
 // Type-erased access to a list of references, whatever their target type.
 class RefListAccess {
@@ -53,11 +78,18 @@ private:
 //
 //     void visitFields(FieldVisitor& v) override {
 //         v("objectToActivate", objectToActivate);
-//         v("SecondsActivate", SecondsActivate);
+//         v("SecondsActivate", SecondsActivate, FieldLimits::atLeast(0));
 //     }
 class FieldVisitor {
 public:
     virtual ~FieldVisitor() = default;
+
+    // A field with limits: visitors that read scene files check them, the others ignore them.
+    template <class T> void operator()(std::string_view name, T& value, const FieldLimits& limits) {
+        setLimits(&limits);
+        (*this)(name, value);
+        setLimits(nullptr);
+    }
 
     template <class T> void operator()(std::string_view name, T& value) {
         if constexpr (std::is_same_v<T, bool>) {
@@ -88,6 +120,8 @@ public:
     }
 
 protected:
+    // The limits of the field about to be visited, or null after it.
+    virtual void setLimits(const FieldLimits* /*limits*/) {}
     virtual void visitBool(std::string_view name, bool& value) = 0;
     virtual void visitInt(std::string_view name, int& value, const EnumInfo* names) = 0;
     virtual void visitFloat(std::string_view name, float& value) = 0;

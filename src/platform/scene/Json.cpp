@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <unordered_set>
 
 namespace nh {
 
@@ -37,10 +38,13 @@ namespace {
 
 class Parser {
 public:
-    Parser(std::string_view text, int maxDepth) : text_(text), maxDepth_(maxDepth) {}
+    Parser(std::string_view text, JsonLimits limits) : text_(text), limits_(limits) {}
 
     std::variant<JsonValue, JsonError> run() {
         JsonValue v;
+        if (text_.starts_with("\xEF\xBB\xBF")) {
+            pos_ = lineStart_ = 3; // columns count from after the mark
+        }
         skipSpace();
         if (!value(v, 0)) {
             return error_;
@@ -88,6 +92,10 @@ private:
     bool value(JsonValue& v, int depth) {
         v.line = line_;
         v.column = column();
+        if (++values_ > limits_.maxValues) {
+            return fail("the document has more than " + std::to_string(limits_.maxValues) +
+                        " values, the most a scene file may have");
+        }
         if (atEnd()) {
             return fail("unexpected end of file: a value is missing");
         }
@@ -112,15 +120,77 @@ private:
             if (peek() == '-' || (peek() >= '0' && peek() <= '9')) {
                 return number(v);
             }
-            return fail(std::string("unexpected character '") + peek() + "'");
+            return fail("unexpected " + describeByte(peek()));
         }
     }
 
     bool enter(int depth) {
-        if (depth >= maxDepth_) {
-            return fail("nesting is deeper than " + std::to_string(maxDepth_) + " levels");
+        if (depth >= limits_.maxDepth) {
+            return fail("nesting is deeper than " + std::to_string(limits_.maxDepth) + " levels");
         }
         return true;
+    }
+
+    static bool isDuplicate(const std::vector<JsonValue::Member>& members,
+                            std::unordered_set<std::string>& seen, const std::string& key,
+                            std::size_t directCompareLimit) {
+        if (members.size() < directCompareLimit) {
+            for (const auto& other : members) {
+                if (other.key == key) {
+                    return true;
+                }
+            }
+            return false;
+        }
+        if (seen.empty()) {
+            for (const auto& other : members) {
+                seen.insert(other.key);
+            }
+        }
+        return !seen.insert(key).second;
+    }
+
+    // A byte for a message: printable ASCII as itself, anything else by its value.
+    static std::string describeByte(char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte < 0x7F) {
+            return std::string("character '") + c + "'";
+        }
+        static constexpr char hex[] = "0123456789ABCDEF";
+        return std::string("byte 0x") + hex[byte >> 4] + hex[byte & 0xF];
+    }
+
+    // The length of the UTF-8 sequence at the current position, or 0 if it is not valid UTF-8
+    // (overlong forms, surrogates and code points beyond U+10FFFF included).
+    std::size_t utf8Length() const {
+        const auto at = [&](std::size_t i) {
+            return pos_ + i < text_.size() ? static_cast<unsigned char>(text_[pos_ + i]) : 0u;
+        };
+        const unsigned lead = at(0);
+        std::size_t length = 0;
+        unsigned low = 0x80, high = 0xBF; // the range of the second byte
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            low = lead == 0xE0 ? 0xA0 : 0x80;
+            high = lead == 0xED ? 0x9F : 0xBF;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            low = lead == 0xF0 ? 0x90 : 0x80;
+            high = lead == 0xF4 ? 0x8F : 0xBF;
+        } else {
+            return 0;
+        }
+        if (at(1) < low || at(1) > high) {
+            return 0;
+        }
+        for (std::size_t i = 2; i < length; ++i) {
+            if (at(i) < 0x80 || at(i) > 0xBF) {
+                return 0;
+            }
+        }
+        return length;
     }
 
     bool object(JsonValue& v, int depth) {
@@ -134,6 +204,10 @@ private:
             advance();
             return true;
         }
+        // Small objects compare keys directly; large ones keep a set, so that checking stays
+        // linear in the number of keys.
+        constexpr std::size_t directCompareLimit = 16;
+        std::unordered_set<std::string> seen;
         for (;;) {
             skipSpace();
             if (peek() != '"') {
@@ -146,11 +220,9 @@ private:
             if (!string(m.key)) {
                 return false;
             }
-            for (const auto& other : v.object) {
-                if (other.key == m.key) {
-                    error_ = {"duplicate key \"" + m.key + "\"", m.line, m.column};
-                    return false;
-                }
+            if (isDuplicate(v.object, seen, m.key, directCompareLimit)) {
+                error_ = {"duplicate key \"" + m.key + "\"", m.line, m.column};
+                return false;
             }
             skipSpace();
             if (peek() != ':') {
@@ -259,6 +331,15 @@ private:
             }
             if (static_cast<unsigned char>(c) < 0x20) {
                 return fail("control character inside a string");
+            }
+            if (static_cast<unsigned char>(c) >= 0x80) {
+                const std::size_t length = utf8Length();
+                if (length == 0) {
+                    return fail("invalid UTF-8 (" + describeByte(c) + ") inside a string");
+                }
+                out.append(text_.substr(pos_, length));
+                pos_ += length;
+                continue;
             }
             if (c != '\\') {
                 out += c;
@@ -376,7 +457,8 @@ private:
     }
 
     std::string_view text_;
-    int maxDepth_;
+    JsonLimits limits_;
+    std::size_t values_ = 0;
     std::size_t pos_ = 0;
     std::size_t lineStart_ = 0;
     int line_ = 1;
@@ -385,8 +467,8 @@ private:
 
 } // namespace
 
-std::variant<JsonValue, JsonError> parseJson(std::string_view text, int maxDepth) {
-    return Parser(text, maxDepth).run();
+std::variant<JsonValue, JsonError> parseJson(std::string_view text, JsonLimits limits) {
+    return Parser(text, limits).run();
 }
 
 } // namespace nh

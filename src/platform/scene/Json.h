@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -46,8 +47,15 @@ struct JsonError {
     int line = 0, column = 0;
 };
 
-// Strict JSON (RFC 8259). Nesting deeper than maxDepth is an error rather than a stack
-// overflow, and numbers beyond double range are refused.
-std::variant<JsonValue, JsonError> parseJson(std::string_view text, int maxDepth = 128);
+struct JsonLimits {
+    int maxDepth = 128;
+    std::size_t maxValues = 1'000'000; // every value counts: objects, arrays, members' values
+};
+
+// Strict JSON (RFC 8259) in UTF-8; a byte-order mark at the start is skipped. Nesting deeper
+// than maxDepth and documents of more than maxValues values are errors rather than a stack
+// overflow or a memory blow-up, numbers beyond double range are refused, and text that is not
+// UTF-8 is refused at its first bad byte. Duplicate keys are found in linear time.
+std::variant<JsonValue, JsonError> parseJson(std::string_view text, JsonLimits limits = {});
 
 } // namespace nh

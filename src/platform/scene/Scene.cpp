@@ -217,6 +217,7 @@ void Scene::startRepeating(Component& owner, std::function<void()> call, float f
 }
 
 void Scene::runStartHooks() {
+    clonedThisFrame_ = 0; // the first phase of a frame
     // Components activated by a start hook start in the same pass.
     while (!pendingStarts_.empty()) {
         std::vector<Component*> batch;
@@ -333,28 +334,43 @@ void Scene::runDestroyHooks(SceneNode& node) {
     }
 }
 
-void Scene::forgetComponents(SceneNode& node) {
+void Scene::forgetComponents(const std::vector<SceneNode*>& trees) {
+    // One sweep over each list for all the trees at once, so that forgetting n trees stays
+    // linear in the size of the scene.
     std::unordered_set<const Component*> gone;
-    std::vector<SceneNode*> stack{&node};
+    std::vector<SceneNode*> stack(trees.begin(), trees.end());
     while (!stack.empty()) {
         SceneNode* n = stack.back();
         stack.pop_back();
         for (auto& c : n->components_) {
             gone.insert(c.get());
-            stopRoutines(*c);
         }
         for (auto& child : n->children_) {
             stack.push_back(child.get());
         }
     }
-    std::erase_if(components_, [&](Component* c) { return gone.contains(c); });
-    std::erase_if(pendingStarts_, [&](Component* c) { return gone.contains(c); });
-    for (auto& t : timers_) {
-        if (gone.contains(t.owner)) {
-            t.cancelled = true;
+    if (gone.empty()) {
+        return;
+    }
+    for (auto& r : routines_) {
+        if (r.handle && gone.contains(r.owner)) {
+            r.handle.promise().cancelled = true;
+            if (!r.running) {
+                destroyHandle(r);
+            }
         }
     }
-    std::erase_if(timers_, [](const TimerEntry& t) { return t.cancelled; });
+    std::erase_if(components_, [&](Component* c) { return gone.contains(c); });
+    std::erase_if(pendingStarts_, [&](Component* c) { return gone.contains(c); });
+    std::erase_if(timers_,
+                  [&](const TimerEntry& t) { return t.cancelled || gone.contains(t.owner); });
+}
+
+void Scene::forgetClone(const SceneNode& node) {
+    if (auto it = cloneSizes_.find(&node); it != cloneSizes_.end()) {
+        clonedNodes_ -= it->second;
+        cloneSizes_.erase(it);
+    }
 }
 
 void Scene::destroyNow(SceneNode& node) {
@@ -365,7 +381,8 @@ void Scene::destroyNow(SceneNode& node) {
     node.destroying_ = true;
     refresh(node);
     runDestroyHooks(node);
-    forgetComponents(node);
+    forgetComponents({&node});
+    forgetClone(node);
     auto& siblings = node.parent_ ? node.parent_->children_ : roots_;
     auto it = std::find_if(siblings.begin(), siblings.end(),
                            [&](const auto& n) { return n.get() == &node; });
@@ -376,23 +393,40 @@ void Scene::destroyNow(SceneNode& node) {
 }
 
 void Scene::teardown() {
-    // Destruction hooks may clone new roots; those get a few more passes, then go quietly.
+    // Root after root, the hooks run as destroyNow runs them; the memory then goes in one sweep,
+    // so that tearing down many roots costs no more than their hooks. Destruction hooks may
+    // clone new roots; those get a few more passes, then go quietly.
     for (int pass = 0; pass < 4 && !roots_.empty(); ++pass) {
         std::vector<ObjectId> ids;
         for (const auto& root : roots_) {
             ids.push_back(root->id());
         }
         for (ObjectId id : ids) {
-            if (auto* node = dynamic_cast<SceneNode*>(Object::lookup(id))) {
-                destroyNow(*node);
+            auto* node = dynamic_cast<SceneNode*>(Object::lookup(id));
+            if (node && !node->destroying_) {
+                node->destroying_ = true;
+                refresh(*node);
+                runDestroyHooks(*node);
             }
         }
+        std::vector<SceneNode*> gone;
+        for (const auto& root : roots_) {
+            if (root->destroying_) {
+                gone.push_back(root.get());
+            }
+        }
+        forgetComponents(gone);
+        std::erase_if(roots_, [](const auto& root) { return root->destroying_; });
     }
+    std::vector<SceneNode*> rest;
     for (auto& root : roots_) {
-        forgetComponents(*root);
+        rest.push_back(root.get());
     }
+    forgetComponents(rest);
     roots_.clear();
     pendingDestroys_.clear();
+    cloneSizes_.clear();
+    clonedNodes_ = 0;
 }
 
 std::unique_ptr<SceneNode> Scene::copyTree(const SceneNode& source, SceneNode* parent,
@@ -445,6 +479,27 @@ private:
 } // namespace
 
 SceneNode& Scene::instantiate(const SceneNode& source, Vec3 position, Quat rotation) {
+    std::size_t size = 0;
+    for (std::vector<const SceneNode*> stack{&source}; !stack.empty();) {
+        const SceneNode* n = stack.back();
+        stack.pop_back();
+        ++size;
+        for (const auto& child : n->children_) {
+            stack.push_back(child.get());
+        }
+    }
+    if (clonedThisFrame_ + size > maxClonedNodesPerFrame || clonedNodes_ + size > maxClonedNodes) {
+        if (!cloneCapLogged_) {
+            cloneCapLogged_ = true;
+            engine_->log().write("too many copies of \"" + source.name() + "\": a frame may copy " +
+                                 std::to_string(maxClonedNodesPerFrame) + " nodes and " +
+                                 std::to_string(maxClonedNodes) +
+                                 " copied nodes may live at once; further copies are skipped");
+        }
+        settingError();
+    }
+    clonedThisFrame_ += size;
+    clonedNodes_ += size;
     std::vector<std::pair<const Object*, Object*>> map;
     std::unique_ptr<SceneNode> root = copyTree(source, nullptr, map);
     root->clone_ = true;
@@ -473,6 +528,7 @@ SceneNode& Scene::instantiate(const SceneNode& source, Vec3 position, Quat rotat
         c->visitFields(remap);
         attach(*c);
     }
+    cloneSizes_[root.get()] = size;
     roots_.push_back(std::move(root));
     SceneNode& clone = *roots_.back();
     refresh(clone);

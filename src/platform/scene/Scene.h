@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace nh {
@@ -52,6 +53,11 @@ public:
     AudioClip* findClip(std::string_view name) const;
     // Every component on a live node, in the order they came into the scene.
     const std::vector<Component*>& components() const { return components_; }
+
+    // Copies a frame may make and that may live at once, counted in nodes; beyond them a copy is
+    // refused (the calling hook ends, as on a setting error) and the log says so once.
+    static constexpr std::size_t maxClonedNodesPerFrame = 10'000;
+    static constexpr std::size_t maxClonedNodes = 100'000;
 
     // A copy of source and all its children at the root of the scene, at a world position and
     // rotation, keeping the source's scale. References inside the copied tree point into the copy.
@@ -110,7 +116,8 @@ private:
     void endRoutinesOf(SceneNode& node);
     void destroyNow(SceneNode& node);
     void runDestroyHooks(SceneNode& node);
-    void forgetComponents(SceneNode& node);
+    void forgetComponents(const std::vector<SceneNode*>& trees);
+    void forgetClone(const SceneNode& node);
     void destroyHandle(RoutineEntry& entry);
     std::unique_ptr<SceneNode> copyTree(const SceneNode& source, SceneNode* parent,
                                         std::vector<std::pair<const Object*, Object*>>& map);
@@ -128,6 +135,10 @@ private:
     std::vector<RoutineEntry> routines_;
     std::vector<TimerEntry> timers_;
     std::vector<PendingDestroy> pendingDestroys_;
+    std::unordered_map<const SceneNode*, std::size_t> cloneSizes_; // live clone roots → nodes
+    std::size_t clonedNodes_ = 0;                                  // live, by cloneSizes_
+    std::size_t clonedThisFrame_ = 0;
+    bool cloneCapLogged_ = false;
 };
 
 } // namespace nh

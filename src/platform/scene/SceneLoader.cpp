@@ -1,15 +1,21 @@
 #include "platform/scene/SceneLoader.h"
 
+#include "platform/audio/InterfaceSounds.h"
+#include "platform/audio/synth/GeneratorFactory.h"
+#include "platform/audio/synth/ScenePresets.h"
+#include "platform/render/AssetNames.h"
 #include "platform/render/Material.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Json.h"
 #include "platform/sound/AudioClip.h"
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <limits>
 #include <map>
 #include <set>
+#include <span>
 
 namespace nh {
 namespace {
@@ -17,6 +23,50 @@ namespace {
 constexpr std::size_t errorLimit = 50;
 
 using Keys = std::initializer_list<std::string_view>;
+
+// A number for a message, short whatever its size: 13, 0.25, 3e+38.
+std::string shortNumber(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.6g", value);
+    return text;
+}
+
+// A name from the file for a message, quoted, with control characters (an escaped NUL, say)
+// spelt out rather than written raw.
+std::string quotedName(std::string_view text) {
+    std::string out = "\"";
+    for (char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\u%04x", byte);
+            out += escape;
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+
+std::string listOf(std::span<const std::string_view> names) {
+    std::string out;
+    for (auto name : names) {
+        out += out.empty() ? "" : ", ";
+        out += name;
+    }
+    return out;
+}
+
+const std::vector<std::string_view>& presetNames() {
+    static const std::vector<std::string_view> names = [] {
+        std::vector<std::string_view> out;
+        for (const auto& preset : audio::scenePresets()) {
+            out.push_back(preset.scene);
+        }
+        return out;
+    }();
+    return names;
+}
 
 class Build {
 public:
@@ -100,6 +150,8 @@ public:
     std::map<std::string, const JsonValue*, std::less<>> values;
 
 protected:
+    void setLimits(const FieldLimits* limits) override { limits_ = limits; }
+
     void visitBool(std::string_view name, bool& out) override {
         if (auto* v = take(name)) {
             if (v->isBool()) {
@@ -121,13 +173,19 @@ protected:
                     return;
                 }
             }
-            build_.error(*v, where_ + ": \"" + v->string + "\" is not a value of field \"" +
-                                 std::string(name) + "\"");
+            build_.error(*v, where_ + ": " + quotedName(v->string) + " is not a value of field \"" +
+                                 std::string(name) + "\" (" + listOf(names->names) + ")");
             return;
         }
-        if (!v->isNumber() || !v->integral || v->number < std::numeric_limits<int>::min() ||
-            v->number > std::numeric_limits<int>::max()) {
+        if (!v->isNumber() || !v->integral) {
             wrong(*v, name, names ? "a value name or a whole number" : "a whole number");
+            return;
+        }
+        // An enumeration's numbers are the positions of its names.
+        const double low = names ? 0.0 : std::numeric_limits<int>::min();
+        const double high =
+            names ? static_cast<double>(names->names.size()) - 1 : std::numeric_limits<int>::max();
+        if (!inRange(*v, name, low, high)) {
             return;
         }
         out = static_cast<int>(v->number);
@@ -138,13 +196,26 @@ protected:
         }
     }
     void visitString(std::string_view name, std::string& out) override {
-        if (auto* v = take(name)) {
-            if (v->isString()) {
-                out = v->string;
-            } else {
-                wrong(*v, name, "a string");
+        auto* v = take(name);
+        if (!v) {
+            return;
+        }
+        if (!v->isString()) {
+            wrong(*v, name, "a string");
+            return;
+        }
+        if (limits_ && !limits_->names.empty()) {
+            bool known = false;
+            for (auto allowed : limits_->names) {
+                known = known || allowed == v->string;
+            }
+            if (!known) {
+                build_.error(*v, where_ + ": field \"" + std::string(name) + "\" takes one of " +
+                                     listOf(limits_->names) + ", not " + quotedName(v->string));
+                return;
             }
         }
+        out = v->string;
     }
     void visitVec2(std::string_view name, Vec2& out) override {
         if (auto* v = take(name)) {
@@ -173,6 +244,9 @@ protected:
                 wrong(*v, name, "an array of colours");
                 return;
             }
+            if (!countFits(*v, name)) {
+                return;
+            }
             out.assign(v->array.size(), Color{});
             for (std::size_t i = 0; i < v->array.size(); ++i) {
                 colorValue(v->array[i], name, out[i]);
@@ -188,6 +262,9 @@ protected:
         if (auto* v = take(name)) {
             if (!v->isArray()) {
                 wrong(*v, name, "an array of references");
+                return;
+            }
+            if (!countFits(*v, name)) {
                 return;
             }
             list.resize(v->array.size());
@@ -219,8 +296,44 @@ private:
                                 "\" is too large for a 32-bit float");
             return false;
         }
+        if (!inRange(v, name, -std::numeric_limits<double>::infinity(),
+                     std::numeric_limits<double>::infinity())) {
+            return false;
+        }
         out = static_cast<float>(v.number);
         return true;
+    }
+
+    // Within [low, high] and within the field's own limits, if it has any.
+    bool inRange(const JsonValue& v, std::string_view name, double low, double high) {
+        if (limits_) {
+            low = std::max(low, limits_->min);
+            high = std::min(high, limits_->max);
+        }
+        if (v.number >= low && v.number <= high) {
+            return true;
+        }
+        std::string range;
+        if (std::isinf(high)) {
+            range = "at least " + shortNumber(low);
+        } else if (std::isinf(low)) {
+            range = "at most " + shortNumber(high);
+        } else {
+            range = "from " + shortNumber(low) + " to " + shortNumber(high);
+        }
+        build_.error(v, where_ + ": field \"" + std::string(name) + "\" must be " + range +
+                            ", not " + shortNumber(v.number));
+        return false;
+    }
+
+    bool countFits(const JsonValue& v, std::string_view name) {
+        if (!limits_ || v.array.size() <= limits_->maxCount) {
+            return true;
+        }
+        build_.error(v, where_ + ": field \"" + std::string(name) + "\" holds at most " +
+                            std::to_string(limits_->maxCount) + " entries, not " +
+                            std::to_string(v.array.size()));
+        return false;
     }
 
     bool numbers(const JsonValue& v, std::string_view name, float* out, std::size_t min,
@@ -311,6 +424,7 @@ private:
     Build& build_;
     Scene& scene_;
     const std::string& where_;
+    const FieldLimits* limits_ = nullptr;
 };
 
 // Collects the names of a component's fields without touching them.
@@ -392,11 +506,11 @@ void Build::materials(const JsonValue& v) {
         }
         checkKeys(m.value, what, {"shader", "colors", "textures", "numbers"});
         auto material = std::make_unique<Material>(m.key, "lit");
-        if (auto* s = m.value.find("shader");
-            s && expect(*s, JsonValue::Type::String, what + ": \"shader\"")) {
-            material->shader = s->string;
-        }
         ApplyFields colours(*this, scene_, what);
+        if (auto* s = m.value.find("shader")) {
+            colours.values = {{"shader", s}};
+            colours("shader", material->shader, FieldLimits::oneOf(AssetNames::shaders));
+        }
         if (auto* c = m.value.find("colors");
             c && expect(*c, JsonValue::Type::Object, what + ": \"colors\"")) {
             for (const auto& entry : c->object) {
@@ -428,7 +542,7 @@ void Build::materials(const JsonValue& v) {
                 for (const auto& f : entry.value.object) {
                     tex.values[f.key] = &f.value;
                 }
-                tex("texture", prop.texture);
+                tex("texture", prop.texture, FieldLimits::oneOf(AssetNames::textures));
                 tex("offset", prop.offset);
                 tex("scale", prop.scale);
                 material->textures[entry.key] = prop;
@@ -454,12 +568,12 @@ void Build::clips(const JsonValue& v) {
         for (const auto& entry : m.value.object) {
             f.values[entry.key] = &entry.value;
         }
-        f("generator", clip->generator);
-        f("intensity", clip->intensity);
-        f("gain", clip->gainDb);
-        f("preset", clip->preset);
-        f("layer", clip->layer);
-        f("sound", clip->sound);
+        f("generator", clip->generator, FieldLimits::oneOf(audio::generatorKinds()));
+        f("intensity", clip->intensity, FieldLimits::range(0, 4));
+        f("gain", clip->gainDb, FieldLimits::range(-120, 24)); // decibels
+        f("preset", clip->preset, FieldLimits::oneOf(presetNames()));
+        f("layer", clip->layer, FieldLimits::oneOf(audio::mixerLayerKinds()));
+        f("sound", clip->sound, FieldLimits::oneOf(audio::InterfaceSounds::names));
         int sources = !clip->generator.empty() + !clip->preset.empty() + !clip->layer.empty() +
                       !clip->sound.empty();
         if (sources != 1) {
@@ -566,7 +680,7 @@ void Build::components(const JsonValue& list, SceneNode& node) {
         }
         auto component = ComponentRegistry::instance().create(type->string);
         if (!component) {
-            error(*type, "unknown component class \"" + type->string + "\"");
+            error(*type, "unknown component class " + quotedName(type->string));
             continue;
         }
         if (auto* enabled = c.find("enabled");

@@ -80,17 +80,17 @@ float Sky::sunAltitude() const {
 }
 
 void Sky::visitFields(FieldVisitor& v) {
-    v("latitude", latitude);
-    v("longitude", longitude);
-    v("timeZone", timeZone);
-    v("timeScale", timeScale);
+    v("latitude", latitude, FieldLimits::range(-90, 90));
+    v("longitude", longitude, FieldLimits::range(-180, 180));
+    v("timeZone", timeZone, FieldLimits::range(-24, 24));
+    v("timeScale", timeScale, FieldLimits::range(-86400, 86400)); // up to a day a second
     v("weather", weather);
-    v("year", cycle_.year);
-    v("month", cycle_.month);
-    v("day", cycle_.day);
-    v("hour", cycle_.hour);
-    v("minute", cycle_.minute);
-    v("second", cycle_.second);
+    v("year", cycle_.year, FieldLimits::range(1, 9999));
+    v("month", cycle_.month, FieldLimits::range(1, 12));
+    v("day", cycle_.day, FieldLimits::range(1, 31));
+    v("hour", cycle_.hour, FieldLimits::range(0, 23));
+    v("minute", cycle_.minute, FieldLimits::range(0, 59));
+    v("second", cycle_.second, FieldLimits::range(0, 59));
 }
 
 } // namespace nh

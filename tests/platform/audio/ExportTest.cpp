@@ -54,6 +54,24 @@ TEST(DurationParserTest, ParsesUnitsAndRejectsNonsense) {
     }
 }
 
+TEST(SceneExporterNames, TakesTheScenesOwnNamesInAnyCaseAndTheMenusWords) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"SeaWaves", "SeaWaves"},
+        {"sea waves", "SeaWaves"},
+        {"SEA-WAVES", "SeaWaves"},
+        {"birds", "BirdChirping"},
+        {"drizzle", "Drizzle"},
+        {"Heavy hail", "ModerateHail"},
+        {"pink_noise", "PinkNoise"},
+        {"forest light", "SunShaft"},
+        {"rainy", ""},
+        {"", ""},
+    };
+    for (const auto& [name, scene] : cases) {
+        EXPECT_EQ(SceneExporter::findScene(name), scene) << name;
+    }
+}
+
 class ExportTest : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace nh {
 namespace {
 
@@ -60,6 +62,17 @@ TEST_F(ParticleSystemTest, CapsAtMaxParticlesStartsOnlyWhenToldAndRepeatsForASee
     ASSERT_EQ(again.particles().size(), first.size());
     for (std::size_t i = 0; i < first.size(); ++i) {
         EXPECT_EQ(again.particles()[i].position.x, first[i]);
+    }
+}
+
+// A rate set from code beyond what a scene file may hold still finishes the frame: what is owed
+// beyond the cap is dropped rather than counted off one by one.
+TEST_F(ParticleSystemTest, AnEndlessRateFillsUpToTheCapInOneFrame) {
+    ParticleSystem& p = load(R"({"maxParticles": 500, "lifetime": 100})");
+    for (float rate : {1e30f, std::numeric_limits<float>::infinity()}) {
+        p.emissionRate = rate;
+        p.simulate(1.0f);
+        EXPECT_EQ(p.particles().size(), 500u) << rate;
     }
 }
 

@@ -31,7 +31,38 @@ INSTANTIATE_TEST_SUITE_P(
                     BadJson{"[01]", "leading zeros", 1, 3},
                     BadJson{"{\"s\": \"\\ud800\"}", "surrogate", 1, 14},
                     BadJson{"{} x", "after the end", 1, 4},
-                    BadJson{std::string(5000, '['), "deeper than", 1, 129}));
+                    BadJson{std::string(5000, '['), "deeper than", 1, 129},
+                    BadJson{"[\"ok\", \"\xff\"]", "invalid UTF-8 (byte 0xFF)", 1, 9},
+                    BadJson{"[\"\xc0\xaf\"]", "invalid UTF-8", 1, 3},     // overlong '/'
+                    BadJson{"[\"\xed\xa0\x80\"]", "invalid UTF-8", 1, 3}, // a surrogate
+                    BadJson{"[\"\xe2\x82\"]", "invalid UTF-8", 1, 3},     // cut short
+                    BadJson{"\xfe[]", "unexpected byte 0xFE", 1, 1}));
+
+TEST(Json, SkipsAByteOrderMarkAndCountsColumnsAfterIt) {
+    auto result = parseJson("\xEF\xBB\xBF{\"a\": \"\xc3\xa9\"}");
+    ASSERT_TRUE(std::holds_alternative<JsonValue>(result));
+    const auto& v = std::get<JsonValue>(result);
+    EXPECT_EQ(v.column, 1);
+    EXPECT_EQ(v.find("a")->string, "\xc3\xa9");
+}
+
+TEST(Json, FindsADuplicateAmongManyKeysAndCapsTheValueCount) {
+    std::string text = "{";
+    for (int i = 0; i < 5000; ++i) {
+        text += "\"k" + std::to_string(i) + "\": " + std::to_string(i) + ",\n";
+    }
+    text += "\"k4321\": 0}";
+    auto duplicate = parseJson(text);
+    ASSERT_TRUE(std::holds_alternative<JsonError>(duplicate));
+    EXPECT_EQ(std::get<JsonError>(duplicate).message, "duplicate key \"k4321\"");
+    EXPECT_EQ(std::get<JsonError>(duplicate).line, 5001);
+
+    auto capped = parseJson("[1, [2, 3], 4]", {.maxDepth = 128, .maxValues = 4});
+    ASSERT_TRUE(std::holds_alternative<JsonError>(capped));
+    EXPECT_EQ(std::get<JsonError>(capped).message,
+              "the document has more than 4 values, the most a scene file may have");
+    EXPECT_EQ(std::get<JsonError>(capped).column, 9);
+}
 
 TEST(Json, KeepsMemberOrderPositionsAndUnicode) {
     auto result =

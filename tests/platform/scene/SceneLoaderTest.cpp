@@ -49,6 +49,21 @@ public:
 };
 NH_REGISTER_COMPONENT(FieldZoo);
 
+std::string repeated(std::string_view part, std::size_t times) {
+    std::string out;
+    out.reserve(part.size() * times);
+    for (std::size_t i = 0; i < times; ++i) {
+        out += part;
+    }
+    return out;
+}
+
+// One node "N" with one component of a class and its fields.
+std::string component(const std::string& type, const std::string& fields) {
+    return R"({"nodes": [{"name": "N", "components": [{"type": ")" + type + R"(", "fields": )" +
+           fields + "}]}]}";
+}
+
 std::string sceneWith(const std::string& fields) {
     return R"({"materials": {"Water": {"shader": "water", "colors": {"_Color": [1, 1, 1, 0.5]}}},
   "nodes": [{"name": "A", "components": [{"type": "HookRecorder"}]},
@@ -126,7 +141,53 @@ INSTANTIATE_TEST_SUITE_P(
                  "{\"nodes\": [{\"name\": \"A\", \"components\": [{\"type\": "
                  "\"HookRecorder\", \"use\": [\"roster\"]}]}]}",
                  "no field set named \"roster\""},
-        BadScene{"Truncated", "{\"nodes\": [{\"name\": \"A\"", ":1:24: unexpected end of file"}),
+        BadScene{"Truncated", "{\"nodes\": [{\"name\": \"A\"", ":1:24: unexpected end of file"},
+        BadScene{"EnumNumberOutOfRange", sceneWith("{\"mood\": 7}"),
+                 "field \"mood\" must be from 0 to 1, not 7"},
+        BadScene{"NulInTypeName",
+                 "{\"nodes\": [{\"name\": \"A\", \"components\": "
+                 "[{\"type\": \"HookRecorder\\u0000x\"}]}]}",
+                 "unknown component class \"HookRecorder\\u0000x\""},
+        BadScene{"ManyValues", "[" + repeated("0,", 1'000'000) + "0]",
+                 ":1:2000000: the document has more than 1000000 values"},
+        // Values of the platform's own components that would index past a table, overflow or
+        // never finish a frame.
+        BadScene{"MonthThirteen", component("Sky", R"({"month": 13})"),
+                 "component Sky on /N: field \"month\" must be from 1 to 12, not 13"},
+        BadScene{"HugeHour", component("Sky", R"({"hour": 2000000000})"),
+                 "field \"hour\" must be from 0 to 23, not 2e+09"},
+        BadScene{"NegativeDay", component("Sky", R"({"day": -1})"), "from 1 to 31, not -1"},
+        BadScene{"HugeTimeScale", component("Sky", R"({"timeScale": 3e38})"),
+                 "field \"timeScale\" must be from -86400 to 86400, not 3e+38"},
+        BadScene{"EndlessEmission", component("ParticleSystem", R"({"emissionRate": 2e9})"),
+                 "field \"emissionRate\" must be from 0 to 100000, not 2e+09"},
+        BadScene{"HugeParticleCount",
+                 component("ParticleSystem", R"({"maxParticles": 2000000000})"),
+                 "field \"maxParticles\" must be from 0 to 100000"},
+        BadScene{"ShapeOutOfRange", component("ParticleSystem", R"({"shape": 3})"),
+                 "field \"shape\" must be from 0 to 2, not 3"},
+        BadScene{"UnknownParticleTexture", component("ParticleSystem", R"({"texture": "blob"})"),
+                 "field \"texture\" takes one of disc, dust, streak"},
+        BadScene{"UnknownMesh", component("MeshRenderer", R"({"mesh": "torus"})"),
+                 "field \"mesh\" takes one of plane, cube, sphere, cylinder, cone, quad, terrain, "
+                 "not \"torus\""},
+        BadScene{"UnknownSprite", component("SpriteRenderer", R"({"sprite": "star"})"),
+                 "field \"sprite\" takes one of"},
+        BadScene{"UnknownShader", R"({"materials": {"M": {"shader": "glass"}}})",
+                 ":1:32: material \"M\": field \"shader\" takes one of lit, unlit"},
+        BadScene{"UnknownTexture",
+                 R"({"materials": {"M": {"textures": {"_MainTex": {"texture": "marble"}}}}})",
+                 "texture \"_MainTex\": field \"texture\" takes one of"},
+        BadScene{"UnknownGenerator", R"({"clips": {"C": {"generator": "banjo"}}})",
+                 "clip \"C\": field \"generator\" takes one of"},
+        BadScene{"UnknownPreset", R"({"clips": {"C": {"preset": "drizzle"}}})",
+                 "field \"preset\" takes one of"},
+        BadScene{"UnknownLayer", R"({"clips": {"C": {"layer": "Rain"}}})",
+                 "field \"layer\" takes one of"},
+        BadScene{"UnknownSound", R"({"clips": {"C": {"sound": "boom"}}})",
+                 "field \"sound\" takes one of click, pop, chime, not \"boom\""},
+        BadScene{"HugeGain", R"({"clips": {"C": {"preset": "Drizzle", "gain": 3e38}}})",
+                 "field \"gain\" must be from -120 to 24, not 3e+38"}),
     [](const auto& info) { return info.param.name; });
 
 TEST(SceneLoader, FieldSetsServeComponentsOfSeveralClasses) {

@@ -3,7 +3,9 @@
 #include "platform/audio/AudioMixer.h"
 #include "platform/backend/desktop/DesktopDevice.h"
 #include "platform/backend/desktop/DesktopSession.h"
+#include "platform/backend/desktop/QuitWatchdog.h"
 #include "platform/backend/desktop/SceneView.h"
+#include "platform/backend/desktop/ScreenNotices.h"
 #include "platform/backend/sdl/AudioDevice.h"
 #include "platform/backend/sdl/Window.h"
 #include "platform/render/Overlay.h"
@@ -93,6 +95,17 @@ int runDesktop(const DesktopOptions& options) {
     sdl::AudioDevice audioDevice(
         [&mixer](float* out, int frames) { mixer.render(out, static_cast<std::size_t>(frames)); });
 
+    // Started once the window is there, so that its signal handlers replace SDL's.
+    QuitWatchdog watchdog;
+    ScreenNotices notices;
+    const char* audioRequested = std::getenv("SDL_AUDIODRIVER");
+    const bool silent = audioDevice.driverName() == "dummy" || !audioDevice.isOpen();
+    if (silent && !(audioRequested && std::string(audioRequested) == "dummy")) {
+        constexpr const char* noSound = "no sound device could be opened: playing without sound";
+        std::cerr << "nighthush: " << noSound << '\n';
+        notices.show(std::string("No sound: ") + noSound, 10);
+    }
+
     if (options.diagnostics) {
         std::cerr << "video driver: " << window->videoDriver() << "\n"
                   << "OpenGL: " << window->glVersion() << "\n"
@@ -133,9 +146,10 @@ int runDesktop(const DesktopOptions& options) {
     double lastInput = 0;
     sdl::InputFrame previousInput;
     int frames = 0;
+    bool sceneFailed = false; // a requested scene could not be loaded: the run ends with 1
     for (;;) {
         const sdl::InputFrame& in = window->pumpEvents();
-        if (in.quitRequested) {
+        if (in.quitRequested || watchdog.signal() != 0) {
             break;
         }
         double wall = std::chrono::duration<double>(Clock::now() - start).count();
@@ -162,6 +176,13 @@ int runDesktop(const DesktopOptions& options) {
         Overlay overlay(width, height);
         engine.frame(input, gameTime, static_cast<float>(dt), &overlay);
         session.afterFrame(engine, *window, overlay, wall);
+        if (!sceneFailed && !engine.requestErrors().empty()) {
+            sceneFailed = true; // the engine has written them to standard error
+            for (const auto& e : engine.requestErrors()) {
+                notices.show(e);
+            }
+        }
+        notices.draw(overlay, wall);
         if (Scene* scene = engine.scene()) {
             sound.sync(*scene, engine.audio());
         }
@@ -183,10 +204,12 @@ int runDesktop(const DesktopOptions& options) {
         }
     }
     session.end(engine, *window);
+    const int exitCode = sceneFailed ? 1 : device.exitCode().value_or(0);
+    watchdog.arm(exitCode);
     // Tear the scene down first: destruction hooks run, sounds fade out.
     engine.unloadScene();
     sound.releaseAll();
-    return device.exitCode().value_or(0);
+    return exitCode;
 }
 
 } // namespace nh

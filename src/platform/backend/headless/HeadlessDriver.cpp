@@ -24,9 +24,10 @@ std::vector<std::string> HeadlessDriver::load(const std::string& text,
 }
 
 std::vector<std::string> HeadlessDriver::loadFile(const std::string& path) {
-    auto source = SceneLibrary::readFile(path);
+    std::string problem;
+    auto source = SceneLibrary::readFile(path, &problem);
     if (!source) {
-        return {path + ": cannot read the file"};
+        return {problem};
     }
     std::vector<std::string> errors;
     engine_->loadScene(*source, &errors);
