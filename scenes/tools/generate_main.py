@@ -881,19 +881,46 @@ def clock():
                 position=(3.6, 3.05, 3.5), scale=0.85, active=False)
 
 
+# Everything the user started falls silent with the timer: the scene (the sleep screen's
+# SleepTimer), the mixer layers and the meditation music (two further delayed switches on the
+# sleep screen, which act a moment after it shows). The output glides to silence over the last
+# minute first; the fader lives under the timer node, so cancelling the timer (F8) abandons it
+# and the level comes back.
+SLEEP_FADE_SECONDS = 60
+SILENCED_BY_TIMER = ["/Special/MixerButton", "/Special/MeditateButton"]
+
+
+def sleep_timer(name, seconds):
+    path = "/Overlays/" + name
+    screen = "/Overlays/SleepScreen"
+    note = node("Note", components=[label("", (1.0, 1.0), (300, 28), (-170, -26), 15, (0.85, 0.9, 1, 0.8)),
+                                    comp("SleepCountdown", Seconds=seconds)])
+    fade = node("Fade", node("Fader", components=[comp("OutputFader", fadeSeconds=SLEEP_FADE_SECONDS)], active=False),
+                components=[comp("SleepActivate", objectToActivate=path + "/Fade/Fader",
+                                 objectToDeactivate=path + "/Fade/Fader",
+                                 SecondsActivate=seconds - SLEEP_FADE_SECONDS,
+                                 SecondsDeactivate=SLEEP_FADE_SECONDS + 1)])
+    # A sleep screen still showing from an earlier night would swallow this timer's expiry, so
+    # choosing a timer closes it first.
+    return node(name, note, fade,
+                components=[comp("SleepActivate", objectToActivate=screen, objectToDeactivate=path,
+                                 SecondsActivate=seconds, SecondsDeactivate=1),
+                            comp("SleepActivate", objectToActivate=path + "/Note", objectToDeactivate=screen,
+                                 SecondsActivate=0, SecondsDeactivate=0)],
+                active=False)
+
+
 def overlays():
     sleep_screen = node("SleepScreen",
                         node("Card", components=[comp("SpriteRenderer", screenSpace=True, color=[0.0, 0.0, 0.02, 0.7]),
                                                  label("Good night", (0.5, 0.55), font=40),
                                                  label("The sleep timer has ended the sound. F8 or Home closes this.",
                                                        (0.5, 0.45), (700, 30), font=16, color=(0.8, 0.85, 0.95, 0.8))]),
-                        components=[comp("SleepTimer", use=["roster"])], active=False)
-    timers = [node(name, node("Note", components=[label(text, (1.0, 1.0), (300, 28), (-170, -26), 15, (0.85, 0.9, 1, 0.8))]),
-                   components=[comp("SleepActivate", objectToActivate="/Overlays/SleepScreen",
-                                    objectToDeactivate="/Overlays/" + name, SecondsActivate=seconds, SecondsDeactivate=1)],
-                   active=False)
-              for name, seconds, text in (("Sleep30min", 1800, "Sleep timer: 30 minutes"),
-                                          ("Sleep60min", 3600, "Sleep timer: 60 minutes"))]
+                        components=[comp("SleepTimer", use=["roster"]),
+                                    *[comp("SleepActivate", objectToActivate="/Overlays/SleepScreen", objectToDeactivate=target,
+                                           SecondsActivate=0, SecondsDeactivate=0) for target in SILENCED_BY_TIMER]],
+                        active=False)
+    timers = [sleep_timer(name, seconds) for name, seconds in (("Sleep30min", 1800), ("Sleep60min", 3600))]
     credits = node("CreditsCard", components=[
         panel((0.5, 0.55), (620, 300)),
         label("NightHush", (0.5, 0.55), offset=(0, 100), font=36),

@@ -169,11 +169,11 @@ TEST_F(MainScene, SettingsKeysReachTheirComponents) {
     press(294); // F13
     press(295); // F14
     EXPECT_EQ(driver.device().openedUris.size(), 2u);
-    press(268); // keypad multiply
-    EXPECT_FLOAT_EQ(driver.engine().audio().masterVolume, 1.1f);
+    press(268); // keypad multiply: already at full
+    EXPECT_FLOAT_EQ(driver.engine().audio().masterVolume, 1.0f);
     press(267);
     press(267);
-    EXPECT_NEAR(driver.engine().audio().masterVolume, 0.9f, 1e-6);
+    EXPECT_NEAR(driver.engine().audio().masterVolume, 0.8f, 1e-6);
     press(266); // keypad period
     EXPECT_TRUE(driver.engine().audio().paused);
 }

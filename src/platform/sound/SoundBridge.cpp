@@ -2,6 +2,7 @@
 
 #include "platform/audio/InterfaceSounds.h"
 #include "platform/music/MusicPlayer.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/Scene.h"
 #include "platform/sound/AudioClip.h"
 #include "platform/sound/AudioSource.h"
@@ -125,7 +126,7 @@ void SoundBridge::sync(Scene& scene, const AudioOutput& output) {
             ++it;
         }
     }
-    mixer_.setMasterVolume(output.masterVolume);
+    mixer_.setMasterVolume(output.gain(scene.engine().gameTime()));
     mixer_.setPaused(output.paused);
     mixer_.collectGarbage();
 }

@@ -15,7 +15,7 @@ class AudioClip;
 // plays on a node active in the hierarchy has a voice with its clip, volume and loop; a source
 // that stops or leaves the hierarchy fades out within the mixer's ramp; one-shots are handed
 // over; the music player plays while enabled and fades out over a second when disabled. Master
-// volume and pause follow the global audio output.
+// volume (times the sleep fader's level) and pause follow the global audio output.
 class SoundBridge {
 public:
     static constexpr float musicFadeSeconds = 1.0f;

@@ -1,0 +1,78 @@
+// Flows of a whole evening and night in the built-in main scene, each tried more than once,
+// driven through `nighthush simulate` with large frame steps.
+#include "scenes/MainNight.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace nh {
+namespace {
+
+using test::NightDump;
+using test::simulateNight;
+
+const char* const mixer = "/Special/MixerButton";
+const char* const meditation = "/Special/MeditateButton";
+
+// Nothing the user started is still playing: no scene, no mixer layer, no music.
+void expectSilence(const NightDump& d) {
+    EXPECT_TRUE(d.playingScenes().empty()) << d.time();
+    EXPECT_FALSE(d.shown(mixer)) << d.time();
+    EXPECT_FALSE(d.shown(meditation)) << d.time();
+    EXPECT_TRUE(d.self("/Overlays/SleepScreen")) << d.time();
+}
+
+TEST(MainNight, EveryTimerSilencesTheSceneTheMixerAndTheMusicNightAfterNight) {
+    // 10 s frames. Mixer and a 30-minute timer from 20 s; later meditation and a 60-minute
+    // timer; then the mixer under a scene and a 30-minute timer, the sleep screen left open.
+    auto d = simulateNight("1 tap N\n2 tap F6\n181 dump\n184 dump\n"
+                           "190 tap B\n191 tap F7\n550 dump\n554 dump\n"
+                           "600 tap N\n601 tap K\n602 tap F6\n781 dump\n784 dump\n",
+                           10, 785);
+    ASSERT_EQ(d.size(), 6u);
+    for (int night : {0, 1, 2}) {
+        const NightDump &before = d[2 * night], &after = d[2 * night + 1];
+        EXPECT_FALSE(before.self("/Overlays/SleepScreen")) << before.time();
+        EXPECT_TRUE(before.shown(night == 1 ? meditation : mixer)) << before.time();
+        expectSilence(after);
+    }
+    EXPECT_TRUE(d[2].enabled(meditation, "MusicPlayer"));
+    EXPECT_EQ(d[4].playingScenes(), std::vector<std::string>{"SeaWaves"});
+}
+
+TEST(MainNight, TheLastMinuteFadesTheOutputOutAndACancelBringsItBack) {
+    // 1 s frames; F6 at 1 s expires at 1801 s.
+    std::string script = "1 tap F6\n2 dump\n423 dump\n1740 dump\n";
+    for (int f = 1741; f <= 1802; ++f) {
+        script += std::to_string(f) + " dump\n";
+    }
+    script += "1805 dump\n1809 tap K\n1810 tap F6\n3570 tap F8\n3570 dump\n3571 dump\n3572 dump\n";
+    auto d = simulateNight(script, 1, 3573);
+    ASSERT_EQ(d.size(), 3u + 62u + 4u);
+    EXPECT_EQ(d[0].field("/Overlays/Sleep30min/Note", "TextLabel", "text"), "Sleep in 30 min");
+    EXPECT_EQ(d[1].field("/Overlays/Sleep30min/Note", "TextLabel", "text"), "Sleep in 23 min");
+    EXPECT_FLOAT_EQ(d[2].outputFade(), 1);
+    float previous = 1;
+    for (std::size_t i = 3; i < 3 + 62; ++i) {
+        const float level = d[i].outputFade();
+        EXPECT_LE(level, previous) << d[i].time();
+        if (level > 1e-3f) { // steady steps in loudness down to -60 dB
+            EXPECT_LT(20 * std::log10(previous / level), 2.0f) << d[i].time();
+        }
+        previous = level;
+    }
+    EXPECT_NEAR(d[3 + 30].outputFade(), 0.0306534f, 1e-6f); // halfway: -30 dB
+    EXPECT_EQ(d[3 + 60].outputFade(), 0);                   // at expiry
+    EXPECT_TRUE(d[3 + 60].playingScenes().empty());
+    EXPECT_FLOAT_EQ(d[65].outputFade(), 1); // the timer node gone: the level is back for later
+    // The second timer, cancelled 20 s into its fade: full level again within a second.
+    EXPECT_LT(d[66].outputFade(), 0.1f);
+    EXPECT_GT(d[67].outputFade(), d[66].outputFade());
+    EXPECT_FLOAT_EQ(d[68].outputFade(), 1);
+    EXPECT_FALSE(d[68].self("/Overlays/SleepScreen"));
+    EXPECT_EQ(d[68].playingScenes(), std::vector<std::string>{"SeaWaves"});
+}
+
+} // namespace
+} // namespace nh
