@@ -844,9 +844,12 @@ def home_bar():
 def menu():
     return node("Menu",
                 node("Background", components=[panel((0.5, 0.06), (1200, 64))]),
-                home_bar(),
-                node("Previous", components=[label("Home shows and hides the menu", (0.0, 1.0), (420, 30), (220, -22), 15,
-                                                   (0.85, 0.9, 1, 0.7))]),
+                # The home bar sits inside the hint's node: the credits close the hint (and with
+                # it the bar) along with the list and the backdrop, so the next Home shows all
+                # four together again (docs/main-scene.md).
+                node("Previous", home_bar(),
+                     components=[label("Home shows and hides the menu", (0.0, 1.0), (420, 30), (220, -22), 15,
+                                       (0.85, 0.9, 1, 0.7))]),
                 scene_list(),
                 option_panel("WeatherOptions", WEATHER, 4, "Weather"),
                 option_panel("NatureOptions", NATURE, 4, "Nature"),
@@ -974,7 +977,7 @@ def tv():
 def controllers():
     selectors = [comp(SELECTOR_CLASS[name], use=["roster"]) for name, _, _ in ROSTER]
     slots = {name: SCENES + name for name, _, _ in ROSTER}
-    menu_fields = {"Home": "/Menu/Home", "Previous": "/Menu/Previous", "Simulations": "/Menu/SceneList",
+    menu_fields = {"Home": "/Menu/Previous/Home", "Previous": "/Menu/Previous", "Simulations": "/Menu/SceneList",
                    "Background": "/Menu/Background", "WeatherOptions": "/Menu/WeatherOptions",
                    "NatureOptions": "/Menu/NatureOptions", "Other": "/Menu/Other", "Settings": "/Menu/Settings",
                    "Meditate": "/Menu/Meditate", "Mixer": "/Menu/Mixer", "MeditateButton": "/Special/MeditateButton",

@@ -74,5 +74,30 @@ TEST(MainNight, TheLastMinuteFadesTheOutputOutAndACancelBringsItBack) {
     EXPECT_EQ(d[68].playingScenes(), std::vector<std::string>{"SeaWaves"});
 }
 
+TEST(MainNight, HomeShowsOrHidesTheWholeMenuAfterAnySequenceOfCreditsPanelsAndScenes) {
+    const std::vector<std::string> keys{"F12",     "Home", "Home", "F12",  "F12",  "Home", "Z",
+                                        "K",       "Home", "Home", "F12",  "K",    "Home", "X",
+                                        "Home",    "F12",  "Home", "B",    "Home", "Home", "N",
+                                        "Keypad0", "Home", "F12",  "Home", "Home"};
+    std::string script;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        script += std::to_string(10 + 2 * i) + " tap " + keys[i] + "\n" +
+                  std::to_string(11 + 2 * i) + " dump\n";
+    }
+    auto d = simulateNight(script, 0.1, 70);
+    ASSERT_EQ(d.size(), keys.size());
+    const char* const whole[] = {"/Menu/Previous/Home", "/Menu/Previous", "/Menu/SceneList/Scroll",
+                                 "/Menu/Background"};
+    bool barShown = true; // at start the bar shows while the list waits to be opened
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (keys[i] == "Home") {
+            for (const char* path : whole) {
+                EXPECT_EQ(d[i].shown(path), !barShown) << "press " << i << ": " << path;
+            }
+        }
+        barShown = d[i].shown("/Menu/Previous/Home");
+    }
+}
+
 } // namespace
 } // namespace nh

@@ -117,15 +117,15 @@ TEST_F(MainScene, MeditationAndMixerModesClearTheStage) {
 }
 
 TEST_F(MainScene, HomeShowsAndHidesTheWholeMenuTogether) {
-    EXPECT_TRUE(on("/Menu/Home"));
+    EXPECT_TRUE(on("/Menu/Previous/Home"));
     press(278);
     for (const char* path :
-         {"/Menu/Home", "/Menu/Previous", "/Menu/SceneList", "/Menu/Background"}) {
+         {"/Menu/Previous/Home", "/Menu/Previous", "/Menu/SceneList", "/Menu/Background"}) {
         EXPECT_FALSE(on(path)) << path;
     }
     press(278);
     for (const char* path :
-         {"/Menu/Home", "/Menu/Previous", "/Menu/SceneList", "/Menu/Background"}) {
+         {"/Menu/Previous/Home", "/Menu/Previous", "/Menu/SceneList", "/Menu/Background"}) {
         EXPECT_TRUE(on(path)) << path;
     }
     EXPECT_TRUE(at("/Menu/SceneList/Scroll").activeInHierarchy());
