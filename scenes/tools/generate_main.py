@@ -964,11 +964,17 @@ def tv():
                 node("Opener", components=[comp("UIControllerTVActivate", **overlay_fields, Activate="/TV/Closer",
                                                 Deactivate="/TV/Opener")]),
                 node("Closer", components=[comp("UIControllerTVDeactivate", enabled=False, **overlay_fields,
-                                                Activate="/TV/Closer", Deactivate="/TV/Opener")]),
+                                                Activate="/TV/Closer", Deactivate="/TV/Opener"),
+                                           comp("TVCardPick", **overlay_fields, Activate="/TV/Closer",
+                                                Deactivate="/TV/Opener")]),
+                # The remote's opening phase runs only in living-room mode (StartUpMode): it ends
+                # 1.5 s after it starts with the picker of scene cards shown.
                 node("StartUp", components=[comp("DestroyObjectTimed", Seconds=1.5),
                                             comp("TVScriptActive", Clock="/Controllers", Image="/Controllers",
                                                  Deactivate="/TV/Closer"),
-                                            comp("UIControllerTVEnable", **overlay_fields)]))
+                                            comp("UIControllerTVEnable", **overlay_fields)], active=False),
+                node("Mode", components=[comp("StartUpMode", TVStartUp="/TV/StartUp", Clock="/Controllers",
+                                              Image="/Controllers")]))
 
 
 # ---------------------------------------------------------------------------------------------

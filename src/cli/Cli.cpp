@@ -50,6 +50,10 @@ int runCommandLine(int argc, char** argv) {
     app.add_option(
         "--clock", startClock,
         "Local date and time to start from, YYYY-MM-DDTHH:MM:SS (default: the real clock)");
+    bool tv = false;
+    app.add_flag("--tv", tv,
+                 "Living-room mode: the remote's scene picker opens at start (also chosen when a "
+                 "game controller is connected and the mouse has not moved)");
     bool diagnostics = false;
     app.add_flag("--diagnostics", diagnostics, "Report the video and audio drivers in use")
         ->group("");
@@ -72,6 +76,7 @@ int runCommandLine(int argc, char** argv) {
                     "destroy PATH; dump)")
         ->check(CLI::ExistingFile);
     sim->add_flag("--dump", so.dumpAtEnd, "Print a dump after the last frame");
+    sim->add_flag("--tv", so.tv, "Run as in living-room mode (the remote's start-up picker)");
 
     auto* val = app.add_subcommand("validate", "Check a scene file without running it");
     std::string valFile;
@@ -128,7 +133,7 @@ int runCommandLine(int argc, char** argv) {
         return exportSound(eo, std::cerr);
     }
 #ifdef NH_HAVE_DESKTOP
-    DesktopOptions desktop{scenesDir, fullscreen, maxFrames, std::nullopt, diagnostics};
+    DesktopOptions desktop{scenesDir, fullscreen, maxFrames, std::nullopt, diagnostics, tv};
     if (!startClock.empty()) {
         desktop.clock = LocalDateTime::parse(startClock);
         if (!desktop.clock) {

@@ -74,6 +74,38 @@ TEST(MainNight, TheLastMinuteFadesTheOutputOutAndACancelBringsItBack) {
     EXPECT_EQ(d[68].playingScenes(), std::vector<std::string>{"SeaWaves"});
 }
 
+bool anyCardShown(const NightDump& d) {
+    for (int i = 1; i <= 34; ++i) {
+        if (d.shown("/TV/Overlay/Selection" + std::to_string(i))) {
+            return true;
+        }
+    }
+    return d.shown("/TV/Overlay/Background");
+}
+
+TEST(MainNight, OnlyLivingRoomModeOpensTheScenePickerAtStartAndPickingACardClosesIt) {
+    // 0.1 s frames: the start-up phase would end at 1.5 s.
+    auto desktop = simulateNight("20 dump\n100 dump\n", 0.1, 101);
+    ASSERT_EQ(desktop.size(), 2u);
+    for (const auto& d : desktop) {
+        EXPECT_FALSE(anyCardShown(d)) << d.time();
+    }
+    // In living-room mode the picker opens; a card (on screen or by key) closes it, and the
+    // Menu key opens it again, every time.
+    auto tv = simulateNight("20 dump\n21 touch K\n22 dump\n30 tap Menu\n31 dump\n32 tap R\n"
+                            "33 dump\n40 tap Menu\n41 touch F\n42 dump\n",
+                            0.1, 43, "2026-06-21T23:00:00", {"--tv"});
+    ASSERT_EQ(tv.size(), 5u);
+    EXPECT_TRUE(anyCardShown(tv[0]));
+    EXPECT_FALSE(anyCardShown(tv[1]));
+    EXPECT_EQ(tv[1].playingScenes(), std::vector<std::string>{"SeaWaves"});
+    EXPECT_TRUE(anyCardShown(tv[2]));
+    EXPECT_FALSE(anyCardShown(tv[3]));
+    EXPECT_EQ(tv[3].playingScenes(), std::vector<std::string>{"Waterfall"});
+    EXPECT_FALSE(anyCardShown(tv[4]));
+    EXPECT_EQ(tv[4].playingScenes(), std::vector<std::string>{"WhiteNoise"});
+}
+
 TEST(MainNight, HomeShowsOrHidesTheWholeMenuAfterAnySequenceOfCreditsPanelsAndScenes) {
     const std::vector<std::string> keys{"F12",     "Home", "Home", "F12",  "F12",  "Home", "Z",
                                         "K",       "Home", "Home", "F12",  "K",    "Home", "X",

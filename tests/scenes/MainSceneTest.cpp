@@ -193,13 +193,12 @@ TEST_F(MainScene, TheSleepTimerEndsEverySceneAfterThirtyMinutes) {
 }
 
 TEST_F(MainScene, TheRemoteOpensAndClosesItsOverlayAndStepsTheCarousel) {
-    // The start-up node is gone: the overlay shows and the remote's controls are live.
-    EXPECT_EQ(driver.scene().findNode("/TV/StartUp"), nullptr);
-    EXPECT_TRUE(on("/TV/Overlay/Background"));
-    press(319); // Menu closes it
+    // On the desktop the remote's start-up phase never runs: nothing covers the picture.
+    EXPECT_FALSE(on("/TV/StartUp"));
     EXPECT_FALSE(on("/TV/Overlay/Background"));
     EXPECT_FALSE(on("/TV/Overlay/Selection2"));
-    press(319); // and opens it again, Selection1 included
+    press(319); // Menu opens the overlay, Selection1 included
+    EXPECT_TRUE(on("/TV/Overlay/Background"));
     EXPECT_TRUE(on("/TV/Overlay/Selection1"));
     auto* carousel = at("/TV/Overlay/Background").getComponent<TVSelection>();
     ASSERT_NE(carousel, nullptr);

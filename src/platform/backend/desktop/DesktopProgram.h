@@ -13,6 +13,7 @@ struct DesktopOptions {
     int maxFrames = 0;                  // 0: run until quit
     std::optional<LocalDateTime> clock; // the local time at start; nothing: the real clock
     bool diagnostics = false;           // report the video and audio drivers on standard error
+    bool tv = false;                    // living-room mode from the start
 };
 
 // The program in a window: the launch scene, then "Main", until Escape or the window closes.
