@@ -752,10 +752,9 @@ def meditation():
                                       label(text, (0.5, 0.29), font=30)], active=False)
     return node("MeditateButton",
                 node("Dim", components=[comp("SpriteRenderer", screenSpace=True, color=[0.02, 0.03, 0.08, 0.55])]),
+                # The guide's loop runs on /Loops (see loops()), so every session breathes.
                 node("Guide", phase("BreathIn", 300, "Breathe in"), phase("BreathHold", 300, "Hold"),
-                     phase("BreathOut", 140, "Breathe out"),
-                     components=[comp("BreatheSpriteLoop1", BreathIn=guide + "/BreathIn", BreathHold=guide + "/BreathHold",
-                                      BreathOut=guide + "/BreathOut")]),
+                     phase("BreathOut", 140, "Breathe out")),
                 components=[comp("MusicPlayer", enabled=False, playlist="meditation", volume=0.8)],
                 active=False)
 
@@ -777,6 +776,33 @@ def mixer():
 
 def special():
     return node("Special", meditation(), mixer())
+
+
+# A breathing loop starts once, in its start hook, and ends for good when its node is first
+# switched off. Loops whose phase nodes lie in a mode or a scene therefore run on /Loops, a node
+# that is never switched off: the phases they switch stay in place, and every session (and every
+# return to a noise colour) finds its loop running.
+LOOP_TYPES = ("BreatheSpriteLoop", "BreatheSpriteLoop1")
+
+
+def hoist_loops(tree, into):
+    """Moves the loop components found anywhere in `tree` onto the node `into`."""
+    kept = []
+    for c in tree.get("components", []):
+        (into["components"] if c["type"] in LOOP_TYPES else kept).append(c)
+    if "components" in tree:
+        tree["components"] = kept
+    for child in tree.get("children", []):
+        hoist_loops(child, into)
+
+
+def loops(*trees):
+    guide = "/Special/MeditateButton/Guide"
+    out = node("Loops", components=[comp("BreatheSpriteLoop1", BreathIn=guide + "/BreathIn",
+                                         BreathHold=guide + "/BreathHold", BreathOut=guide + "/BreathOut")])
+    for tree in trees:
+        hoist_loops(tree, out)
+    return out
 
 
 # ---------------------------------------------------------------------------------------------
@@ -1029,6 +1055,10 @@ def templates():
     return [fade, flash, pulse]
 
 
+def with_loops(*trees):
+    return [*trees, loops(*trees)]
+
+
 def main_scene():
     roster = {name: SCENES + name for name, _, _ in ROSTER}
     roster.update({"Meditate": "/Menu/Meditate", "ScrollArea": "/Menu/SceneList/Scroll", "Colour": "#TransitionEffect"})
@@ -1040,7 +1070,7 @@ def main_scene():
         "nodes": [
             node("Sky", components=[comp("Sky", latitude=50, weather="Clear"), comp("DeviceTime")]),
             node("Camera", components=[comp("Camera", fieldOfView=55)], position=(0, 2.2, 9), rotation=(8, 180, 0)),
-            scenes(), special(), menu(), overlays(), tv(), controllers(),
+            *with_loops(scenes(), special()), menu(), overlays(), tv(), controllers(),
         ],
         "templates": templates(),
     }

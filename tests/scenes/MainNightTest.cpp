@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 
 namespace nh {
 namespace {
@@ -104,6 +105,34 @@ TEST(MainNight, OnlyLivingRoomModeOpensTheScenePickerAtStartAndPickingACardClose
     EXPECT_EQ(tv[3].playingScenes(), std::vector<std::string>{"Waterfall"});
     EXPECT_FALSE(anyCardShown(tv[4]));
     EXPECT_EQ(tv[4].playingScenes(), std::vector<std::string>{"WhiteNoise"});
+}
+
+TEST(MainNight, EveryMeditationSessionBreathesAndTheNoiseColoursKeepDrifting) {
+    // 0.5 s frames: meditation, Home, meditation again; white noise, the sea, white noise again.
+    std::string script = "10 tap B\n30 tap Home\n40 tap B\n100 tap F\n120 tap K\n140 tap F\n";
+    for (int f = 41; f <= 61; ++f) {
+        script += std::to_string(f) + " dump\n";
+    }
+    for (int f = 141; f <= 161; ++f) {
+        script += std::to_string(f) + " dump\n";
+    }
+    auto d = simulateNight(script, 0.5, 162);
+    ASSERT_EQ(d.size(), 42u);
+    const std::string guide = "/Special/MeditateButton/Guide/";
+    std::set<std::string> phases;
+    for (std::size_t i = 0; i < 21; ++i) {
+        for (const char* phase : {"BreathIn", "BreathHold", "BreathOut"}) {
+            if (d[i].shown(guide + phase)) {
+                phases.insert(phase);
+            }
+        }
+    }
+    EXPECT_EQ(phases.size(), 3u) << "the second session's guide stands still";
+    std::set<bool> warm;
+    for (std::size_t i = 21; i < 42; ++i) {
+        warm.insert(d[i].shown("/Scenes/WhiteNoise/Drift/Warm"));
+    }
+    EXPECT_EQ(warm.size(), 2u) << "the colours no longer drift on a second visit";
 }
 
 TEST(MainNight, HomeShowsOrHidesTheWholeMenuAfterAnySequenceOfCreditsPanelsAndScenes) {
