@@ -56,6 +56,23 @@ bool NightDump::enabled(const std::string& path, const std::string& type) const 
     return false;
 }
 
+std::vector<std::string> NightDump::nodesWith(const std::string& under,
+                                              const std::string& type) const {
+    std::vector<std::string> out;
+    for (const auto& [path, i] : index_) {
+        if (path.rfind(under, 0) != 0) {
+            continue;
+        }
+        for (const auto& c : dump_["nodes"][i]["components"]) {
+            if (c["type"] == type) {
+                out.push_back(path);
+                break;
+            }
+        }
+    }
+    return out;
+}
+
 std::vector<std::string> NightDump::playingScenes() const {
     std::vector<std::string> out;
     for (const auto& [path, i] : index_) {

@@ -23,6 +23,8 @@ public:
     nlohmann::json field(const std::string& path, const std::string& type,
                          const std::string& name) const;
     bool enabled(const std::string& path, const std::string& type) const;
+    // The nodes under a path that carry a component of a type.
+    std::vector<std::string> nodesWith(const std::string& under, const std::string& type) const;
     // The scene slots whose own flag is set.
     std::vector<std::string> playingScenes() const;
 

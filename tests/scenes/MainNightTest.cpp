@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -133,6 +134,75 @@ TEST(MainNight, EveryMeditationSessionBreathesAndTheNoiseColoursKeepDrifting) {
         warm.insert(d[i].shown("/Scenes/WhiteNoise/Drift/Warm"));
     }
     EXPECT_EQ(warm.size(), 2u) << "the colours no longer drift on a second visit";
+}
+
+// Each fade member with the field that holds its full value and the target and its strength.
+struct FadeKind {
+    const char* member;
+    const char* fullValue;
+    const char* target;
+    const char* strength;
+};
+const FadeKind fadeKinds[] = {
+    {"LightAtNight", "lightIntensity", "Light", "intensity"},
+    {"LightAtDay", "lightIntensity", "Light", "intensity"},
+    {"ParticleAtNight", "particleEmission", "ParticleSystem", "emissionRate"},
+    {"ParticleAtDay", "particleEmission", "ParticleSystem", "emissionRate"},
+    {"AudioAtNight", "audioVolume", "AudioSource", "volume"},
+    {"AudioAtDay", "audioVolume", "AudioSource", "volume"},
+};
+
+TEST(MainNight, LampsChorusesAndShaftsKeepTheirFullStrengthOverDayNightDayRevisits) {
+    // One-minute frames from 20:30: birds, forest light, the hut and crickets in turn, at dusk,
+    // at night, at dawn, at noon and on the next night. Each visit lasts a minute, longer than
+    // any fade.
+    const std::vector<std::string> visit{"U", "J", "Keypad0", "Q"};
+    const int rounds[] = {30, 60, 240, 480, 930, 1650};
+    std::string script = "0 dump\n";
+    for (int r : rounds) {
+        for (std::size_t i = 0; i < visit.size(); ++i) {
+            script += std::to_string(r + static_cast<int>(i)) + " tap " + visit[i] + "\n" +
+                      std::to_string(r + static_cast<int>(i) + 1) + " dump\n";
+        }
+    }
+    auto d = simulateNight(script, 60, 1660, "2026-06-21T20:30:00");
+    ASSERT_EQ(d.size(), 1u + 6u * visit.size());
+    const NightDump& load = d[0];
+    const char* const slots[] = {"BirdChirping", "SunShaft", "Drizzle", "NightCrickets"};
+    int members = 0;
+    for (std::size_t v = 0; v < visit.size(); ++v) {
+        const std::string under = std::string("/Scenes/") + slots[v];
+        for (const auto& kind : fadeKinds) {
+            for (const auto& path : load.nodesWith(under, kind.member)) {
+                ++members;
+                // The scene's strength: the member's full value once its scene has started,
+                // the target's own before.
+                const auto full =
+                    std::max(load.field(path, kind.member, kind.fullValue).get<float>(),
+                             load.field(path, kind.target, kind.strength).get<float>());
+                for (std::size_t r = 0; r < std::size(rounds); ++r) {
+                    const NightDump& now = d[1 + r * visit.size() + v]; // a minute into the visit
+                    EXPECT_EQ(now.field(path, kind.member, kind.fullValue).get<float>(), full)
+                        << path << " at " << now.time();
+                    const float lerp = now.field(path, kind.member, "lerpTime").get<float>();
+                    EXPECT_NEAR(now.field(path, kind.target, kind.strength).get<float>(),
+                                full * lerp, 1e-4)
+                        << path << " at " << now.time();
+                }
+            }
+        }
+    }
+    EXPECT_GE(members, 4); // the scenes do have day and night members to check
+    // At midnight the hut's lamps are lit, at noon the forest's daylight is.
+    auto strength = [&](const NightDump& now, const char* slot, const char* member) {
+        float sum = 0;
+        for (const auto& path : now.nodesWith(std::string("/Scenes/") + slot, member)) {
+            sum += now.field(path, "Light", "intensity").get<float>();
+        }
+        return sum;
+    };
+    EXPECT_GT(strength(d[1 + 5 * visit.size() + 2], "Drizzle", "LightAtNight"), 0);
+    EXPECT_GT(strength(d[1 + 4 * visit.size() + 1], "SunShaft", "LightAtDay"), 0);
 }
 
 TEST(MainNight, HomeShowsOrHidesTheWholeMenuAfterAnySequenceOfCreditsPanelsAndScenes) {
