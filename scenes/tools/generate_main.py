@@ -1055,6 +1055,39 @@ def templates():
     return [fade, flash, pulse]
 
 
+# Day/night members bind, when their `sky` is empty, the current sky at their activation. A scene
+# switch activates the new scene before the old one goes off, so a scene entered from a stormy one
+# would bind the storm's own sky, which stops with it. Every member and DeviceTime in a scene is
+# therefore bound here to the sky that keeps running while its scene plays: the scene's own sky
+# where it has one, the main /Sky otherwise.
+SKY_MEMBERS = {kind + "At" + cond for kind in ("Light", "Particle", "Audio", "Render")
+               for cond in ("Day", "Night", "Weather")} | {"DeviceTime"}
+
+
+def find_sky(tree, path):
+    if any(c["type"] == "Sky" for c in tree.get("components", [])):
+        return path
+    for child in tree.get("children", []):
+        found = find_sky(child, path + "/" + child["name"])
+        if found:
+            return found
+    return None
+
+
+def bind_members(tree, sky):
+    for c in tree.get("components", []):
+        if c["type"] in SKY_MEMBERS and "sky" not in c.get("fields", {}):
+            c.setdefault("fields", {})["sky"] = sky
+    for child in tree.get("children", []):
+        bind_members(child, sky)
+
+
+def bind_skies(scenes_node):
+    for slot in scenes_node["children"]:
+        bind_members(slot, find_sky(slot, SCENES + slot["name"]) or "/Sky")
+    return scenes_node
+
+
 def with_loops(*trees):
     return [*trees, loops(*trees)]
 
@@ -1070,7 +1103,7 @@ def main_scene():
         "nodes": [
             node("Sky", components=[comp("Sky", latitude=50, weather="Clear"), comp("DeviceTime")]),
             node("Camera", components=[comp("Camera", fieldOfView=55)], position=(0, 2.2, 9), rotation=(8, 180, 0)),
-            *with_loops(scenes(), special()), menu(), overlays(), tv(), controllers(),
+            *with_loops(bind_skies(scenes()), special()), menu(), overlays(), tv(), controllers(),
         ],
         "templates": templates(),
     }

@@ -3,6 +3,7 @@
 #include "platform/music/MusicPlayer.h"
 #include "platform/postfx/PostProcessFilter.h"
 #include "platform/scene/SceneLoader.h"
+#include "platform/sky/Sky.h"
 #include "tv/TVSelection.h"
 
 #include <gtest/gtest.h>
@@ -114,6 +115,66 @@ TEST_F(MainScene, MeditationAndMixerModesClearTheStage) {
     press(278);                    // Home closes both modes
     EXPECT_FALSE(on("/Special/MeditateButton"));
     EXPECT_FALSE(on("/Special/MixerButton"));
+}
+
+// The sky a day/night member follows, from its `sky` field; null when it has none.
+const SceneNode* skyNodeOf(Component& c) {
+    class Reader final : public PartialFieldVisitor {
+    public:
+        const SceneNode* node = nullptr;
+
+    protected:
+        void visitRef(std::string_view n, AnyRef& ref, const RefTarget&) override {
+            if (n == "sky") {
+                auto* sky = dynamic_cast<const Component*>(ref.object());
+                node = sky ? &sky->node() : nullptr;
+            }
+        }
+    } reader;
+    c.visitFields(reader);
+    return reader.node;
+}
+
+TEST_F(MainScene, EverySceneFollowsASkyThatKeepsRunningWhateverSceneItWasEnteredFrom) {
+    std::vector<const SceneKey*> stormy; // the scenes with a sky of their own
+    for (const auto& k : sceneKeys) {
+        for (const auto& child : at(std::string("/Scenes/") + k.slot).children()) {
+            if (child->getComponent<Sky>()) {
+                stormy.push_back(&k);
+            }
+        }
+    }
+    ASSERT_GE(stormy.size(), 6u);
+    int bound = 0;
+    for (const SceneKey* from : stormy) {
+        // A member binds its sky at its first activation only: each stormy scene gets a fresh
+        // main scene, so that it is where every other scene is first entered from.
+        ASSERT_TRUE(driver.loadFile(std::string(NH_SCENES_DIR) + "/Main.json").empty());
+        driver.step();
+        for (const auto& to : sceneKeys) {
+            if (from == &to) {
+                continue;
+            }
+            press(from->code);
+            press(to.code);
+            driver.step();
+            std::vector<Component*> members;
+            for (Component* c : driver.scene().components()) {
+                if (c->node().activeInHierarchy() && c->node().path().rfind("/Scenes/", 0) == 0) {
+                    members.push_back(c);
+                }
+            }
+            for (Component* c : members) {
+                if (const SceneNode* sky = skyNodeOf(*c)) {
+                    ++bound;
+                    EXPECT_TRUE(sky->activeInHierarchy())
+                        << c->node().path() << " entered from " << from->slot << " follows "
+                        << sky->path();
+                }
+            }
+        }
+    }
+    EXPECT_GT(bound, 100);
 }
 
 TEST_F(MainScene, HomeShowsAndHidesTheWholeMenuTogether) {
