@@ -956,7 +956,10 @@ def overlays():
         label("Relaxation and sleep sounds, synthesised live", (0.5, 0.55), (560, 30), (0, 50), 18),
         label("Every sound and picture is made by the program itself.", (0.5, 0.55), (560, 30), (0, 0), 16),
         label("F12 closes the credits", (0.5, 0.55), (560, 30), (0, -90), 15, (0.8, 0.85, 0.95, 0.7))], active=False)
-    return node("Overlays", clock(),
+    volume = node("Volume", node("Level", components=[panel((0.5, 0.85), (260, 50)),
+                                                       label("", (0.5, 0.85), (240, 40), font=22)], active=False),
+                  components=[comp("VolumeDisplay", Level="/Overlays/Volume/Level", Text="/Overlays/Volume/Level")])
+    return node("Overlays", clock(), volume,
                 node("Sepia", components=[comp("SpriteRenderer", screenSpace=True, color=[0.44, 0.3, 0.12, 0.38])], active=False),
                 node("BlackWhite", components=[comp("PostProcessFilter", enabled=False)]),
                 credits, sleep_screen, *timers)

@@ -205,6 +205,31 @@ TEST(MainNight, LampsChorusesAndShaftsKeepTheirFullStrengthOverDayNightDayRevisi
     EXPECT_GT(strength(d[1 + 4 * visit.size() + 1], "SunShaft", "LightAtDay"), 0);
 }
 
+TEST(MainNight, EveryVolumePressIsHeardAndTheLevelShowsForTwoSeconds) {
+    // 0.1 s frames: fifteen presses down, one up; five up at full, one down; then a pause.
+    std::string script = "5 dump\n";
+    for (int f = 10; f < 40; f += 2) {
+        script += std::to_string(f) + " tap KeypadDivide\n";
+    }
+    script += "40 tap KeypadMultiply\n41 dump\n55 dump\n62 dump\n";
+    for (int f = 70; f < 90; f += 2) {
+        script += std::to_string(f) + " tap KeypadMultiply\n";
+    }
+    script += "90 tap KeypadDivide\n91 dump\n100 tap KeypadPeriod\n101 dump\n";
+    auto d = simulateNight(script, 0.1, 102);
+    ASSERT_EQ(d.size(), 6u);
+    const std::string level = "/Overlays/Volume/Level";
+    EXPECT_FALSE(d[0].shown(level)); // nothing at start
+    EXPECT_NEAR(d[1].device()["masterVolume"].get<float>(), 0.1f, 1e-6f);
+    EXPECT_TRUE(d[1].shown(level));
+    EXPECT_EQ(d[1].field(level, "TextLabel", "text"), "Volume 10 %");
+    EXPECT_TRUE(d[2].shown(level));  // 1.4 s later
+    EXPECT_FALSE(d[3].shown(level)); // 2.1 s later
+    EXPECT_NEAR(d[4].device()["masterVolume"].get<float>(), 0.9f, 1e-6f);
+    EXPECT_EQ(d[4].field(level, "TextLabel", "text"), "Volume 90 %");
+    EXPECT_EQ(d[5].field(level, "TextLabel", "text"), "Sound paused");
+}
+
 TEST(MainNight, HomeShowsOrHidesTheWholeMenuAfterAnySequenceOfCreditsPanelsAndScenes) {
     const std::vector<std::string> keys{"F12",     "Home", "Home", "F12",  "F12",  "Home", "Z",
                                         "K",       "Home", "Home", "F12",  "K",    "Home", "X",
