@@ -30,7 +30,7 @@ ROSTER = WEATHER + NATURE + OTHER
 SELECTOR_CLASS = {name: "Enable" + name for name, _, _ in ROSTER}
 SELECTOR_CLASS["RainStorm"] = "EnableRainstorm"
 
-KEY = {"Home": 278, "Z": 122, "X": 120, "C": 99, "V": 118, "B": 98, "N": 110, "F6": 287, "F7": 288,
+KEY = {"Home": 278, "M": 109, "Z": 122, "X": 120, "C": 99, "V": 118, "B": 98, "N": 110, "F6": 287, "F7": 288,
        "F8": 289, "F9": 290, "F10": 291, "F11": 292, "F12": 293, "F13": 294, "F14": 295,
        "KpPeriod": 266, "KpDivide": 267, "KpMultiply": 268, "Menu": 319}
 
@@ -770,7 +770,8 @@ def mixer():
             comp("VolumeSlider", volumeSlider=path)]))
     return node("MixerButton",
                 node("Backdrop", components=[panel((0.5, 0.5), (800, 380), offset=(0, 10)),
-                                             label("Mixer: drag each layer to taste", (0.5, 0.5), offset=(0, 170), font=22)]),
+                                             label("Mixer: drag each layer to taste", (0.5, 0.5), offset=(0, 170), font=22),
+                                             button(KEY["M"], "Stop mixer", (0.5, 0.5), (300, 170), (150, 36), 16)]),
                 *layers, active=False)
 
 
@@ -883,10 +884,11 @@ def menu():
                 settings_panel(),
                 node("Meditate", components=[panel((0.5, 0.1), (520, 100), offset=(0, 62)),
                                              label("Meditation: breathe with the circle", (0.5, 0.1), offset=(0, 80), font=20),
-                                             label("B again stops the music", (0.5, 0.1), offset=(0, 44), font=16),
+                                             label("B again ends the session; a scene key too", (0.5, 0.1), offset=(0, 44), font=16),
                                              *ui_sound("Chime")], active=False),
-                node("Mixer", components=[panel((0.5, 0.1), (520, 56), offset=(0, 50)),
-                                          label("Mixer: N again closes this panel", (0.5, 0.1), offset=(0, 50), font=18),
+                node("Mixer", components=[panel((0.5, 0.1), (620, 56), offset=(0, 50)),
+                                          label("N closes this panel, M stops the layers", (0.5, 0.1), (400, 40), (-90, 50), 18),
+                                          button(KEY["M"], "Stop mixer", (0.5, 0.1), (220, 50), (150, 40), 16),
                                           *ui_sound()], active=False))
 
 
@@ -959,7 +961,12 @@ def overlays():
     volume = node("Volume", node("Level", components=[panel((0.5, 0.85), (260, 50)),
                                                        label("", (0.5, 0.85), (240, 40), font=22)], active=False),
                   components=[comp("VolumeDisplay", Level="/Overlays/Volume/Level", Text="/Overlays/Volume/Level")])
-    return node("Overlays", clock(), volume,
+    # While the mixer's layers play under a scene (ModeIndicator), a note says so with a way out.
+    mixer_playing = node("MixerPlaying", components=[
+        panel((0.5, 1.0), (420, 44), offset=(0, -30)),
+        label("Mixer layers are playing", (0.5, 1.0), (240, 30), (-70, -30), 16, (0.85, 0.9, 1, 0.85)),
+        button(KEY["M"], "Stop mixer", (0.5, 1.0), (130, -30), (130, 34), 15)], active=False)
+    return node("Overlays", clock(), volume, mixer_playing,
                 node("Sepia", components=[comp("SpriteRenderer", screenSpace=True, color=[0.44, 0.3, 0.12, 0.38])], active=False),
                 node("BlackWhite", components=[comp("PostProcessFilter", enabled=False)]),
                 credits, sleep_screen, *timers)
@@ -1033,6 +1040,12 @@ def controllers():
         comp("SimulationsControl", Simulations="/Menu/SceneList/Scroll", Page1="/Menu/SceneList/Scroll/Page1",
              Page2="/Menu/SceneList/Scroll/Page2", Page3="/Menu/SceneList/Scroll/Page3", Page4="/Menu/SceneList/Scroll/Page4"),
         comp("MenuUIControl", **menu_fields),
+        # Around the writes above: a session of meditation is left cleanly, and the mixer's
+        # layers can be stopped and are shown while they play under a scene.
+        comp("MeditationSession", MeditateButton="/Special/MeditateButton", MusicPlayerScript="/Special/MeditateButton",
+             Scenes="/Scenes"),
+        comp("StopMixer", MixerButton="/Special/MixerButton", Mixer="/Menu/Mixer"),
+        comp("ModeIndicator", Mode="/Special/MixerButton", Scenes="/Scenes", Indicator="/Overlays/MixerPlaying"),
         comp("SleepControl", Sleep30min="/Overlays/Sleep30min", Sleep60min="/Overlays/Sleep60min",
              SleepActivate="/Overlays/SleepScreen"),
         comp("ClockController", Clock="/Overlays/Clock"),

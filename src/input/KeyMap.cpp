@@ -88,7 +88,7 @@ constexpr std::array<KeyMap::Entry, 70> table{{
      "scene list page 3 on or off"},
     {"JoystickButton3", Key::JoystickButton3, Q::KeyInput, "SimulationsControl",
      "scene list page 4 on or off"},
-    {"M", Key::M, Q::KeyInput, "", "not used"},
+    {"M", Key::M, Q::KeyInput, "StopMixer", "stop the mixer's layers"},
 }};
 
 struct NamedCode {
@@ -109,7 +109,7 @@ bool equalsIgnoreCase(std::string_view a, std::string_view b) {
 } // namespace
 
 std::span<const KeyMap::Entry> KeyMap::entries() {
-    return std::span(table).first(table.size() - 1); // M is named, not mapped
+    return std::span(table);
 }
 
 std::optional<KeyCode> KeyMap::codeOf(std::string_view name) {

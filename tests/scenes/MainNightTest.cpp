@@ -230,6 +230,39 @@ TEST(MainNight, EveryVolumePressIsHeardAndTheLevelShowsForTwoSeconds) {
     EXPECT_EQ(d[5].field(level, "TextLabel", "text"), "Sound paused");
 }
 
+TEST(MainNight, ModesAreLeftCleanlyEveryTime) {
+    // 0.5 s frames. The mixer under the sea, stopped by M; again, stopped by its button.
+    // Meditation left with B (the sea comes back), left with a scene key, and ended by Home,
+    // each followed by a session that has its music again.
+    auto d = simulateNight("2 tap K\n4 tap N\n6 tap K\n8 dump\n10 tap M\n12 dump\n"
+                           "14 tap N\n16 tap R\n18 touch M\n20 dump\n"
+                           "22 tap B\n24 dump\n26 tap B\n28 dump\n"
+                           "30 tap B\n32 dump\n34 tap K\n36 dump\n"
+                           "38 tap B\n40 tap Home\n42 dump\n44 tap B\n46 dump\n",
+                           0.5, 47);
+    ASSERT_EQ(d.size(), 9u);
+    const std::string indicator = "/Overlays/MixerPlaying";
+    auto musicPlays = [&](const NightDump& x) {
+        return x.shown(meditation) && x.enabled(meditation, "MusicPlayer");
+    };
+    EXPECT_TRUE(d[0].shown(mixer)); // the layers under the sea, and a note that says so
+    EXPECT_TRUE(d[0].shown(indicator));
+    EXPECT_EQ(d[0].playingScenes(), std::vector<std::string>{"SeaWaves"});
+    for (const NightDump* x : {&d[1], &d[2]}) { // M, then the on-screen "Stop mixer"
+        EXPECT_FALSE(x->shown(mixer)) << x->time();
+        EXPECT_FALSE(x->shown(indicator)) << x->time();
+        EXPECT_FALSE(x->playingScenes().empty()) << x->time();
+    }
+    EXPECT_TRUE(musicPlays(d[3]));
+    EXPECT_FALSE(d[4].shown(meditation)); // B again: the session ends, the waterfall returns
+    EXPECT_EQ(d[4].playingScenes(), std::vector<std::string>{"Waterfall"});
+    EXPECT_TRUE(musicPlays(d[5]));
+    EXPECT_FALSE(d[6].shown(meditation)); // a scene key: that scene alone, no music under it
+    EXPECT_EQ(d[6].playingScenes(), std::vector<std::string>{"SeaWaves"});
+    EXPECT_FALSE(d[7].shown(meditation)); // Home closed the session
+    EXPECT_TRUE(musicPlays(d[8]));        // and the next one has its music
+}
+
 TEST(MainNight, HomeShowsOrHidesTheWholeMenuAfterAnySequenceOfCreditsPanelsAndScenes) {
     const std::vector<std::string> keys{"F12",     "Home", "Home", "F12",  "F12",  "Home", "Z",
                                         "K",       "Home", "Home", "F12",  "K",    "Home", "X",
