@@ -30,7 +30,7 @@ ROSTER = WEATHER + NATURE + OTHER
 SELECTOR_CLASS = {name: "Enable" + name for name, _, _ in ROSTER}
 SELECTOR_CLASS["RainStorm"] = "EnableRainstorm"
 
-KEY = {"Home": 278, "Z": 122, "X": 120, "C": 99, "V": 118, "B": 98, "N": 110, "F6": 287, "F7": 288,
+KEY = {"Home": 278, "Backspace": 8, "Z": 122, "X": 120, "C": 99, "V": 118, "B": 98, "N": 110, "F6": 287, "F7": 288,
        "F8": 289, "F9": 290, "F10": 291, "F11": 292, "F12": 293, "F13": 294, "F14": 295,
        "KpPeriod": 266, "KpDivide": 267, "KpMultiply": 268, "Menu": 319}
 
@@ -752,10 +752,9 @@ def meditation():
                                       label(text, (0.5, 0.29), font=30)], active=False)
     return node("MeditateButton",
                 node("Dim", components=[comp("SpriteRenderer", screenSpace=True, color=[0.02, 0.03, 0.08, 0.55])]),
+                # The guide's loop runs on /Loops (see loops()), so every session breathes.
                 node("Guide", phase("BreathIn", 300, "Breathe in"), phase("BreathHold", 300, "Hold"),
-                     phase("BreathOut", 140, "Breathe out"),
-                     components=[comp("BreatheSpriteLoop1", BreathIn=guide + "/BreathIn", BreathHold=guide + "/BreathHold",
-                                      BreathOut=guide + "/BreathOut")]),
+                     phase("BreathOut", 140, "Breathe out")),
                 components=[comp("MusicPlayer", enabled=False, playlist="meditation", volume=0.8)],
                 active=False)
 
@@ -771,7 +770,7 @@ def saved_mixes():
         panel(top, (800, 90), offset=(0, 252)),
         button(MIX_SAVE, "Save mix", top, (-300, 272), (140, 32), 15),
         button(MIX_DELETE, "Delete mix", top, (-150, 272), (140, 32), 15),
-        label("Saved mixes: click one, or M for the next", top, (420, 32), (160, 272), 15),
+        label("Saved mixes: click one, or Page Down for the next", top, (420, 32), (160, 272), 15),
         *[button(code, "Empty", top, (-325 + i * 130, 232), (124, 32), 13) for i, code in enumerate(MIX_SLOTS)]])
 
 
@@ -786,12 +785,40 @@ def mixer():
             comp("VolumeSlider", volumeSlider=path)]))
     return node("MixerButton",
                 node("Backdrop", components=[panel((0.5, 0.5), (800, 380), offset=(0, 10)),
-                                             label("Mixer: drag each layer to taste", (0.5, 0.5), offset=(0, 170), font=22)]),
+                                             label("Mixer: drag each layer to taste", (0.5, 0.5), offset=(0, 170), font=22),
+                                             button(KEY["Backspace"], "Stop mixer", (0.5, 0.5), (300, 170), (150, 36), 16)]),
                 *layers, saved_mixes(), active=False)
 
 
 def special():
     return node("Special", meditation(), mixer())
+
+
+# A breathing loop starts once, in its start hook, and ends for good when its node is first
+# switched off. Loops whose phase nodes lie in a mode or a scene therefore run on /Loops, a node
+# that is never switched off: the phases they switch stay in place, and every session (and every
+# return to a noise colour) finds its loop running.
+LOOP_TYPES = ("BreatheSpriteLoop", "BreatheSpriteLoop1")
+
+
+def hoist_loops(tree, into):
+    """Moves the loop components found anywhere in `tree` onto the node `into`."""
+    kept = []
+    for c in tree.get("components", []):
+        (into["components"] if c["type"] in LOOP_TYPES else kept).append(c)
+    if "components" in tree:
+        tree["components"] = kept
+    for child in tree.get("children", []):
+        hoist_loops(child, into)
+
+
+def loops(*trees):
+    guide = "/Special/MeditateButton/Guide"
+    out = node("Loops", components=[comp("BreatheSpriteLoop1", BreathIn=guide + "/BreathIn",
+                                         BreathHold=guide + "/BreathHold", BreathOut=guide + "/BreathOut")])
+    for tree in trees:
+        hoist_loops(tree, out)
+    return out
 
 
 # ---------------------------------------------------------------------------------------------
@@ -859,9 +886,12 @@ def home_bar():
 def menu():
     return node("Menu",
                 node("Background", components=[panel((0.5, 0.06), (1200, 64))]),
-                home_bar(),
-                node("Previous", components=[label("Home shows and hides the menu", (0.0, 1.0), (420, 30), (220, -22), 15,
-                                                   (0.85, 0.9, 1, 0.7))]),
+                # The home bar sits inside the hint's node: the credits close the hint (and with
+                # it the bar) along with the list and the backdrop, so the next Home shows all
+                # four together again (docs/main-scene.md).
+                node("Previous", home_bar(),
+                     components=[label("Home shows and hides the menu", (0.0, 1.0), (420, 30), (220, -22), 15,
+                                       (0.85, 0.9, 1, 0.7))]),
                 scene_list(),
                 option_panel("WeatherOptions", WEATHER, 4, "Weather"),
                 option_panel("NatureOptions", NATURE, 4, "Nature"),
@@ -869,10 +899,11 @@ def menu():
                 settings_panel(),
                 node("Meditate", components=[panel((0.5, 0.1), (520, 100), offset=(0, 62)),
                                              label("Meditation: breathe with the circle", (0.5, 0.1), offset=(0, 80), font=20),
-                                             label("B again stops the music", (0.5, 0.1), offset=(0, 44), font=16),
+                                             label("B again ends the session; a scene key too", (0.5, 0.1), offset=(0, 44), font=16),
                                              *ui_sound("Chime")], active=False),
-                node("Mixer", components=[panel((0.5, 0.1), (520, 56), offset=(0, 50)),
-                                          label("Mixer: N again closes this panel", (0.5, 0.1), offset=(0, 50), font=18),
+                node("Mixer", components=[panel((0.5, 0.1), (620, 56), offset=(0, 50)),
+                                          label("N closes this panel, Backspace stops the layers", (0.5, 0.1), (400, 40), (-90, 50), 18),
+                                          button(KEY["Backspace"], "Stop mixer", (0.5, 0.1), (220, 50), (150, 40), 16),
                                           *ui_sound()], active=False))
 
 
@@ -896,26 +927,61 @@ def clock():
                 position=(3.6, 3.05, 3.5), scale=0.85, active=False)
 
 
+# Everything the user started falls silent with the timer: the scene (the sleep screen's
+# SleepTimer), the mixer layers and the meditation music (two further delayed switches on the
+# sleep screen, which act a moment after it shows). The output glides to silence over the last
+# minute first; the fader lives under the timer node, so cancelling the timer (F8) abandons it
+# and the level comes back.
+SLEEP_FADE_SECONDS = 60
+SILENCED_BY_TIMER = ["/Special/MixerButton", "/Special/MeditateButton"]
+
+
+def sleep_timer(name, seconds):
+    path = "/Overlays/" + name
+    screen = "/Overlays/SleepScreen"
+    note = node("Note", components=[label("", (1.0, 1.0), (300, 28), (-170, -26), 15, (0.85, 0.9, 1, 0.8)),
+                                    comp("SleepCountdown", Seconds=seconds)])
+    fade = node("Fade", node("Fader", components=[comp("OutputFader", fadeSeconds=SLEEP_FADE_SECONDS)], active=False),
+                components=[comp("SleepActivate", objectToActivate=path + "/Fade/Fader",
+                                 objectToDeactivate=path + "/Fade/Fader",
+                                 SecondsActivate=seconds - SLEEP_FADE_SECONDS,
+                                 SecondsDeactivate=SLEEP_FADE_SECONDS + 1)])
+    # A sleep screen still showing from an earlier night would swallow this timer's expiry, so
+    # choosing a timer closes it first.
+    return node(name, note, fade,
+                components=[comp("SleepActivate", objectToActivate=screen, objectToDeactivate=path,
+                                 SecondsActivate=seconds, SecondsDeactivate=1),
+                            comp("SleepActivate", objectToActivate=path + "/Note", objectToDeactivate=screen,
+                                 SecondsActivate=0, SecondsDeactivate=0)],
+                active=False)
+
+
 def overlays():
     sleep_screen = node("SleepScreen",
                         node("Card", components=[comp("SpriteRenderer", screenSpace=True, color=[0.0, 0.0, 0.02, 0.7]),
                                                  label("Good night", (0.5, 0.55), font=40),
                                                  label("The sleep timer has ended the sound. F8 or Home closes this.",
                                                        (0.5, 0.45), (700, 30), font=16, color=(0.8, 0.85, 0.95, 0.8))]),
-                        components=[comp("SleepTimer", use=["roster"])], active=False)
-    timers = [node(name, node("Note", components=[label(text, (1.0, 1.0), (300, 28), (-170, -26), 15, (0.85, 0.9, 1, 0.8))]),
-                   components=[comp("SleepActivate", objectToActivate="/Overlays/SleepScreen",
-                                    objectToDeactivate="/Overlays/" + name, SecondsActivate=seconds, SecondsDeactivate=1)],
-                   active=False)
-              for name, seconds, text in (("Sleep30min", 1800, "Sleep timer: 30 minutes"),
-                                          ("Sleep60min", 3600, "Sleep timer: 60 minutes"))]
+                        components=[comp("SleepTimer", use=["roster"]),
+                                    *[comp("SleepActivate", objectToActivate="/Overlays/SleepScreen", objectToDeactivate=target,
+                                           SecondsActivate=0, SecondsDeactivate=0) for target in SILENCED_BY_TIMER]],
+                        active=False)
+    timers = [sleep_timer(name, seconds) for name, seconds in (("Sleep30min", 1800), ("Sleep60min", 3600))]
     credits = node("CreditsCard", components=[
         panel((0.5, 0.55), (620, 300)),
         label("NightHush", (0.5, 0.55), offset=(0, 100), font=36),
         label("Relaxation and sleep sounds, synthesised live", (0.5, 0.55), (560, 30), (0, 50), 18),
         label("Every sound and picture is made by the program itself.", (0.5, 0.55), (560, 30), (0, 0), 16),
         label("F12 closes the credits", (0.5, 0.55), (560, 30), (0, -90), 15, (0.8, 0.85, 0.95, 0.7))], active=False)
-    return node("Overlays", clock(),
+    volume = node("Volume", node("Level", components=[panel((0.5, 0.85), (260, 50)),
+                                                       label("", (0.5, 0.85), (240, 40), font=22)], active=False),
+                  components=[comp("VolumeDisplay", Level="/Overlays/Volume/Level", Text="/Overlays/Volume/Level")])
+    # While the mixer's layers play under a scene (ModeIndicator), a note says so with a way out.
+    mixer_playing = node("MixerPlaying", components=[
+        panel((0.5, 1.0), (420, 44), offset=(0, -30)),
+        label("Mixer layers are playing", (0.5, 1.0), (240, 30), (-70, -30), 16, (0.85, 0.9, 1, 0.85)),
+        button(KEY["Backspace"], "Stop mixer", (0.5, 1.0), (130, -30), (130, 34), 15)], active=False)
+    return node("Overlays", clock(), volume, mixer_playing,
                 node("Sepia", components=[comp("SpriteRenderer", screenSpace=True, color=[0.44, 0.3, 0.12, 0.38])], active=False),
                 node("BlackWhite", components=[comp("PostProcessFilter", enabled=False)]),
                 credits, sleep_screen, *timers)
@@ -949,11 +1015,17 @@ def tv():
                 node("Opener", components=[comp("UIControllerTVActivate", **overlay_fields, Activate="/TV/Closer",
                                                 Deactivate="/TV/Opener")]),
                 node("Closer", components=[comp("UIControllerTVDeactivate", enabled=False, **overlay_fields,
-                                                Activate="/TV/Closer", Deactivate="/TV/Opener")]),
+                                                Activate="/TV/Closer", Deactivate="/TV/Opener"),
+                                           comp("TVCardPick", **overlay_fields, Activate="/TV/Closer",
+                                                Deactivate="/TV/Opener")]),
+                # The remote's opening phase runs only in living-room mode (StartUpMode): it ends
+                # 1.5 s after it starts with the picker of scene cards shown.
                 node("StartUp", components=[comp("DestroyObjectTimed", Seconds=1.5),
                                             comp("TVScriptActive", Clock="/Controllers", Image="/Controllers",
                                                  Deactivate="/TV/Closer"),
-                                            comp("UIControllerTVEnable", **overlay_fields)]))
+                                            comp("UIControllerTVEnable", **overlay_fields)], active=False),
+                node("Mode", components=[comp("StartUpMode", TVStartUp="/TV/StartUp", Clock="/Controllers",
+                                              Image="/Controllers")]))
 
 
 # ---------------------------------------------------------------------------------------------
@@ -962,7 +1034,7 @@ def tv():
 def controllers():
     selectors = [comp(SELECTOR_CLASS[name], use=["roster"]) for name, _, _ in ROSTER]
     slots = {name: SCENES + name for name, _, _ in ROSTER}
-    menu_fields = {"Home": "/Menu/Home", "Previous": "/Menu/Previous", "Simulations": "/Menu/SceneList",
+    menu_fields = {"Home": "/Menu/Previous/Home", "Previous": "/Menu/Previous", "Simulations": "/Menu/SceneList",
                    "Background": "/Menu/Background", "WeatherOptions": "/Menu/WeatherOptions",
                    "NatureOptions": "/Menu/NatureOptions", "Other": "/Menu/Other", "Settings": "/Menu/Settings",
                    "Meditate": "/Menu/Meditate", "Mixer": "/Menu/Mixer", "MeditateButton": "/Special/MeditateButton",
@@ -983,6 +1055,12 @@ def controllers():
         comp("SimulationsControl", Simulations="/Menu/SceneList/Scroll", Page1="/Menu/SceneList/Scroll/Page1",
              Page2="/Menu/SceneList/Scroll/Page2", Page3="/Menu/SceneList/Scroll/Page3", Page4="/Menu/SceneList/Scroll/Page4"),
         comp("MenuUIControl", **menu_fields),
+        # Around the writes above: a session of meditation is left cleanly, and the mixer's
+        # layers can be stopped and are shown while they play under a scene.
+        comp("MeditationSession", MeditateButton="/Special/MeditateButton", MusicPlayerScript="/Special/MeditateButton",
+             Scenes="/Scenes"),
+        comp("StopMixer", MixerButton="/Special/MixerButton", Mixer="/Menu/Mixer"),
+        comp("ModeIndicator", Mode="/Special/MixerButton", Scenes="/Scenes", Indicator="/Overlays/MixerPlaying"),
         comp("SleepControl", Sleep30min="/Overlays/Sleep30min", Sleep60min="/Overlays/Sleep60min",
              SleepActivate="/Overlays/SleepScreen"),
         comp("ClockController", Clock="/Overlays/Clock"),
@@ -1008,6 +1086,43 @@ def templates():
     return [fade, flash, pulse]
 
 
+# Day/night members bind, when their `sky` is empty, the current sky at their activation. A scene
+# switch activates the new scene before the old one goes off, so a scene entered from a stormy one
+# would bind the storm's own sky, which stops with it. Every member and DeviceTime in a scene is
+# therefore bound here to the sky that keeps running while its scene plays: the scene's own sky
+# where it has one, the main /Sky otherwise.
+SKY_MEMBERS = {kind + "At" + cond for kind in ("Light", "Particle", "Audio", "Render")
+               for cond in ("Day", "Night", "Weather")} | {"DeviceTime"}
+
+
+def find_sky(tree, path):
+    if any(c["type"] == "Sky" for c in tree.get("components", [])):
+        return path
+    for child in tree.get("children", []):
+        found = find_sky(child, path + "/" + child["name"])
+        if found:
+            return found
+    return None
+
+
+def bind_members(tree, sky):
+    for c in tree.get("components", []):
+        if c["type"] in SKY_MEMBERS and "sky" not in c.get("fields", {}):
+            c.setdefault("fields", {})["sky"] = sky
+    for child in tree.get("children", []):
+        bind_members(child, sky)
+
+
+def bind_skies(scenes_node):
+    for slot in scenes_node["children"]:
+        bind_members(slot, find_sky(slot, SCENES + slot["name"]) or "/Sky")
+    return scenes_node
+
+
+def with_loops(*trees):
+    return [*trees, loops(*trees)]
+
+
 def main_scene():
     roster = {name: SCENES + name for name, _, _ in ROSTER}
     roster.update({"Meditate": "/Menu/Meditate", "ScrollArea": "/Menu/SceneList/Scroll", "Colour": "#TransitionEffect"})
@@ -1019,7 +1134,7 @@ def main_scene():
         "nodes": [
             node("Sky", components=[comp("Sky", latitude=50, weather="Clear"), comp("DeviceTime")]),
             node("Camera", components=[comp("Camera", fieldOfView=55)], position=(0, 2.2, 9), rotation=(8, 180, 0)),
-            scenes(), special(), menu(), overlays(), tv(), controllers(),
+            *with_loops(bind_skies(scenes()), special()), menu(), overlays(), tv(), controllers(),
         ],
         "templates": templates(),
     }

@@ -63,6 +63,10 @@ int runCommandLine(int argc, char** argv) {
     app.add_flag("--no-restore", noRestore,
                  "Start with the default volume, window, mixer and scene, and leave the saved "
                  "settings as they are");
+    bool tv = false;
+    app.add_flag("--tv", tv,
+                 "Living-room mode: the remote's scene picker opens at start (also chosen when a "
+                 "game controller is connected and the mouse has not moved)");
     bool diagnostics = false;
     app.add_flag("--diagnostics", diagnostics, "Report the video and audio drivers in use")
         ->group("");
@@ -97,6 +101,7 @@ int runCommandLine(int argc, char** argv) {
         ->type_name("FILE")
         ->check(OptionChecks::file("the input script"));
     sim->add_flag("--dump", so.dumpAtEnd, "Print a dump after the last frame");
+    sim->add_flag("--tv", so.tv, "Run as in living-room mode (the remote's start-up picker)");
 
     auto* val = app.add_subcommand("validate", "Check a scene file without running it");
     std::string valFile;
@@ -177,7 +182,8 @@ int runCommandLine(int argc, char** argv) {
         return exportSound(eo, std::cerr);
     }
 #ifdef NH_HAVE_DESKTOP
-    DesktopOptions desktop{scenesDir, fullscreen, maxFrames, std::nullopt, diagnostics, !noRestore};
+    DesktopOptions desktop{scenesDir,   fullscreen, maxFrames, std::nullopt,
+                           diagnostics, !noRestore, tv};
     if (!startClock.empty()) {
         desktop.clock = LocalDateTime::parse(startClock);
         if (!desktop.clock) {

@@ -122,6 +122,7 @@ private:
 
 int simulate(const SimulateOptions& options, std::ostream& out, std::ostream& err) {
     HeadlessDriver driver({options.dt, options.seed, options.clock});
+    driver.device().tv = options.tv;
     if (options.scenesDir) {
         driver.library().addDirectory(*options.scenesDir);
     }

@@ -23,6 +23,7 @@ struct SimulateOptions {
     InputScript input;
     std::string inputName;
     bool dumpAtEnd = false;
+    bool tv = false; // the device reports living-room mode
 };
 
 // The exit code: 0 after a full run, 1 with a message on `err` when the scene or the script

@@ -6,6 +6,7 @@ namespace nh::Key {
 
 // The key codes the application reacts to, shared by the engine, the on-screen buttons and the
 // scene's button configuration.
+inline constexpr KeyCode Backspace = 8;
 inline constexpr KeyCode Tab = 9;
 inline constexpr KeyCode Escape = 27;
 
@@ -19,7 +20,7 @@ inline constexpr KeyCode Keypad0 = 256, Keypad1 = 257, Keypad2 = 258, Keypad3 = 
 inline constexpr KeyCode KeypadPeriod = 266, KeypadDivide = 267, KeypadMultiply = 268;
 
 inline constexpr KeyCode UpArrow = 273, DownArrow = 274, RightArrow = 275, LeftArrow = 276;
-inline constexpr KeyCode Home = 278;
+inline constexpr KeyCode Home = 278, PageDown = 281;
 
 inline constexpr KeyCode F1 = 282, F2 = 283, F3 = 284, F4 = 285, F5 = 286, F6 = 287, F7 = 288,
                          F8 = 289, F9 = 290, F10 = 291, F11 = 292, F12 = 293, F13 = 294, F14 = 295;

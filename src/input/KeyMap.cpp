@@ -88,7 +88,7 @@ constexpr std::array<KeyMap::Entry, 70> table{{
      "scene list page 3 on or off"},
     {"JoystickButton3", Key::JoystickButton3, Q::KeyInput, "SimulationsControl",
      "scene list page 4 on or off"},
-    {"M", Key::M, Q::KeyInput, "", "not used"},
+    {"Backspace", Key::Backspace, Q::KeyInput, "StopMixer", "stop the mixer's layers"},
 }};
 
 struct NamedCode {
@@ -97,7 +97,7 @@ struct NamedCode {
 };
 
 // Names of keys that no component polls, so scripts can still press them.
-constexpr std::array<NamedCode, 1> extraNames{{{"F15", 296}}};
+constexpr std::array<NamedCode, 2> extraNames{{{"F15", 296}, {"PageDown", 281}}};
 
 bool equalsIgnoreCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -109,7 +109,7 @@ bool equalsIgnoreCase(std::string_view a, std::string_view b) {
 } // namespace
 
 std::span<const KeyMap::Entry> KeyMap::entries() {
-    return std::span(table).first(table.size() - 1); // M is named, not mapped
+    return std::span(table);
 }
 
 std::optional<KeyCode> KeyMap::codeOf(std::string_view name) {

@@ -5,8 +5,9 @@
 
 namespace nh {
 
-// Keypad multiply and divide step the master volume up and down by 0.1. No bound is applied
-// here: the sum is written as it comes out in 32-bit floats, and the mixer clamps the gain.
+// Keypad multiply and divide step the master volume up and down by 0.1. The stored value stays
+// within 0 to 1, so that every press past an end is a no-op rather than one that a later press
+// the other way must undo unheard.
 class VolumeControl final : public ScriptComponent {
 public:
     static constexpr KeyCode volumeUpKey = Key::KeypadMultiply;
@@ -14,6 +15,9 @@ public:
     static constexpr float volumeStep = 0.1f;
 
     void onFrame() override;
+
+    // One step from a volume, kept within 0 to 1.
+    static float stepped(float volume, float step);
 };
 
 } // namespace nh

@@ -4,6 +4,7 @@
 #include "platform/sky/Sky.h"
 #include "time/SkyCondition.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace nh {
@@ -23,11 +24,19 @@ public:
     void onActivate() override {
         bindSky(sky, scene());
         target = node().template getComponent<TargetComponent>();
-        fullValue = Target::read(*target);
-        if constexpr (Target::silenceOnActivate) {
-            if (!holds()) {
-                Target::write(*target, 0);
-            }
+        // The scene's strength is kept from the first activation. A later one finds what the
+        // last frame wrote (0 after a fade-out), and taking that as full would leave a lamp
+        // dark for the rest of the run; the larger of the two keeps a strength raised since.
+        const float current = Target::read(*target);
+        fullValue = fullValueKnown ? std::max(fullValue, current) : current;
+        fullValueKnown = true;
+        // The faded state is written at once, so that no frame shows the target at the
+        // strength it had while inactive.
+        const bool holdsNow = holds(); // without a sky the hook stops here, as a frame would
+        if (Target::silenceOnActivate && !holdsNow) {
+            Target::write(*target, 0);
+        } else {
+            Target::write(*target, 0.0f + (fullValue - 0.0f) * lerpTime);
         }
     }
 
@@ -54,7 +63,8 @@ private:
 
     float lerpTime = 0; // 0 fully out, 1 fully in; kept while the node is inactive
     Ref<TargetComponent> target;
-    float fullValue = 0; // the target's strength at full fade, read at each activation
+    float fullValue = 0; // the target's strength at full fade
+    bool fullValueKnown = false;
 };
 
 } // namespace nh

@@ -17,6 +17,7 @@ public:
     void onActivate() override {
         bindSky(sky, scene());
         rendererComponent = node().template getComponent<Renderer>();
+        onFrame(); // the right state from the first frame drawn, not a frame later
     }
 
     void onFrame() override {

@@ -3,6 +3,7 @@
 #include "platform/music/MusicPlayer.h"
 #include "platform/postfx/PostProcessFilter.h"
 #include "platform/scene/SceneLoader.h"
+#include "platform/sky/Sky.h"
 #include "tv/TVSelection.h"
 
 #include <gtest/gtest.h>
@@ -116,16 +117,76 @@ TEST_F(MainScene, MeditationAndMixerModesClearTheStage) {
     EXPECT_FALSE(on("/Special/MixerButton"));
 }
 
+// The sky a day/night member follows, from its `sky` field; null when it has none.
+const SceneNode* skyNodeOf(Component& c) {
+    class Reader final : public PartialFieldVisitor {
+    public:
+        const SceneNode* node = nullptr;
+
+    protected:
+        void visitRef(std::string_view n, AnyRef& ref, const RefTarget&) override {
+            if (n == "sky") {
+                auto* sky = dynamic_cast<const Component*>(ref.object());
+                node = sky ? &sky->node() : nullptr;
+            }
+        }
+    } reader;
+    c.visitFields(reader);
+    return reader.node;
+}
+
+TEST_F(MainScene, EverySceneFollowsASkyThatKeepsRunningWhateverSceneItWasEnteredFrom) {
+    std::vector<const SceneKey*> stormy; // the scenes with a sky of their own
+    for (const auto& k : sceneKeys) {
+        for (const auto& child : at(std::string("/Scenes/") + k.slot).children()) {
+            if (child->getComponent<Sky>()) {
+                stormy.push_back(&k);
+            }
+        }
+    }
+    ASSERT_GE(stormy.size(), 6u);
+    int bound = 0;
+    for (const SceneKey* from : stormy) {
+        // A member binds its sky at its first activation only: each stormy scene gets a fresh
+        // main scene, so that it is where every other scene is first entered from.
+        ASSERT_TRUE(driver.loadFile(std::string(NH_SCENES_DIR) + "/Main.json").empty());
+        driver.step();
+        for (const auto& to : sceneKeys) {
+            if (from == &to) {
+                continue;
+            }
+            press(from->code);
+            press(to.code);
+            driver.step();
+            std::vector<Component*> members;
+            for (Component* c : driver.scene().components()) {
+                if (c->node().activeInHierarchy() && c->node().path().rfind("/Scenes/", 0) == 0) {
+                    members.push_back(c);
+                }
+            }
+            for (Component* c : members) {
+                if (const SceneNode* sky = skyNodeOf(*c)) {
+                    ++bound;
+                    EXPECT_TRUE(sky->activeInHierarchy())
+                        << c->node().path() << " entered from " << from->slot << " follows "
+                        << sky->path();
+                }
+            }
+        }
+    }
+    EXPECT_GT(bound, 100);
+}
+
 TEST_F(MainScene, HomeShowsAndHidesTheWholeMenuTogether) {
-    EXPECT_TRUE(on("/Menu/Home"));
+    EXPECT_TRUE(on("/Menu/Previous/Home"));
     press(278);
     for (const char* path :
-         {"/Menu/Home", "/Menu/Previous", "/Menu/SceneList", "/Menu/Background"}) {
+         {"/Menu/Previous/Home", "/Menu/Previous", "/Menu/SceneList", "/Menu/Background"}) {
         EXPECT_FALSE(on(path)) << path;
     }
     press(278);
     for (const char* path :
-         {"/Menu/Home", "/Menu/Previous", "/Menu/SceneList", "/Menu/Background"}) {
+         {"/Menu/Previous/Home", "/Menu/Previous", "/Menu/SceneList", "/Menu/Background"}) {
         EXPECT_TRUE(on(path)) << path;
     }
     EXPECT_TRUE(at("/Menu/SceneList/Scroll").activeInHierarchy());
@@ -169,11 +230,11 @@ TEST_F(MainScene, SettingsKeysReachTheirComponents) {
     press(294); // F13
     press(295); // F14
     EXPECT_EQ(driver.device().openedUris.size(), 2u);
-    press(268); // keypad multiply
-    EXPECT_FLOAT_EQ(driver.engine().audio().masterVolume, 1.1f);
+    press(268); // keypad multiply: already at full
+    EXPECT_FLOAT_EQ(driver.engine().audio().masterVolume, 1.0f);
     press(267);
     press(267);
-    EXPECT_NEAR(driver.engine().audio().masterVolume, 0.9f, 1e-6);
+    EXPECT_NEAR(driver.engine().audio().masterVolume, 0.8f, 1e-6);
     press(266); // keypad period
     EXPECT_TRUE(driver.engine().audio().paused);
 }
@@ -193,13 +254,12 @@ TEST_F(MainScene, TheSleepTimerEndsEverySceneAfterThirtyMinutes) {
 }
 
 TEST_F(MainScene, TheRemoteOpensAndClosesItsOverlayAndStepsTheCarousel) {
-    // The start-up node is gone: the overlay shows and the remote's controls are live.
-    EXPECT_EQ(driver.scene().findNode("/TV/StartUp"), nullptr);
-    EXPECT_TRUE(on("/TV/Overlay/Background"));
-    press(319); // Menu closes it
+    // On the desktop the remote's start-up phase never runs: nothing covers the picture.
+    EXPECT_FALSE(on("/TV/StartUp"));
     EXPECT_FALSE(on("/TV/Overlay/Background"));
     EXPECT_FALSE(on("/TV/Overlay/Selection2"));
-    press(319); // and opens it again, Selection1 included
+    press(319); // Menu opens the overlay, Selection1 included
+    EXPECT_TRUE(on("/TV/Overlay/Background"));
     EXPECT_TRUE(on("/TV/Overlay/Selection1"));
     auto* carousel = at("/TV/Overlay/Background").getComponent<TVSelection>();
     ASSERT_NE(carousel, nullptr);

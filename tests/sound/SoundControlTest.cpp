@@ -28,7 +28,7 @@ protected:
 constexpr const char* keyScene = R"({"nodes": [{"name": "Keys", "components":
     [{"type": "VolumeControl"}, {"type": "ToggleMute"}]}]})";
 
-TEST_F(SoundControl, VolumeStepsAccumulateIn32BitFloats) {
+TEST_F(SoundControl, VolumeStepsStayWithinZeroAndOneSoEveryPressIsHeard) {
     struct Case {
         float start;
         KeyCode key;
@@ -38,14 +38,21 @@ TEST_F(SoundControl, VolumeStepsAccumulateIn32BitFloats) {
     const Case cases[] = {
         {0.5f, Key::KeypadMultiply, 1, 0.6000000238f},
         {0.6000000238f, Key::KeypadDivide, 1, 0.5f},
-        {1.0f, Key::KeypadDivide, 10, -7.4505806e-08f}, // a hair below 0, not snapped
-        {0.0f, Key::KeypadMultiply, 10, 1.0000001f},
+        {1.0f, Key::KeypadDivide, 10, 0.0f}, // not a hair below 0
+        {0.0f, Key::KeypadMultiply, 10, 1.0f},
+        {0.0f, Key::KeypadDivide, 15, 0.0f},  // presses past an end are not stored...
+        {0.0f, Key::KeypadMultiply, 1, 0.1f}, // ...so the next press the other way is heard
+        {1.0f, Key::KeypadMultiply, 5, 1.0f},
+        {1.0f, Key::KeypadDivide, 1, 0.9f},
+        {3.0f, Key::KeypadDivide, 1, 0.9f}, // a value set from outside the range comes back in
     };
     load(keyScene);
     for (const auto& c : cases) {
         output().masterVolume = c.start;
         press(c.key, c.presses, true); // on-screen buttons work as well as keys
-        EXPECT_EQ(output().masterVolume, c.expected) << c.start << " x" << c.presses;
+        EXPECT_NEAR(output().masterVolume, c.expected, 1e-6f) << c.start << " x" << c.presses;
+        EXPECT_GE(output().masterVolume, 0.0f);
+        EXPECT_LE(output().masterVolume, 1.0f);
     }
 }
 
@@ -65,11 +72,11 @@ TEST_F(SoundControl, MuteFlipsThePauseAndLeavesTheVolumeWhichStillSteps) {
     load(keyScene);
     press(Key::KeypadPeriod, 1);
     EXPECT_TRUE(output().paused);
-    press(Key::KeypadMultiply, 1);
-    EXPECT_FLOAT_EQ(output().masterVolume, 1.1f);
+    press(Key::KeypadDivide, 1);
+    EXPECT_FLOAT_EQ(output().masterVolume, 0.9f);
     press(Key::KeypadPeriod, 1);
     EXPECT_FALSE(output().paused);
-    EXPECT_FLOAT_EQ(output().masterVolume, 1.1f);
+    EXPECT_FLOAT_EQ(output().masterVolume, 0.9f);
 }
 
 TEST_F(SoundControl, SliderDrivesEverySourceOnItsNodeEveryFrame) {

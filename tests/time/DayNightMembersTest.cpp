@@ -95,26 +95,35 @@ TEST_F(DayNight, AudioMembersSilenceAtActivationWhenTheConditionIsFalse) {
     EXPECT_EQ(source.volume, 0.8f * (1.0f - dt));
 }
 
-TEST_F(DayNight, TheFullValueIsReReadAtEveryActivation) {
-    // A LightAtNight deactivated during the day (at 0) keeps 0 as its full value and stays dark.
+TEST_F(DayNight, TheSceneStrengthIsKeptAcrossActivationsAndWrittenAtOnce) {
+    // A LightAtNight deactivated during the day (at 0) lights up again in the following night.
     load(R"({"type": "Light", "fields": {"intensity": 3}}, {"type": "LightAtNight"})");
+    EXPECT_FALSE(on<Light>("/T").enabled()); // dark from the activation on, not a frame later
     driver.run(5);
     node("/T").setActive(false);
     setSky(midnight);
     node("/T").setActive(true);
     driver.run(90);
     EXPECT_EQ(lerpTimeOf(on<LightAtNight>("/T")), 1);
-    EXPECT_EQ(on<Light>("/T").intensity, 0);
-    EXPECT_FALSE(on<Light>("/T").enabled());
+    EXPECT_EQ(on<Light>("/T").intensity, 3);
+    EXPECT_TRUE(on<Light>("/T").enabled());
 
-    // lerpTime is kept while inactive: the next activation resumes the fade where it stopped.
+    // lerpTime is kept while inactive: the next activation resumes the fade where it stopped,
+    // at the scene's full strength, and writes the half-faded light in the activation hook.
     load(R"({"type": "Light", "fields": {"intensity": 3}}, {"type": "LightAtDay"})");
     driver.run(30);
     node("/T").setActive(false);
+    on<Light>("/T").intensity = 0.2f; // whatever it was left at
     driver.run(30);
     node("/T").setActive(true);
     EXPECT_NEAR(lerpTimeOf(on<LightAtDay>("/T")), 0.5f, 1e-5f);
-    EXPECT_NEAR(*test::floatField(on<LightAtDay>("/T"), "lightIntensity"), 1.5f, 1e-5f);
+    EXPECT_EQ(*test::floatField(on<LightAtDay>("/T"), "lightIntensity"), 3);
+    EXPECT_NEAR(on<Light>("/T").intensity, 1.5f, 1e-5f);
+
+    // A render member shows the right state in its activation hook already.
+    load(R"({"type": "SpriteRenderer"}, {"type": "RenderAtNight"})", false);
+    node("/T").setActive(true);
+    EXPECT_FALSE(on<SpriteRenderer>("/T").enabled());
 }
 
 TEST_F(DayNight, WeatherMembersCompareTheKindAndRenderMembersFollowEveryFrame) {

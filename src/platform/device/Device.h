@@ -19,6 +19,8 @@ public:
     virtual void openUri(const std::string& uri) = 0;
     // End the program after this frame with an exit code.
     virtual void quit(int exitCode) = 0;
+    // Whether the program runs as on a living-room screen, driven by a remote or a controller.
+    virtual bool tvMode() const { return false; }
 };
 
 class RecordingDevice final : public Device {
@@ -30,12 +32,14 @@ public:
         quitRequested = true;
         this->exitCode = exitCode;
     }
+    bool tvMode() const override { return tv; }
 
     int sleepTimeout = 0; // 0: never set
     std::vector<std::string> screenshots;
     std::vector<std::string> openedUris;
     bool quitRequested = false;
     int exitCode = 0;
+    bool tv = false;
 };
 
 } // namespace nh

@@ -1,5 +1,6 @@
 #include "platform/scene/EngineComponents.h"
 
+#include "platform/device/OutputFader.h"
 #include "platform/music/MusicPlayer.h"
 #include "platform/physics/PhysicsBody.h"
 #include "platform/physics/TriggerVolume.h"
@@ -29,6 +30,7 @@ void registerEngineComponents(ComponentRegistry& registry) {
     registry.add<Light>("Light");
     registry.add<MeshRenderer>("MeshRenderer");
     registry.add<MusicPlayer>("MusicPlayer");
+    registry.add<OutputFader>("OutputFader");
     registry.add<Panel>("Panel");
     registry.add<ParticleSystem>("ParticleSystem");
     registry.add<PhysicsBody>("PhysicsBody");

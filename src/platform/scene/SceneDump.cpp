@@ -172,6 +172,8 @@ void writeSceneDump(std::ostream& out, Engine& engine, const RecordingDevice& de
     w.value(engine.audio().masterVolume);
     w.key("paused");
     w.value(engine.audio().paused);
+    w.key("outputFade");
+    w.value(engine.audio().fade.level(engine.gameTime()));
     w.key("sleepTimeout");
     w.value(device.sleepTimeout);
     w.key("openedUris");

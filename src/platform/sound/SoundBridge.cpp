@@ -2,6 +2,7 @@
 
 #include "platform/audio/InterfaceSounds.h"
 #include "platform/music/MusicPlayer.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/Scene.h"
 #include "platform/sound/AudioClip.h"
 #include "platform/sound/AudioSource.h"
@@ -116,18 +117,37 @@ void SoundBridge::sync(Scene& scene, const AudioOutput& output) {
             syncVoice(*v, nullptr, music->volume, true, live, musicFadeSeconds);
         }
     }
-    // Sources that are gone (destroyed, or their scene replaced) fade out and free their voice.
-    for (auto it = voices_.begin(); it != voices_.end();) {
-        if (!it->second.seen) {
-            mixer_.removeVoice(it->second.id);
-            it = voices_.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    mixer_.setMasterVolume(output.masterVolume);
+    sweep(scene.engine().gameTime());
+    mixer_.setMasterVolume(output.gain(scene.engine().gameTime()));
     mixer_.setPaused(output.paused);
     mixer_.collectGarbage();
+}
+
+void SoundBridge::sweep(double now) {
+    // Sources that are gone (destroyed, or their scene switched off) fade out and free their
+    // voice; a looping one keeps it while it fades, so that the next scene cross-fades with it.
+    for (auto it = voices_.begin(); it != voices_.end();) {
+        Voice& v = it->second;
+        if (v.seen) {
+            ++it;
+            continue;
+        }
+        if (v.loop && v.playing && !v.music) {
+            mixer_.stop(v.id, departFadeSeconds);
+            departing_.push_back({v.id, now + departFadeSeconds});
+        } else {
+            mixer_.removeVoice(v.id);
+        }
+        it = voices_.erase(it);
+    }
+    std::erase_if(departing_, [&](const Departing& d) {
+        // A clock that went backwards (a new scene) frees it too.
+        if (now < d.freeAt && d.freeAt - now <= departFadeSeconds) {
+            return false;
+        }
+        mixer_.removeVoice(d.id);
+        return true;
+    });
 }
 
 void SoundBridge::releaseAll() {
@@ -135,6 +155,10 @@ void SoundBridge::releaseAll() {
         mixer_.removeVoice(v.id);
     }
     voices_.clear();
+    for (const auto& d : departing_) {
+        mixer_.removeVoice(d.id);
+    }
+    departing_.clear();
 }
 
 } // namespace nh

@@ -5,6 +5,7 @@
 #include "platform/sound/AudioOutput.h"
 
 #include <unordered_map>
+#include <vector>
 
 namespace nh {
 
@@ -13,12 +14,16 @@ class AudioClip;
 
 // Connects the scene's sound components to the mixer once per frame: every audio source that
 // plays on a node active in the hierarchy has a voice with its clip, volume and loop; a source
-// that stops or leaves the hierarchy fades out within the mixer's ramp; one-shots are handed
+// that stops fades out within the mixer's ramp, a looping one that leaves the hierarchy over
+// departFadeSeconds; one-shots are handed
 // over; the music player plays while enabled and fades out over a second when disabled. Master
-// volume and pause follow the global audio output.
+// volume (times the sleep fader's level) and pause follow the global audio output.
 class SoundBridge {
 public:
-    static constexpr float musicFadeSeconds = 1.0f;
+    // Looping sounds that leave the hierarchy (a scene switched off) and the music player when
+    // switched off fade out over this long, so that changing scene or mode is a cross-fade.
+    static constexpr float musicFadeSeconds = 2.0f;
+    static constexpr float departFadeSeconds = 2.0f;
 
     explicit SoundBridge(audio::AudioMixer& mixer) : mixer_(mixer) {}
     ~SoundBridge() { releaseAll(); }
@@ -45,8 +50,15 @@ private:
     void syncVoice(Voice& v, const AudioClip* clip, float volume, bool loop, bool play,
                    float fadeSeconds);
 
+    struct Departing {
+        audio::AudioMixer::VoiceId id;
+        double freeAt; // game time
+    };
+    void sweep(double now);
+
     audio::AudioMixer& mixer_;
     std::unordered_map<std::uint64_t, Voice> voices_; // by the owning component's handle
+    std::vector<Departing> departing_;                // fading out, freed when done
 };
 
 } // namespace nh

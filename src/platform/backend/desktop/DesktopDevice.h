@@ -18,6 +18,8 @@ public:
     void captureScreenshot(const std::string& path, int) override { screenshot_ = path; }
     void openUri(const std::string& uri) override { opener_.open(uri); }
     void quit(int exitCode) override { exitCode_ = exitCode; }
+    bool tvMode() const override { return tv_; }
+    void setTvMode(bool tv) { tv_ = tv; }
 
     std::optional<std::string> takeScreenshotRequest() { return std::exchange(screenshot_, {}); }
     std::optional<int> exitCode() const { return exitCode_; }
@@ -27,6 +29,7 @@ private:
     sdl::UriOpener opener_;
     std::optional<std::string> screenshot_;
     std::optional<int> exitCode_;
+    bool tv_ = false;
 };
 
 } // namespace nh

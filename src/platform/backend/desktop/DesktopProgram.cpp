@@ -145,6 +145,8 @@ int runDesktop(const DesktopOptions& options) {
     double lastWall = 0;
     double lastInput = 0;
     sdl::InputFrame previousInput;
+    bool pointerUsed = false;
+    float previousPointerX = 0, previousPointerY = 0;
     int frames = 0;
     bool sceneFailed = false; // a requested scene could not be loaded: the run ends with 1
     for (;;) {
@@ -165,6 +167,15 @@ int runDesktop(const DesktopOptions& options) {
         if (frames > 0) {
             gameTime += dt;
         }
+
+        // Living-room mode when asked for, or while a game controller is the only input seen:
+        // the remote's picker opens at the start of the main scene if so.
+        pointerUsed = pointerUsed ||
+                      (frames > 0 && (in.pointerX != previousPointerX ||
+                                      in.pointerY != previousPointerY || in.buttonWentDown[0]));
+        previousPointerX = in.pointerX;
+        previousPointerY = in.pointerY;
+        device.setTvMode(options.tv || (window->controllerCount() > 0 && !pointerUsed));
 
         int width = std::max(1, in.widthPixels), height = std::max(1, in.heightPixels);
         engine.setScreenSize(width, height);

@@ -14,6 +14,7 @@ struct DesktopOptions {
     std::optional<LocalDateTime> clock; // the local time at start; nothing: the real clock
     bool diagnostics = false;           // report the video and audio drivers on standard error
     bool keepSettings = true;           // restore and save the settings (volume, window, scene)
+    bool tv = false;                    // living-room mode from the start
 };
 
 // The program in a window: the launch scene, then "Main", until Escape or the window closes.

@@ -11,15 +11,15 @@ namespace nh {
 class Scene;
 
 // The saved-mix controls of the mixer panel: Save mix and Delete mix, six slot buttons that
-// recall the mix named on them, and M for the next saved mix in turn. The buttons send codes
-// that no physical key has; the slot buttons are found by their codes and named after the
+// recall the mix named on them, and Page Down for the next saved mix in turn. The buttons send
+// codes that no physical key has; the slot buttons are found by their codes and named after the
 // mixes. Recalling sets the mixer's sliders, exactly as dragging them would.
 class MixControls {
 public:
     static constexpr KeyCode saveKey = 400;
     static constexpr KeyCode deleteKey = 401;
     static constexpr KeyCode firstSlotKey = 402; // …407
-    static constexpr KeyCode nextKey = 109;      // M
+    static constexpr KeyCode nextKey = 281;      // Page Down
 
     explicit MixControls(MixBook& book) : book_(book) {}
 

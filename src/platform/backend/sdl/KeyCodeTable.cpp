@@ -3,6 +3,7 @@
 namespace nh::sdl {
 namespace {
 
+constexpr int backspace = 8;
 constexpr int tab = 9;
 constexpr int escape = 27;
 constexpr int letterA = 97;
@@ -15,6 +16,7 @@ constexpr int down = 274;
 constexpr int right = 275;
 constexpr int left = 276;
 constexpr int home = 278;
+constexpr int pageDown = 281;
 constexpr int f1 = 282;
 constexpr int menu = 319;
 constexpr int joystickButton0 = 330;
@@ -65,6 +67,10 @@ int KeyCodeTable::fromKey(SDL_Scancode scancode, SDL_Keycode symbol) {
         return f1 + 12 + (scancode - SDL_SCANCODE_F13);
     }
     switch (scancode) {
+    case SDL_SCANCODE_BACKSPACE:
+        return backspace;
+    case SDL_SCANCODE_PAGEDOWN:
+        return pageDown;
     case SDL_SCANCODE_TAB:
         return tab;
     case SDL_SCANCODE_ESCAPE:

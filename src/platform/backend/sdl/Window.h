@@ -41,6 +41,7 @@ public:
     bool isFullscreen() const;
     std::string videoDriver() const; // "x11", "wayland", "offscreen", ...
     std::string glVersion() const;
+    std::size_t controllerCount() const { return controllers_.openCount(); }
 
 private:
     SDL_Window* window_ = nullptr;

@@ -1,0 +1,24 @@
+#include "sound/ModeIndicator.h"
+
+#include "platform/scene/ComponentRegistry.h"
+
+#include <algorithm>
+
+namespace nh {
+
+NH_REGISTER_COMPONENT(ModeIndicator);
+
+void ModeIndicator::visitFields(FieldVisitor& v) {
+    v("Mode", Mode);
+    v("Scenes", Scenes);
+    v("Indicator", Indicator);
+}
+
+void ModeIndicator::onFrame() {
+    const auto& slots = Scenes->children();
+    const bool scenePlays =
+        std::any_of(slots.begin(), slots.end(), [](const auto& s) { return s->activeSelf(); });
+    Indicator->setActive(Mode->activeInHierarchy() && scenePlays);
+}
+
+} // namespace nh

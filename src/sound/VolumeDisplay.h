@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/render/TextLabel.h"
+#include "platform/scene/ScriptComponent.h"
+
+namespace nh {
+
+// Shows the master volume ("Volume 60 %", or "Sound paused") for shownSeconds each time it or
+// the pause changes, whichever key, button or component changed it: a press is never unseen.
+class VolumeDisplay final : public ScriptComponent {
+public:
+    static constexpr float shownSeconds = 2;
+
+    Ref<SceneNode> Level; // shown while the level is on screen
+    Ref<TextLabel> Text;
+
+    void visitFields(FieldVisitor& v) override;
+    void onStart() override;
+    void onFrame() override;
+
+private:
+    float volume_ = 1;
+    bool paused_ = false;
+    float hideAt_ = 0;
+};
+
+} // namespace nh
