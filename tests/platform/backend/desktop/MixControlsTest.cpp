@@ -76,7 +76,8 @@ TEST_F(MixControlsTest, MStepsThroughTheMixesAndDeleteRemovesTheChosenOne) {
     EXPECT_EQ(press(controls, MixControls::nextKey, true), "Mix: Birds + Rain");
     EXPECT_FLOAT_EQ(slider("Rain").value, 0.3f);
     EXPECT_EQ(press(controls, MixControls::nextKey, true), "Mix: Rain + Birds");
-    EXPECT_EQ(press(controls, MixControls::nextKey, false), std::nullopt) << "Page Down is a real key";
+    EXPECT_EQ(press(controls, MixControls::nextKey, false), std::nullopt)
+        << "Page Down is a real key";
     EXPECT_EQ(press(controls, MixControls::deleteKey), "Mix deleted: Rain + Birds");
     EXPECT_EQ(slotLabel(0), "Birds + Rain");
     EXPECT_EQ(slotLabel(1), "Empty");

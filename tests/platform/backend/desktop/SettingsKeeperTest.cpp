@@ -61,7 +61,7 @@ TEST_F(SettingsKeeperTest, OnlyWhatCanBeSeenChangesTheSettings) {
     stored.scene = "SeaWaves";
     stored.windowWidth = 1000;
     SettingsKeeper keeper(stored);
-    AudioOutput audio{1.4f, true};
+    AudioOutput audio{1.4f, true, {}};
     // Before the main scene has started, its defaults are not yet the user's.
     EXPECT_EQ(keeper.observe(&driver.scene(), audio, {800, 600, false}).scene, "SeaWaves");
     frame(keeper);
@@ -107,7 +107,7 @@ TEST_F(SettingsKeeperTest, MediaCommandsPressTheKeysOfTheKeyMap) {
     };
     for (const Case& c : cases) {
         KeyState keys;
-        MediaControl::apply(c.command, &driver.scene(), "", AudioOutput{1, c.paused}, keys);
+        MediaControl::apply(c.command, &driver.scene(), "", AudioOutput{1, c.paused, {}}, keys);
         if (c.key < 0) {
             EXPECT_TRUE(keys.empty()) << static_cast<int>(c.command);
         } else {
