@@ -6,9 +6,9 @@ packages=(
     build-essential cmake ninja-build pkg-config git clang-format
     libsdl2-dev libsdl2-ttf-dev libepoxy-dev libglm-dev libstb-dev
     libgl1-mesa-dri libglx-mesa0 fonts-dejavu-core
-    nlohmann-json3-dev libsndfile1-dev libebur128-dev libcli11-dev
+    nlohmann-json3-dev libsndfile1-dev libebur128-dev libcli11-dev libsystemd-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth xdotool imagemagick sox xdg-utils
+    xvfb xauth xdotool imagemagick sox xdg-utils dbus
     help2man desktop-file-utils appstream
 )
 

@@ -1,0 +1,91 @@
+#include "platform/backend/desktop/FramePacer.h"
+
+#include <algorithm>
+
+namespace nh {
+
+double FramePacer::motionRate(PictureMotion motion) const {
+    switch (motion) {
+    case PictureMotion::Lively:
+        return settings_.livelyRate;
+    case PictureMotion::Drifting:
+        return settings_.driftingRate;
+    case PictureMotion::Creeping:
+        return settings_.creepingRate;
+    case PictureMotion::Still:
+        break;
+    }
+    return 0;
+}
+
+PacerDecision FramePacer::tick(const PacerInput& in) {
+    const PacerSettings& s = settings_;
+    if (!started_ || in.input) {
+        lastInput_ = in.now;
+        started_ = true;
+    }
+    const double idle = in.now - lastInput_;
+    PacerDecision out;
+    out.uiOpacity =
+        static_cast<float>(std::clamp(1.0 - (idle - s.uiIdleSeconds) / s.uiFadeSeconds, 0.0, 1.0));
+    // The sleep screen is dark already and drawn once: dimming it would only draw again.
+    const bool dimming =
+        !in.sleepScreen && s.dimAfterSeconds > 0 && in.night && idle >= s.dimAfterSeconds;
+    if (dimming) {
+        const double progress = std::clamp((idle - s.dimAfterSeconds) / s.dimFadeSeconds, 0.0, 1.0);
+        out.brightness = static_cast<float>(1.0 - (1.0 - s.dimLevel) * progress);
+    }
+    if (!in.sleepScreen) {
+        sleepDrawn_ = false;
+    }
+    // While the sleep screen shows, only what the user does counts as a change: the scene
+    // behind it has been switched off and its last fades need no frames.
+    const PictureMotion motion = in.sleepScreen ? PictureMotion::Still : in.motion;
+    if (in.exposed || in.forced || motion != PictureMotion::Still ||
+        (in.changed && !in.sleepScreen) || (in.sleepScreen && !sleepDrawn_) ||
+        out.uiOpacity != drawnOpacity_ || out.brightness != drawnBrightness_) {
+        dirty_ = true;
+    }
+    if (!in.visible) {
+        out.nextTick = in.now + 1.0 / s.restingTickRate;
+        dirty_ = true; // Whatever the window shows when it comes back is out of date
+        return out;
+    }
+
+    const bool interacting = idle < s.interactionSeconds;
+    const bool uiFading = out.uiOpacity > 0 && out.uiOpacity < 1;
+    const bool dimFading = dimming && out.brightness > s.dimLevel;
+    double rate = motionRate(motion);
+    if (in.changed && !in.sleepScreen) {
+        rate = std::max(rate, s.driftingRate);
+    }
+    if (interacting || uiFading) {
+        rate = std::max(rate, s.interactiveRate);
+    } else if (dimFading) {
+        rate = std::max(rate, s.driftingRate);
+    } else if (dimming) {
+        rate = std::min(rate, s.creepingRate);
+    }
+
+    // A change with no rate of its own (the last step of a fade) is drawn at once; a tick may
+    // come a little early, so a quarter of one counts as on time.
+    const double period = rate > 0 ? 1.0 / rate : 0.0;
+    const double slack = 0.25 / s.tickRate;
+    out.draw = in.forced || (dirty_ && in.now - lastDraw_ >= period - slack);
+    if (out.draw) {
+        lastDraw_ = in.now;
+        dirty_ = false;
+        sleepDrawn_ = in.sleepScreen;
+        drawnOpacity_ = out.uiOpacity;
+        drawnBrightness_ = out.brightness;
+    }
+
+    const bool resting = (in.sleepScreen && !interacting && !uiFading) || (dimming && !dimFading);
+    out.nextTick = in.now + 1.0 / (resting ? s.restingTickRate : s.tickRate);
+    if (dirty_ && rate > 0) {
+        out.nextTick = std::min(out.nextTick, lastDraw_ + period);
+    }
+    return out;
+}
+
+} // namespace nh

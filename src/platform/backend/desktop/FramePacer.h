@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+
+namespace nh {
+
+// How fast the picture changes, as a viewer would see it.
+enum class PictureMotion : std::uint8_t {
+    Still,    // nothing moves: the last frame stays right
+    Creeping, // changes too slow to follow (the sky's day, twinkling stars)
+    Drifting, // slow drifts, slow fades
+    Lively,   // particles, water, fast fades: needs a fluent rate
+};
+
+struct PacerSettings {
+    double livelyRate = 30;        // Frames per second for each kind of motion
+    double driftingRate = 12;      //
+    double creepingRate = 2;       // Also the rate of the dimmed picture
+    double interactiveRate = 30;   // After an input, and while the menu fades
+    double tickRate = 30;          // Engine frames (and input polls) per second while watched
+    double restingTickRate = 10;   // Hidden, dimmed or sleep screen: the engine still runs
+    double interactionSeconds = 1; // How long an input keeps the interactive rate
+    double uiIdleSeconds = 20;     // The menu and texts fade after this long without input
+    double uiFadeSeconds = 2;      //
+    double dimAfterSeconds = 600;  // At night, without input: dim the picture; 0 never
+    double dimFadeSeconds = 4;     // From full brightness to dimLevel
+    float dimLevel = 0.04f;        // Brightness left when dimmed, 0..1
+};
+
+// What one tick of the program loop saw.
+struct PacerInput {
+    double now = 0;           // Seconds, steady clock
+    bool visible = true;      // The window can be seen (not minimised, hidden, locked)
+    bool sleepScreen = false; // The sleep timer's screen shows
+    bool input = false;       // A key, a button or pointer movement
+    bool exposed = false;     // The window system lost the picture (exposed, resized, shown)
+    bool night = true;        // Dimming is for the night only
+    bool forced = false;      // A frame must be drawn now (a screenshot)
+    PictureMotion motion = PictureMotion::Still;
+    bool changed = false; // Something changed that has no speed (a text, an item added)
+};
+
+struct PacerDecision {
+    bool draw = false;
+    float uiOpacity = 1;  // 0 hidden .. 1 as authored
+    float brightness = 1; // Of the whole picture: 1 as the scene shows it, dimLevel dimmed
+    double nextTick = 0;  // When the loop should run its next tick, seconds
+};
+
+// Decides, tick by tick, whether the program draws a frame: the rate follows what the picture
+// shows, input keeps it responsive, nothing is drawn while nobody can see it, and the sleep
+// screen is drawn once. The engine runs on every tick whatever is drawn, so game time, timed
+// routines and sound never depend on the drawing rate.
+class FramePacer {
+public:
+    explicit FramePacer(PacerSettings settings = {}) : settings_(settings) {}
+
+    PacerDecision tick(const PacerInput& in);
+    const PacerSettings& settings() const { return settings_; }
+
+private:
+    double motionRate(PictureMotion motion) const;
+
+    PacerSettings settings_;
+    bool started_ = false;
+    double lastInput_ = 0;
+    double lastDraw_ = -1e9;
+    bool dirty_ = true;       // The picture has changed since the frame on screen
+    bool sleepDrawn_ = false; // The sleep screen's frame is on screen
+    float drawnOpacity_ = -1;
+    float drawnBrightness_ = -1;
+};
+
+} // namespace nh
