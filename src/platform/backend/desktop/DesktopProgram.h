@@ -13,6 +13,8 @@ struct DesktopOptions {
     int maxFrames = 0;                  // 0: run until quit
     std::optional<LocalDateTime> clock; // the local time at start; nothing: the real clock
     bool diagnostics = false;           // report the video and audio drivers on standard error
+    double dimAfterMinutes = 10;        // at night, without input: dim the picture; 0 never
+    bool keepScreenOn = false;          // keep the display from blanking while sound plays
 };
 
 // The program in a window: the launch scene, then "Main", until Escape or the window closes.

@@ -18,23 +18,39 @@ double FramePacer::motionRate(PictureMotion motion) const {
     return 0;
 }
 
+double FramePacer::idleSeconds(const PacerInput& in) const {
+    return started_ && !in.input ? in.now - lastInput_ : 0.0;
+}
+
+bool FramePacer::dims(const PacerInput& in) const {
+    // The sleep screen is dark already and drawn once: dimming it would only draw again.
+    const PacerSettings& s = settings_;
+    return !in.sleepScreen && s.dimAfterSeconds > 0 && in.night &&
+           idleSeconds(in) >= s.dimAfterSeconds;
+}
+
+PacerDecision FramePacer::appearance(const PacerInput& in) const {
+    const PacerSettings& s = settings_;
+    const double idle = idleSeconds(in);
+    PacerDecision out;
+    out.uiOpacity =
+        static_cast<float>(std::clamp(1.0 - (idle - s.uiIdleSeconds) / s.uiFadeSeconds, 0.0, 1.0));
+    if (dims(in)) {
+        const double progress = std::clamp((idle - s.dimAfterSeconds) / s.dimFadeSeconds, 0.0, 1.0);
+        out.brightness = static_cast<float>(1.0 - (1.0 - s.dimLevel) * progress);
+    }
+    return out;
+}
+
 PacerDecision FramePacer::tick(const PacerInput& in) {
     const PacerSettings& s = settings_;
+    PacerDecision out = appearance(in);
+    const bool dimming = dims(in);
     if (!started_ || in.input) {
         lastInput_ = in.now;
         started_ = true;
     }
     const double idle = in.now - lastInput_;
-    PacerDecision out;
-    out.uiOpacity =
-        static_cast<float>(std::clamp(1.0 - (idle - s.uiIdleSeconds) / s.uiFadeSeconds, 0.0, 1.0));
-    // The sleep screen is dark already and drawn once: dimming it would only draw again.
-    const bool dimming =
-        !in.sleepScreen && s.dimAfterSeconds > 0 && in.night && idle >= s.dimAfterSeconds;
-    if (dimming) {
-        const double progress = std::clamp((idle - s.dimAfterSeconds) / s.dimFadeSeconds, 0.0, 1.0);
-        out.brightness = static_cast<float>(1.0 - (1.0 - s.dimLevel) * progress);
-    }
     if (!in.sleepScreen) {
         sleepDrawn_ = false;
     }

@@ -56,10 +56,15 @@ public:
     explicit FramePacer(PacerSettings settings = {}) : settings_(settings) {}
 
     PacerDecision tick(const PacerInput& in);
+    // The menu's opacity and the picture's brightness that tick(in) will give, known before the
+    // picture is described (its motion is not needed for them).
+    PacerDecision appearance(const PacerInput& in) const;
     const PacerSettings& settings() const { return settings_; }
 
 private:
     double motionRate(PictureMotion motion) const;
+    double idleSeconds(const PacerInput& in) const;
+    bool dims(const PacerInput& in) const;
 
     PacerSettings settings_;
     bool started_ = false;
