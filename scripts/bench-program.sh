@@ -2,7 +2,8 @@
 # What the whole program costs while it plays: CPU-seconds per minute (100 % is one core) of the
 # real program on 2 software-GL cores, for a light, a medium and the busiest scene, with the menu
 # shown, after the menu has faded, with the window unmapped, and on the sleep timer's screen;
-# then the peak resident memory, the anonymous (own heap) resident memory and the threads.
+# the audio thread's share beside what the offline export of the same sound costs; then the
+# peak resident memory, the anonymous (own heap) resident memory and the threads.
 # It reports; it passes or fails on nothing but a program that does not start.
 #   scripts/bench-program.sh PROGRAM
 set -euo pipefail
@@ -36,18 +37,45 @@ json.dump(scene, open(sys.argv[2], "w"))
 EOF
 
 ticks="$(getconf CLK_TCK)"
-cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$pid/stat"; }
-# measure SECONDS: CPU-seconds per minute over the next SECONDS, as a percentage of one core.
+# cpu_ticks [THREAD]: user and system clock ticks of the program, or of its thread so named.
+cpu_ticks() {
+    if [ -z "${1:-}" ]; then
+        awk '{ print $14 + $15 }' "/proc/$pid/stat"
+        return
+    fi
+    for task in /proc/$pid/task/*; do
+        if grep -q "^$1" "$task/comm"; then
+            awk '{ print $14 + $15 }' "$task/stat"
+            return
+        fi
+    done
+    echo 0
+}
+percent() { awk -v a="$1" -v b="$2" -v t="$ticks" -v s="$3" 'BEGIN { printf "%5.1f %%", 100 * (a - b) / t / s }'; }
+# measure SECONDS: CPU-seconds per minute over the next SECONDS, as a percentage of one core,
+# into $cost, and the audio thread's share into $audio.
 measure() {
-    local before after
+    local before after audio_before
     before=$(cpu_ticks)
+    audio_before=$(cpu_ticks SDLAudio)
     sleep "$1"
     after=$(cpu_ticks)
-    awk -v a="$after" -v b="$before" -v t="$ticks" -v s="$1" 'BEGIN { printf "%5.1f %%", 100 * (a - b) / t / s }'
+    audio=$(percent "$(cpu_ticks SDLAudio)" "$audio_before" "$1")
+    cost=$(percent "$after" "$before" "$1")
+}
+# export_cost SCENE: the offline export's CPU for one minute of the scene's sound, into $cost.
+export_cost() {
+    local start end
+    start=$(awk '{ print $16 + $17 }' /proc/$BASHPID/stat)
+    taskset -c 0,1 "$program" export "$1" --duration 2m -o "$work/export.wav" >/dev/null 2>&1
+    end=$(awk '{ print $16 + $17 }' /proc/$BASHPID/stat)
+    rm -f "$work/export.wav"
+    cost=$(percent "$end" "$start" 120)
 }
 status_field() { awk -v f="$1:" '$1 == f { print $2 }' "/proc/$pid/status"; }
 
 start() {
+    window=""
     env LP_NUM_THREADS=2 SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}" \
         taskset -c 0,1 "$program" --scenes scenes --clock 2026-12-23T23:30:00 >/dev/null 2>"$work/stderr" &
     pid=$!
@@ -62,31 +90,43 @@ start() {
 
 stop() {
     kill -TERM "$pid" # SDL turns it into a quit request
-    wait "$pid" || true
+    for _ in $(seq 50); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -KILL "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
     pid=""
 }
 
-printf '%-14s %9s %9s %9s %12s %10s %9s %8s\n' scene shown faded hidden "sleep screen" "peak RSS" "anon RSS" threads
+printf '%-13s %8s %8s %8s %8s %8s %8s %9s %9s %8s\n' scene shown faded hidden sleeping audio export \
+    "peak RSS" "anon RSS" threads
 for entry in "WhiteNoise f" "Drizzle KP_0" "TrainJourney F3"; do
     set -- $entry
     start
     xdotool key "$2"
     sleep 3
-    shown=$(measure 15)
+    measure 15
+    shown=$cost
     sleep 5 # past the menu's fade, twenty seconds after the last key
-    faded=$(measure 20)
+    measure 20
+    faded=$cost
+    faded_audio=$audio
     anon=$(status_field RssAnon)
     threads=$(status_field Threads)
     xdotool windowunmap --sync "$window"
     sleep 1
-    hidden=$(measure 15)
+    measure 15
+    hidden=$cost
     xdotool windowmap --sync "$window"
     xdotool windowfocus --sync "$window" # no window manager gives the focus back
     xdotool key F6
-    sleep 8 # the shortened timer ends and its screen shows
-    sleeping=$(measure 15)
+    sleep 25 # the shortened timer ends, its screen shows, the menu fades
+    measure 15
+    sleeping=$cost
     peak=$(status_field VmHWM)
     stop
-    printf '%-14s %9s %9s %9s %12s %7d MB %6d MB %8s\n' "$1" "$shown" "$faded" "$hidden" "$sleeping" \
-        $((peak / 1024)) $((anon / 1024)) "$threads"
+    export_cost "$1"
+    printf '%-13s %8s %8s %8s %8s %8s %8s %6d MB %6d MB %8s\n' "$1" "$shown" "$faded" "$hidden" \
+        "$sleeping" "$faded_audio" "$cost" $((peak / 1024)) $((anon / 1024)) "$threads"
 done

@@ -25,6 +25,7 @@
 #include <fstream>
 #include <iostream>
 #include <random>
+#include <string>
 #include <thread>
 #include <time.h>
 #include <unistd.h>
@@ -88,6 +89,13 @@ bool nightIn(Scene& scene) {
     return !sky || !sky->isDay();
 }
 
+// Software OpenGL starts a rasteriser thread and an idle compute thread for every core; four
+// of each keep up with this program's frame rates, and a setting of the user's own wins.
+void capSoftwareRendererThreads() {
+    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+    setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
+}
+
 PacerSettings pacerSettings(const DesktopOptions& options) {
     PacerSettings settings;
     settings.dimAfterSeconds = std::max(0.0, options.dimAfterMinutes * 60);
@@ -97,6 +105,7 @@ PacerSettings pacerSettings(const DesktopOptions& options) {
 } // namespace
 
 int runDesktop(const DesktopOptions& options) {
+    capSoftwareRendererThreads();
     sdl::WindowSettings settings;
     settings.fullscreen = options.fullscreen;
     std::unique_ptr<sdl::Window> window;
@@ -216,7 +225,7 @@ int runDesktop(const DesktopOptions& options) {
             const MotionReading reading =
                 gauge.read(*picture, view.particleSpeed(),
                            {static_cast<float>(width), static_cast<float>(height)}, dt);
-            state.motion = reading.motion;
+            state.speed = reading.speed;
             state.changed = reading.changed;
         }
         const PacerDecision decision = pacer.tick(state);

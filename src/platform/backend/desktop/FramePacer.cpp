@@ -4,18 +4,11 @@
 
 namespace nh {
 
-double FramePacer::motionRate(PictureMotion motion) const {
-    switch (motion) {
-    case PictureMotion::Lively:
-        return settings_.livelyRate;
-    case PictureMotion::Drifting:
-        return settings_.driftingRate;
-    case PictureMotion::Creeping:
-        return settings_.creepingRate;
-    case PictureMotion::Still:
-        break;
+double FramePacer::motionRate(float speed) const {
+    if (speed <= 0) {
+        return 0;
     }
-    return 0;
+    return std::clamp(speed / settings_.stepPerFrame, settings_.lowestRate, settings_.highestRate);
 }
 
 double FramePacer::idleSeconds(const PacerInput& in) const {
@@ -56,10 +49,10 @@ PacerDecision FramePacer::tick(const PacerInput& in) {
     }
     // While the sleep screen shows, only what the user does counts as a change: the scene
     // behind it has been switched off and its last fades need no frames.
-    const PictureMotion motion = in.sleepScreen ? PictureMotion::Still : in.motion;
-    if (in.exposed || in.forced || motion != PictureMotion::Still ||
-        (in.changed && !in.sleepScreen) || (in.sleepScreen && !sleepDrawn_) ||
-        out.uiOpacity != drawnOpacity_ || out.brightness != drawnBrightness_) {
+    const float speed = in.sleepScreen ? 0.0f : in.speed;
+    if (in.exposed || in.forced || speed > 0 || (in.changed && !in.sleepScreen) ||
+        (in.sleepScreen && !sleepDrawn_) || out.uiOpacity != drawnOpacity_ ||
+        out.brightness != drawnBrightness_) {
         dirty_ = true;
     }
     if (!in.visible) {
@@ -71,16 +64,15 @@ PacerDecision FramePacer::tick(const PacerInput& in) {
     const bool interacting = idle < s.interactionSeconds;
     const bool uiFading = out.uiOpacity > 0 && out.uiOpacity < 1;
     const bool dimFading = dimming && out.brightness > s.dimLevel;
-    double rate = motionRate(motion);
-    if (in.changed && !in.sleepScreen) {
-        rate = std::max(rate, s.driftingRate);
-    }
-    if (interacting || uiFading) {
-        rate = std::max(rate, s.interactiveRate);
+    double rate = motionRate(speed);
+    if ((in.changed && !in.sleepScreen) || interacting || uiFading) {
+        rate = s.highestRate;
     } else if (dimFading) {
-        rate = std::max(rate, s.driftingRate);
+        // The fade's own pace, in colour levels a second.
+        rate = std::max(rate,
+                        motionRate(static_cast<float>(255 * (1 - s.dimLevel) / s.dimFadeSeconds)));
     } else if (dimming) {
-        rate = std::min(rate, s.creepingRate);
+        rate = std::min(rate, s.lowestRate);
     }
 
     // A change with no rate of its own (the last step of a fade) is drawn at once; a tick may

@@ -1,22 +1,13 @@
 #pragma once
 
-#include <cstdint>
-
 namespace nh {
 
-// How fast the picture changes, as a viewer would see it.
-enum class PictureMotion : std::uint8_t {
-    Still,    // nothing moves: the last frame stays right
-    Creeping, // changes too slow to follow (the sky's day, twinkling stars)
-    Drifting, // slow drifts, slow fades
-    Lively,   // particles, water, fast fades: needs a fluent rate
-};
-
 struct PacerSettings {
-    double livelyRate = 30;        // Frames per second for each kind of motion
-    double driftingRate = 12;      //
-    double creepingRate = 2;       // Also the rate of the dimmed picture
-    double interactiveRate = 30;   // After an input, and while the menu fades
+    // A moving picture is drawn often enough that nothing in it moves further than this from
+    // one frame to the next: pixels, or 8-bit colour levels for fades.
+    double stepPerFrame = 1.5;
+    double highestRate = 30;       // Frames per second; also after input and while the menu fades
+    double lowestRate = 1;         // For any change at all; also the rate of the dimmed picture
     double tickRate = 30;          // Engine frames (and input polls) per second while watched
     double restingTickRate = 10;   // Hidden, dimmed or sleep screen: the engine still runs
     double interactionSeconds = 1; // How long an input keeps the interactive rate
@@ -36,7 +27,7 @@ struct PacerInput {
     bool exposed = false;     // The window system lost the picture (exposed, resized, shown)
     bool night = true;        // Dimming is for the night only
     bool forced = false;      // A frame must be drawn now (a screenshot)
-    PictureMotion motion = PictureMotion::Still;
+    float speed = 0;      // How fast the picture changes (MotionGauge): pixels or levels a second
     bool changed = false; // Something changed that has no speed (a text, an item added)
 };
 
@@ -62,7 +53,7 @@ public:
     const PacerSettings& settings() const { return settings_; }
 
 private:
-    double motionRate(PictureMotion motion) const;
+    double motionRate(float speed) const;
     double idleSeconds(const PacerInput& in) const;
     bool dims(const PacerInput& in) const;
 

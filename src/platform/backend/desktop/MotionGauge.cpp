@@ -19,16 +19,6 @@ void mix(std::size_t& hash, std::size_t value) {
 
 } // namespace
 
-PictureMotion MotionGauge::classify(float speed) {
-    if (speed >= livelySpeed) {
-        return PictureMotion::Lively;
-    }
-    if (speed >= driftingSpeed) {
-        return PictureMotion::Drifting;
-    }
-    return speed > 0 ? PictureMotion::Creeping : PictureMotion::Still;
-}
-
 void MotionGauge::describe(const render::RenderFrame& f, glm::vec2 viewport) {
     probes_.clear();
     std::size_t shape = 0;
@@ -136,7 +126,7 @@ MotionReading MotionGauge::read(const render::RenderFrame& frame, float particle
     // Particles are always in motion; the stars twinkle on the night sky.
     float speed = frame.particles.empty() ? 0 : particleSpeed;
     if (frame.sky.visible && frame.sky.sunDirection.y < 0 && frame.sky.cloudCover < 1) {
-        speed = std::max(speed, std::nextafter(0.0f, 1.0f));
+        speed = std::max(speed, twinkleSpeed);
     }
     if (first_ || shape_ != previousShape_ || probes_.size() != previous_.size()) {
         reading.changed = !first_;
@@ -148,7 +138,7 @@ MotionReading MotionGauge::read(const render::RenderFrame& frame, float particle
         }
         speed = std::max(speed, largest / static_cast<float>(std::max(seconds, 1e-3)));
     }
-    reading.motion = classify(speed);
+    reading.speed = speed;
     return reading;
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/backend/desktop/FramePacer.h"
 #include "platform/render/RenderFrame.h"
 
 #include <cstddef>
@@ -9,7 +8,7 @@
 namespace nh {
 
 struct MotionReading {
-    PictureMotion motion = PictureMotion::Still;
+    float speed = 0;      // Probe units a second: pixels, or 8-bit colour levels for fades
     bool changed = false; // Something changed whose speed cannot be told (a text, a new item)
 };
 
@@ -20,17 +19,13 @@ struct MotionReading {
 // the same items compare probe by probe.
 class MotionGauge {
 public:
-    // At or above these speeds (probe units per second) a change is lively or drifting; any
-    // smaller change still creeps.
-    static constexpr float livelySpeed = 24;
-    static constexpr float driftingSpeed = 2;
+    // What the night sky's twinkling stars count as: a change, too slow to measure.
+    static constexpr float twinkleSpeed = 0.1f;
 
     // `particleSpeed`: how fast the frame's particles cross the screen, pixels per second.
     // `seconds`: since the frame of the previous call.
     MotionReading read(const render::RenderFrame& frame, float particleSpeed, glm::vec2 viewport,
                        double seconds);
-
-    static PictureMotion classify(float speed);
 
 private:
     void describe(const render::RenderFrame& frame, glm::vec2 viewport);

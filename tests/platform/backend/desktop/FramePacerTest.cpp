@@ -43,22 +43,22 @@ struct Case {
 };
 
 TEST(FramePacerTest, DrawsAsOftenAsWhatTheWindowShowsNeeds) {
-    const auto lively = [](PacerInput& in) { in.motion = PictureMotion::Lively; };
+    const auto moving = [](float speed) { return [speed](PacerInput& in) { in.speed = speed; }; };
     const std::vector<Case> cases{
         // The menu is shown for the first twenty seconds after the last input.
-        {"menu shown, particles", lively, 29, 31},
-        {"slow drift", [](PacerInput& in) { in.motion = PictureMotion::Drifting; }, 11, 13},
-        {"sky creeping", [](PacerInput& in) { in.motion = PictureMotion::Creeping; }, 2, 2},
-        {"still scene", [](PacerInput&) {}, 0, 0},
+        {"menu shown, rain", moving(600), 29, 31},
+        {"a slow drift, 15 pixels a second", moving(15), 9, 11},
+        {"the sky's day", moving(0.05f), 1, 1},
+        {"still scene", moving(0), 0, 0},
         {"hidden window",
          [](PacerInput& in) {
-             in.motion = PictureMotion::Lively;
+             in.speed = 600;
              in.visible = false;
          },
          0, 0},
         {"sleep screen",
          [](PacerInput& in) {
-             in.motion = PictureMotion::Lively;
+             in.speed = 600;
              in.changed = true;
              in.sleepScreen = true;
          },
@@ -75,7 +75,7 @@ TEST(FramePacerTest, DrawsAsOftenAsWhatTheWindowShowsNeeds) {
 
 TEST(FramePacerTest, TheMenuFadesAndTheNightDimsWithoutInputAndInputBringsBoth) {
     PacedLoop run;
-    const auto lively = [](PacerInput& in) { in.motion = PictureMotion::Lively; };
+    const auto lively = [](PacerInput& in) { in.speed = 600; };
     EXPECT_NEAR(run.framesBetween(0, 19, lively), 19 * 30, 2);
     EXPECT_FLOAT_EQ(run.last.uiOpacity, 1.0f);
     // After the fade the scene keeps its rate.
@@ -83,13 +83,13 @@ TEST(FramePacerTest, TheMenuFadesAndTheNightDimsWithoutInputAndInputBringsBoth) 
     EXPECT_FLOAT_EQ(run.last.uiOpacity, 0.0f);
     EXPECT_FLOAT_EQ(run.last.brightness, 1.0f);
     // A minute without input at night: near black at the lowest rate.
-    EXPECT_LE(run.framesBetween(70, 80, lively), 10 * 2);
+    EXPECT_LE(run.framesBetween(70, 80, lively), 10 * 1 + 1);
     EXPECT_FLOAT_EQ(run.last.brightness, run.pacer.settings().dimLevel);
     // Any input: drawn at once, full brightness, the menu back.
     PacerInput in;
     in.now = run.now;
     in.input = true;
-    in.motion = PictureMotion::Lively;
+    in.speed = 600;
     const PacerDecision woken = run.pacer.tick(in);
     EXPECT_TRUE(woken.draw);
     EXPECT_FLOAT_EQ(woken.brightness, 1.0f);
@@ -112,7 +112,7 @@ TEST(FramePacerTest, StillPicturesAreDrawnOnlyWhenSomethingChanges) {
     // A screenshot needs a frame even of a still picture.
     EXPECT_EQ(run.framesBetween(40, 45, [&](PacerInput& in) { in.forced = in.now < 40.01; }), 1);
     // A motion that stops leaves its last step drawn.
-    run.framesBetween(45, 46, [](PacerInput& in) { in.motion = PictureMotion::Drifting; });
+    run.framesBetween(45, 46, [](PacerInput& in) { in.speed = 10; });
     EXPECT_EQ(run.framesBetween(46, 50, [](PacerInput&) {}), 1);
 }
 
@@ -140,9 +140,9 @@ TEST(FramePacerTest, TheSleepScreenIsDrawnOnceAndAgainForInputOrExposure) {
     PacedLoop run;
     const auto sleeping = [](PacerInput& in) {
         in.sleepScreen = true;
-        in.motion = PictureMotion::Lively; // the last fade of the scene behind it
+        in.speed = 600; // the last fade of the scene behind it
     };
-    run.framesBetween(0, 30, [](PacerInput& in) { in.motion = PictureMotion::Lively; });
+    run.framesBetween(0, 30, [](PacerInput& in) { in.speed = 600; });
     EXPECT_EQ(run.framesBetween(30, 60, sleeping), 1);
     EXPECT_EQ(run.framesBetween(60, 61,
                                 [&](PacerInput& in) {

@@ -23,40 +23,39 @@ render::RenderFrame scene() {
 struct Case {
     const char* change;
     std::function<void(render::RenderFrame&)> apply; // over one tenth of a second
-    PictureMotion motion;
+    float lowest, highest;                           // pixels or colour levels a second
     bool changed;
 };
 
 TEST(MotionGaugeTest, TellsHowFastThePictureChanges) {
     const std::vector<Case> cases{
-        {"nothing", [](render::RenderFrame&) {}, PictureMotion::Still, false},
+        {"nothing", [](render::RenderFrame&) {}, 0, 0, false},
         {"a mesh crossing the view", [](render::RenderFrame& f) { f.meshes[0].world[3].x += 0.5f; },
-         PictureMotion::Lively, false},
+         100, 1000, false},
         {"a mesh turning slowly",
          [](render::RenderFrame& f) {
              f.meshes[0].world = glm::rotate(f.meshes[0].world, 0.02f, glm::vec3(0, 1, 0));
          },
-         PictureMotion::Drifting, false},
+         2, 24, false},
         {"a slow colour cycle",
-         [](render::RenderFrame& f) { f.meshes[0].material.color.g -= 0.001f; },
-         PictureMotion::Drifting, false},
-        {"a fade of the screen", [](render::RenderFrame& f) { f.screenTint.a += 0.1f; },
-         PictureMotion::Lively, false},
-        {"the sun's path", [](render::RenderFrame& f) { f.sky.sunDirection.y += 1e-5f; },
-         PictureMotion::Creeping, false},
+         [](render::RenderFrame& f) { f.meshes[0].material.color.g -= 0.001f; }, 2, 24, false},
+        {"a fade of the screen", [](render::RenderFrame& f) { f.screenTint.a += 0.1f; }, 100, 1000,
+         false},
+        {"the sun's path", [](render::RenderFrame& f) { f.sky.sunDirection.y += 1e-5f; }, 1e-6f, 1,
+         false},
         {"a new text",
-         [](render::RenderFrame& f) { std::get<render::UiText>(f.ui[0]).text = "Snow"; },
-         PictureMotion::Still, true},
-        {"an item more", [](render::RenderFrame& f) { f.sprites.emplace_back(); },
-         PictureMotion::Still, true},
+         [](render::RenderFrame& f) { std::get<render::UiText>(f.ui[0]).text = "Snow"; }, 0, 0,
+         true},
+        {"an item more", [](render::RenderFrame& f) { f.sprites.emplace_back(); }, 0, 0, true},
     };
     for (const Case& c : cases) {
         MotionGauge gauge;
         render::RenderFrame frame = scene();
-        EXPECT_EQ(gauge.read(frame, 0, viewport, 0.1).motion, PictureMotion::Still) << c.change;
+        EXPECT_EQ(gauge.read(frame, 0, viewport, 0.1).speed, 0) << c.change;
         c.apply(frame);
         const MotionReading reading = gauge.read(frame, 0, viewport, 0.1);
-        EXPECT_EQ(reading.motion, c.motion) << c.change;
+        EXPECT_GE(reading.speed, c.lowest) << c.change;
+        EXPECT_LE(reading.speed, c.highest) << c.change;
         EXPECT_EQ(reading.changed, c.changed) << c.change;
     }
 }
@@ -66,12 +65,12 @@ TEST(MotionGaugeTest, ParticlesMoveAtTheirOwnSpeedAndStarsAlwaysTwinkle) {
     render::RenderFrame frame = scene();
     frame.particles.emplace_back();
     gauge.read(frame, 100, viewport, 0.1);
-    EXPECT_EQ(gauge.read(frame, 100, viewport, 0.1).motion, PictureMotion::Lively);
-    EXPECT_EQ(gauge.read(frame, 5, viewport, 0.1).motion, PictureMotion::Drifting);
+    EXPECT_EQ(gauge.read(frame, 100, viewport, 0.1).speed, 100);
+    EXPECT_EQ(gauge.read(frame, 5, viewport, 0.1).speed, 5);
     frame.particles.clear();
     frame.sky.sunDirection = glm::vec3(0, -1, 0);
     gauge.read(frame, 0, viewport, 0.1);
-    EXPECT_EQ(gauge.read(frame, 0, viewport, 0.1).motion, PictureMotion::Creeping);
+    EXPECT_EQ(gauge.read(frame, 0, viewport, 0.1).speed, MotionGauge::twinkleSpeed);
 }
 
 } // namespace
