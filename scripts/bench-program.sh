@@ -66,9 +66,9 @@ measure() {
 # export_cost SCENE: the offline export's CPU for one minute of the scene's sound, into $cost.
 export_cost() {
     local start end
-    start=$(awk '{ print $16 + $17 }' /proc/$BASHPID/stat)
+    start=$(awk '{ print $16 + $17 }' /proc/$$/stat)
     taskset -c 0,1 "$program" export "$1" --duration 2m -o "$work/export.wav" >/dev/null 2>&1
-    end=$(awk '{ print $16 + $17 }' /proc/$BASHPID/stat)
+    end=$(awk '{ print $16 + $17 }' /proc/$$/stat)
     rm -f "$work/export.wav"
     cost=$(percent "$end" "$start" 120)
 }

@@ -6,6 +6,7 @@
 #include "platform/backend/desktop/KeepAwake.h"
 #include "platform/backend/desktop/MotionGauge.h"
 #include "platform/backend/desktop/SceneView.h"
+#include "platform/backend/desktop/ScreenWatch.h"
 #include "platform/backend/desktop/SleepInhibitor.h"
 #include "platform/backend/sdl/AudioDevice.h"
 #include "platform/backend/sdl/ScreenshotWriter.h"
@@ -132,6 +133,7 @@ int runDesktop(const DesktopOptions& options) {
         [&mixer](float* out, int frames) { mixer.render(out, static_cast<std::size_t>(frames)); });
     SleepInhibitor inhibitor;
     KeepAwake keepAwake(inhibitor);
+    ScreenWatch screenWatch;
 
     DesktopDevice device;
     SystemClock systemClock;
@@ -208,7 +210,8 @@ int runDesktop(const DesktopOptions& options) {
 
         PacerInput state;
         state.now = wall;
-        state.visible = window->isVisible();
+        screenWatch.poll();
+        state.visible = window->isVisible() && !screenWatch.covered();
         state.input = input;
         state.exposed = window->takeExposed();
         state.forced = device.hasScreenshotRequest();
@@ -258,6 +261,9 @@ int runDesktop(const DesktopOptions& options) {
                       << "screen: "
                       << (options.keepScreenOn ? "kept lit while sound plays"
                                                : "blanks as the desktop's settings say")
+                      << (screenWatch.watching()
+                              ? "; nothing is drawn while the screen saver or lock shows"
+                              : "; no session bus to tell when the screen saver or lock shows")
                       << std::endl;
         }
         ++frames;
