@@ -27,12 +27,15 @@ void MotionGauge::describe(const render::RenderFrame& f, glm::vec2 viewport) {
             probes_.push_back(c[i] * levels);
         }
     };
+    // A point off screen counts as held at the screen's edge: what moves out of sight, or
+    // past the camera, needs no frames of its own.
     const auto onScreen = [&](glm::vec3 world) {
         const glm::vec3 p = render::worldToPixel(f.camera, viewport, world);
-        const bool seen = p.z > 0;
-        probes_.push_back(seen ? p.x : 0);
-        probes_.push_back(seen ? p.y : 0);
-        return glm::vec2(p);
+        const glm::vec2 seen =
+            p.z > 0 ? glm::clamp(glm::vec2(p), glm::vec2(0), viewport) : glm::vec2(0);
+        probes_.push_back(seen.x);
+        probes_.push_back(seen.y);
+        return seen;
     };
     const float focal =
         viewport.y / (2 * std::tan(glm::radians(f.camera.verticalFovDegrees) * 0.5f));

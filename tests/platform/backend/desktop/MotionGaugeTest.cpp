@@ -60,6 +60,17 @@ TEST(MotionGaugeTest, TellsHowFastThePictureChanges) {
     }
 }
 
+TEST(MotionGaugeTest, WhatMovesOutOfSightOrBehindTheCameraNeedsNoFrames) {
+    for (const glm::vec3 from : {glm::vec3(50, 0, -10), glm::vec3(0.5f, 0, 0.2f)}) {
+        MotionGauge gauge;
+        render::RenderFrame frame = scene();
+        frame.meshes[0].world = glm::translate(glm::mat4(1.0f), from);
+        gauge.read(frame, 0, viewport, 0.1);
+        frame.meshes[0].world[3].x += 5;
+        EXPECT_EQ(gauge.read(frame, 0, viewport, 0.1).speed, 0) << from.x;
+    }
+}
+
 TEST(MotionGaugeTest, ParticlesMoveAtTheirOwnSpeedAndStarsAlwaysTwinkle) {
     MotionGauge gauge;
     render::RenderFrame frame = scene();
