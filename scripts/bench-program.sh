@@ -53,24 +53,25 @@ cpu_ticks() {
 }
 percent() { awk -v a="$1" -v b="$2" -v t="$ticks" -v s="$3" 'BEGIN { printf "%5.1f %%", 100 * (a - b) / t / s }'; }
 # measure SECONDS: CPU-seconds per minute over the next SECONDS, as a percentage of one core,
-# into $cost, and the audio thread's share into $audio.
+# into $cost; the audio thread's clock ticks add up in $audio_ticks over $audio_seconds.
 measure() {
     local before after audio_before
     before=$(cpu_ticks)
     audio_before=$(cpu_ticks SDLAudio)
     sleep "$1"
     after=$(cpu_ticks)
-    audio=$(percent "$(cpu_ticks SDLAudio)" "$audio_before" "$1")
+    audio_ticks=$((audio_ticks + $(cpu_ticks SDLAudio) - audio_before))
+    audio_seconds=$((audio_seconds + $1))
     cost=$(percent "$after" "$before" "$1")
 }
 # export_cost SCENE: the offline export's CPU for one minute of the scene's sound, into $cost.
 export_cost() {
     local start end
     start=$(awk '{ print $16 + $17 }' /proc/$$/stat)
-    taskset -c 0,1 "$program" export "$1" --duration 2m -o "$work/export.wav" >/dev/null 2>&1
+    taskset -c 0,1 "$program" export "$1" --duration 5m -o "$work/export.wav" >/dev/null 2>&1
     end=$(awk '{ print $16 + $17 }' /proc/$$/stat)
     rm -f "$work/export.wav"
-    cost=$(percent "$end" "$start" 120)
+    cost=$(percent "$end" "$start" 300)
 }
 status_field() { awk -v f="$1:" '$1 == f { print $2 }' "/proc/$pid/status"; }
 
@@ -104,6 +105,8 @@ printf '%-13s %8s %8s %8s %8s %8s %8s %9s %9s %8s\n' scene shown faded hidden sl
 for entry in "WhiteNoise f" "Drizzle KP_0" "TrainJourney F3"; do
     set -- $entry
     start
+    audio_ticks=0
+    audio_seconds=0
     xdotool key "$2"
     sleep 3
     measure 15
@@ -111,13 +114,13 @@ for entry in "WhiteNoise f" "Drizzle KP_0" "TrainJourney F3"; do
     sleep 5 # past the menu's fade, twenty seconds after the last key
     measure 20
     faded=$cost
-    faded_audio=$audio
     anon=$(status_field RssAnon)
     threads=$(status_field Threads)
     xdotool windowunmap --sync "$window"
     sleep 1
     measure 15
     hidden=$cost
+    audio=$(percent "$audio_ticks" 0 "$audio_seconds") # while the scene plays
     xdotool windowmap --sync "$window"
     xdotool windowfocus --sync "$window" # no window manager gives the focus back
     xdotool key F6
@@ -128,5 +131,5 @@ for entry in "WhiteNoise f" "Drizzle KP_0" "TrainJourney F3"; do
     stop
     export_cost "$1"
     printf '%-13s %8s %8s %8s %8s %8s %8s %6d MB %6d MB %8s\n' "$1" "$shown" "$faded" "$hidden" \
-        "$sleeping" "$faded_audio" "$cost" $((peak / 1024)) $((anon / 1024)) "$threads"
+        "$sleeping" "$audio" "$cost" $((peak / 1024)) $((anon / 1024)) "$threads"
 done

@@ -40,6 +40,7 @@ constexpr double longestFrame = 0.25;
 
 // How long the program may run frames without drawing while it waits for the scene's sound.
 constexpr double startingSeconds = 0.5;
+constexpr std::chrono::milliseconds startingPause{2};
 
 bool anyInput(const sdl::InputFrame& in, const sdl::InputFrame& previous) {
     return in.keysWentDown.any() || in.buttonWentDown[0] || in.buttonWentDown[1] ||
@@ -208,10 +209,13 @@ int runDesktop(const DesktopOptions& options) {
         }
         device.reap();
 
+        // Sound comes first: until the scene's sound plays (a moment after launch, while the
+        // launch scene hands over to the main one), frames run back to back and draw nothing.
+        const bool starting = !firstSound && wall < startingSeconds;
         PacerInput state;
         state.now = wall;
         screenWatch.poll();
-        state.visible = window->isVisible() && !screenWatch.covered();
+        state.visible = !starting && window->isVisible() && !screenWatch.covered();
         state.input = input;
         state.exposed = window->takeExposed();
         state.forced = device.hasScreenshotRequest();
@@ -232,11 +236,8 @@ int runDesktop(const DesktopOptions& options) {
             state.changed = reading.changed;
         }
         const PacerDecision decision = pacer.tick(state);
-        // Sound comes first: until the scene's sound plays (a moment after launch, while the
-        // launch scene hands over to the main one), frames run back to back and draw nothing.
-        const bool starting = !firstSound && wall < startingSeconds;
 
-        if (decision.draw && picture && !starting) {
+        if (decision.draw && picture) {
             if (!renderer) {
                 try {
                     renderer = std::make_unique<gl::Renderer>();
@@ -250,7 +251,7 @@ int runDesktop(const DesktopOptions& options) {
                 sdl::ScreenshotWriter::write(*path, renderer->readFrame());
             }
             window->swap();
-        } else if (!state.visible) {
+        } else if (!state.visible && !starting) {
             device.takeScreenshotRequest(); // nothing on screen to capture
         }
         if (frames == 0 && options.diagnostics) {
@@ -270,11 +271,9 @@ int runDesktop(const DesktopOptions& options) {
         if (device.exitCode() || (options.maxFrames > 0 && frames >= options.maxFrames)) {
             break;
         }
-        if (starting) {
-            continue;
-        }
-        window->waitUntil(start + std::chrono::duration_cast<Clock::duration>(
-                                      std::chrono::duration<double>(decision.nextTick)));
+        window->waitUntil(starting ? Clock::now() + startingPause
+                                   : start + std::chrono::duration_cast<Clock::duration>(
+                                                 std::chrono::duration<double>(decision.nextTick)));
     }
     // Tear the scene down first: destruction hooks run, sounds fade out.
     engine.unloadScene();
