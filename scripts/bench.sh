@@ -18,3 +18,6 @@ if [ -n "${DISPLAY:-}" ]; then
 else
     xvfb-run -a -s '-screen 0 1280x720x24 -noreset' "${render[@]}"
 fi
+
+echo "== whole program: CPU per minute (100 % = one core) on 2 llvmpipe cores, and its memory"
+"$root/scripts/bench-program.sh" "$build/src/nighthush"

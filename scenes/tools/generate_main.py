@@ -984,7 +984,17 @@ def overlays():
     return node("Overlays", clock(), volume, mixer_playing,
                 node("Sepia", components=[comp("SpriteRenderer", screenSpace=True, color=[0.44, 0.3, 0.12, 0.38])], active=False),
                 node("BlackWhite", components=[comp("PostProcessFilter", enabled=False)]),
-                credits, sleep_screen, *timers)
+                credits, sleep_screen, *timers, title_card())
+
+
+def title_card():
+    # The program's title over the first moment of the main scene, whose sound already plays;
+    # it closes itself.
+    return node("TitleCard", components=[
+        panel((0.5, 0.5), (4000, 2000), color=rgba("#0B1A2E"), radius=0),
+        *TITLE_LABELS,
+        comp("SleepActivate", objectToActivate="/Overlays/TitleCard", objectToDeactivate="/Overlays/TitleCard",
+             SecondsActivate=0, SecondsDeactivate=1.2)])
 
 
 # ---------------------------------------------------------------------------------------------
@@ -1140,6 +1150,10 @@ def main_scene():
     }
 
 
+TITLE_LABELS = [label("NightHush", (0.5, 0.55), (600, 80), font=64),
+                label("relaxation and sleep sounds", (0.5, 0.45), (600, 40), font=22, color=(0.8, 0.86, 0.95, 0.85))]
+
+
 def launch_scene():
     return {
         "name": "Launch",
@@ -1147,14 +1161,13 @@ def launch_scene():
         "nodes": [
             node("Camera", components=[comp("Camera", fieldOfView=55)], position=(0, 0, 5), rotation=(0, 180, 0)),
             node("Backdrop", components=[mesh("quad", "Title")], scale=(20, 12, 1)),
-            node("Title", components=[label("NightHush", (0.5, 0.55), (600, 80), font=64),
-                                      label("relaxation and sleep sounds", (0.5, 0.45), (600, 40), font=22,
-                                            color=(0.8, 0.86, 0.95, 0.85))]),
+            node("Title", components=TITLE_LABELS),
             node("Shell", components=[comp("SleepTimeOutNever"), comp("ExitApp"), comp("ScreenshotTaker")]),
-            # The title stays a moment, then the main scene takes its place.
+            # The main scene takes its place at once, so that its sound starts with the program; the
+            # main scene shows the title for a moment.
             node("Hold", node("Go", components=[comp("LoadMain")], active=False),
                  components=[comp("SleepActivate", objectToActivate="/Hold/Go", objectToDeactivate="/Hold/Go",
-                                  SecondsActivate=1.2, SecondsDeactivate=0)]),
+                                  SecondsActivate=0, SecondsDeactivate=0)]),
         ],
     }
 

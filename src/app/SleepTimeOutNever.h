@@ -4,7 +4,8 @@
 
 namespace nh {
 
-// Keeps the screen from dimming for the rest of the run.
+// Asks that the device stay awake for the rest of the run. On the desktop the machine then does
+// not suspend while sound plays; the display still blanks as the desktop's settings say.
 class SleepTimeOutNever final : public ScriptComponent {
 public:
     static constexpr int neverSleep = -1;

@@ -68,8 +68,18 @@ int runCommandLine(int argc, char** argv) {
                  "Living-room mode: the remote's scene picker opens at start (also chosen when a "
                  "game controller is connected and the mouse has not moved)");
     bool diagnostics = false;
-    app.add_flag("--diagnostics", diagnostics, "Report the video and audio drivers in use")
+    app.add_flag("--diagnostics", diagnostics,
+                 "Report the video and audio drivers, keep-awake and the time to first sound")
         ->group("");
+    double dimAfter = 10;
+    app.add_option("--dim-after", dimAfter,
+                   "At night, dim the picture to near black after this many minutes without "
+                   "input; any key or pointer movement brings it back (0: never; default 10)")
+        ->check(CLI::Range(0.0, 1440.0));
+    bool keepScreenOn = false;
+    app.add_flag("--keep-screen-on", keepScreenOn,
+                 "Keep the display from blanking while sound plays (by default only the machine "
+                 "is kept from suspending)");
 
     auto* sim = app.add_subcommand("simulate", "Run a scene file headless and print JSON dumps");
     SimulateOptions so;
@@ -184,6 +194,8 @@ int runCommandLine(int argc, char** argv) {
 #ifdef NH_HAVE_DESKTOP
     DesktopOptions desktop{scenesDir,   fullscreen, maxFrames, std::nullopt,
                            diagnostics, !noRestore, tv};
+    desktop.dimAfterMinutes = dimAfter;
+    desktop.keepScreenOn = keepScreenOn;
     if (!startClock.empty()) {
         desktop.clock = LocalDateTime::parse(startClock);
         if (!desktop.clock) {

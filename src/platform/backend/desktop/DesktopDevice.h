@@ -13,14 +13,17 @@ namespace nh {
 // so the request is only noted here.
 class DesktopDevice final : public Device {
 public:
-    // The window keeps the screen awake for the whole run already.
-    void setSleepTimeout(int) override {}
+    // -1 asks that the device stay awake for the rest of the run; the program keeps the
+    // machine from suspending while sound plays (see KeepAwake).
+    void setSleepTimeout(int seconds) override { keepsAwake_ = seconds < 0; }
     void captureScreenshot(const std::string& path, int) override { screenshot_ = path; }
     void openUri(const std::string& uri) override { opener_.open(uri); }
     void quit(int exitCode) override { exitCode_ = exitCode; }
     bool tvMode() const override { return tv_; }
     void setTvMode(bool tv) { tv_ = tv; }
 
+    bool keepsAwake() const { return keepsAwake_; }
+    bool hasScreenshotRequest() const { return screenshot_.has_value(); }
     std::optional<std::string> takeScreenshotRequest() { return std::exchange(screenshot_, {}); }
     std::optional<int> exitCode() const { return exitCode_; }
     void reap() { opener_.reapFinished(); }
@@ -30,6 +33,7 @@ private:
     std::optional<std::string> screenshot_;
     std::optional<int> exitCode_;
     bool tv_ = false;
+    bool keepsAwake_ = false;
 };
 
 } // namespace nh

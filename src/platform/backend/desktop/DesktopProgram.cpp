@@ -3,14 +3,20 @@
 #include "platform/audio/AudioMixer.h"
 #include "platform/backend/desktop/DesktopDevice.h"
 #include "platform/backend/desktop/DesktopSession.h"
+#include "platform/backend/desktop/FramePacer.h"
+#include "platform/backend/desktop/KeepAwake.h"
+#include "platform/backend/desktop/MotionGauge.h"
 #include "platform/backend/desktop/QuitWatchdog.h"
 #include "platform/backend/desktop/SceneView.h"
 #include "platform/backend/desktop/ScreenNotices.h"
+#include "platform/backend/desktop/ScreenWatch.h"
+#include "platform/backend/desktop/SleepInhibitor.h"
 #include "platform/backend/sdl/AudioDevice.h"
 #include "platform/backend/sdl/Window.h"
 #include "platform/render/Overlay.h"
 #include "platform/render/gl/Renderer.h"
 #include "platform/scene/Engine.h"
+#include "platform/sky/Sky.h"
 #include "platform/sound/SoundBridge.h"
 #include "platform/ui/TouchLayer.h"
 
@@ -19,8 +25,13 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
 #include <random>
+#include <string>
+#include <thread>
+#include <time.h>
+#include <unistd.h>
 
 namespace nh {
 namespace {
@@ -29,15 +40,9 @@ namespace {
 // that fades and motion never jump; timers still follow game time.
 constexpr double longestFrame = 0.25;
 
-// The menu and texts fade away after a while without input, so that only the scene is left
-// on screen at night, and come back on any key or pointer movement.
-constexpr double uiIdleSeconds = 20;
-constexpr double uiFadeSeconds = 2;
-
-// Once the menu has gone, the slow scenes need no more than this; any input brings back the
-// full rate. It halves what the program costs the machine through the night.
-constexpr double activeFrameRate = 60;
-constexpr double restingFrameRate = 30;
+// How long the program may run frames without drawing while it waits for the scene's sound.
+constexpr double startingSeconds = 0.5;
+constexpr std::chrono::milliseconds startingPause{2};
 
 bool anyInput(const sdl::InputFrame& in, const sdl::InputFrame& previous) {
     return in.keysWentDown.any() || in.buttonWentDown[0] || in.buttonWentDown[1] ||
@@ -61,9 +66,50 @@ FrameInput engineInput(const sdl::InputFrame& in) {
     return out;
 }
 
+// Seconds since the process started, from the kernel's record of its start.
+double secondsSinceLaunch() {
+    std::ifstream stat("/proc/self/stat");
+    std::string field;
+    std::getline(stat, field, ')'); // past the command name, which may hold spaces
+    for (int i = 3; i <= 22 && stat >> field; ++i) {
+    }
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    const double started =
+        std::strtod(field.c_str(), nullptr) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9 - started;
+}
+
+// The sleep timer's screen shows while its component is active (found by the name scene files
+// use, as the platform knows no application classes).
+bool sleepScreenShows(Scene& scene) {
+    return std::any_of(scene.components().begin(), scene.components().end(), [](Component* c) {
+        return c->typeName() == "SleepTimer" && c->isActiveAndEnabled();
+    });
+}
+
+bool nightIn(Scene& scene) {
+    const Sky* sky = Sky::current(scene);
+    return !sky || !sky->isDay();
+}
+
+// Software OpenGL starts a rasteriser thread and an idle compute thread for every core; four
+// of each keep up with this program's frame rates, and a setting of the user's own wins.
+void capSoftwareRendererThreads() {
+    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+    setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
+}
+
+PacerSettings pacerSettings(const DesktopOptions& options) {
+    PacerSettings settings;
+    settings.dimAfterSeconds = std::max(0.0, options.dimAfterMinutes * 60);
+    return settings;
+}
+
 } // namespace
 
 int runDesktop(const DesktopOptions& options) {
+    capSoftwareRendererThreads();
     DesktopSession session({options.keepSettings, options.diagnostics}, std::cerr);
     sdl::WindowSettings settings = session.windowSettings(options.fullscreen);
     std::unique_ptr<sdl::Window> window;
@@ -82,14 +128,8 @@ int runDesktop(const DesktopOptions& options) {
                      "set?)\n";
         return 1;
     }
-    std::unique_ptr<gl::Renderer> renderer;
-    try {
-        renderer = std::make_unique<gl::Renderer>();
-    } catch (const std::exception& e) {
-        std::cerr << "nighthush: " << e.what() << '\n';
-        return 1;
-    }
 
+    // Sound comes first: the scene plays while the renderer still compiles its shaders.
     audio::AudioMixer mixer(static_cast<float>(sdl::AudioDevice::sampleRate),
                             std::random_device{}());
     sdl::AudioDevice audioDevice(
@@ -106,11 +146,9 @@ int runDesktop(const DesktopOptions& options) {
         notices.show(std::string("No sound: ") + noSound, 10);
     }
 
-    if (options.diagnostics) {
-        std::cerr << "video driver: " << window->videoDriver() << "\n"
-                  << "OpenGL: " << window->glVersion() << "\n"
-                  << "audio driver: " << audioDevice.driverName() << std::endl;
-    }
+    SleepInhibitor inhibitor;
+    KeepAwake keepAwake(inhibitor);
+    ScreenWatch screenWatch;
 
     DesktopDevice device;
     SystemClock systemClock;
@@ -129,6 +167,9 @@ int runDesktop(const DesktopOptions& options) {
     SoundBridge sound(mixer);
     TouchLayer touch;
     SceneView view;
+    MotionGauge gauge;
+    FramePacer pacer(pacerSettings(options));
+    std::unique_ptr<gl::Renderer> renderer;
     session.begin(engine);
 
     std::vector<std::string> errors;
@@ -143,10 +184,9 @@ int runDesktop(const DesktopOptions& options) {
     const auto start = Clock::now();
     double gameTime = 0;
     double lastWall = 0;
-    double lastInput = 0;
+    std::optional<double> firstSound; // seconds after launch
     sdl::InputFrame previousInput;
     bool pointerUsed = false;
-    float previousPointerX = 0, previousPointerY = 0;
     int frames = 0;
     bool sceneFailed = false; // a requested scene could not be loaded: the run ends with 1
     for (;;) {
@@ -154,38 +194,30 @@ int runDesktop(const DesktopOptions& options) {
         if (in.quitRequested || watchdog.signal() != 0) {
             break;
         }
-        double wall = std::chrono::duration<double>(Clock::now() - start).count();
-        if (frames == 0 || anyInput(in, previousInput)) {
-            lastInput = wall;
-        }
+        const double wall = std::chrono::duration<double>(Clock::now() - start).count();
+        const bool input = frames > 0 && anyInput(in, previousInput);
+        // Living-room mode when asked for, or while a game controller is the only input seen:
+        // the remote's picker opens at the start of the main scene if so.
+        pointerUsed = pointerUsed || (frames > 0 && (in.pointerX != previousInput.pointerX ||
+                                                     in.pointerY != previousInput.pointerY ||
+                                                     in.buttonWentDown[0]));
+        device.setTvMode(options.tv || (window->controllerCount() > 0 && !pointerUsed));
         previousInput = in;
-        float uiOpacity = static_cast<float>(
-            std::clamp(1.0 - (wall - lastInput - uiIdleSeconds) / uiFadeSeconds, 0.0, 1.0));
-        window->setFrameRate(uiOpacity > 0 ? activeFrameRate : restingFrameRate);
-        double dt = frames == 0 ? 1.0 / 60.0 : std::min(wall - lastWall, longestFrame);
+        const double dt = frames == 0 ? 1.0 / 60.0 : std::min(wall - lastWall, longestFrame);
         lastWall = wall;
         if (frames > 0) {
             gameTime += dt;
         }
 
-        // Living-room mode when asked for, or while a game controller is the only input seen:
-        // the remote's picker opens at the start of the main scene if so.
-        pointerUsed = pointerUsed ||
-                      (frames > 0 && (in.pointerX != previousPointerX ||
-                                      in.pointerY != previousPointerY || in.buttonWentDown[0]));
-        previousPointerX = in.pointerX;
-        previousPointerY = in.pointerY;
-        device.setTvMode(options.tv || (window->controllerCount() > 0 && !pointerUsed));
-
-        int width = std::max(1, in.widthPixels), height = std::max(1, in.heightPixels);
+        const int width = std::max(1, in.widthPixels), height = std::max(1, in.heightPixels);
         engine.setScreenSize(width, height);
-        FrameInput input = engineInput(in);
+        FrameInput frameInput = engineInput(in);
         if (Scene* scene = engine.scene()) {
-            touch.apply(*scene, input, width, height);
+            touch.apply(*scene, frameInput, width, height);
         }
-        session.beforeFrame(engine, in, input, wall);
+        session.beforeFrame(engine, in, frameInput, wall);
         Overlay overlay(width, height);
-        engine.frame(input, gameTime, static_cast<float>(dt), &overlay);
+        engine.frame(frameInput, gameTime, static_cast<float>(dt), &overlay);
         session.afterFrame(engine, *window, overlay, wall);
         if (!sceneFailed && !engine.requestErrors().empty()) {
             sceneFailed = true; // the engine has written them to standard error
@@ -194,25 +226,85 @@ int runDesktop(const DesktopOptions& options) {
             }
         }
         notices.draw(overlay, wall);
-        if (Scene* scene = engine.scene()) {
+        Scene* scene = engine.scene();
+        if (scene) {
             sound.sync(*scene, engine.audio());
+        }
+        const bool awake = keepAwake.update(device.keepsAwake(), scene, engine.audio());
+        window->keepScreenOn(options.keepScreenOn && awake);
+        if (!firstSound && scene && KeepAwake::soundPlays(*scene, engine.audio())) {
+            firstSound = secondsSinceLaunch();
+            if (options.diagnostics) {
+                std::cerr << "first sound: " << static_cast<int>(*firstSound * 1000)
+                          << " ms after launch" << std::endl;
+            }
         }
         device.reap();
 
-        if (window->isVisible() && engine.scene()) {
-            renderer->draw(
-                view.build(*engine.scene(), overlay, width, height, engine.time(), uiOpacity),
-                {width, height});
-            session.afterDraw(*renderer, device.takeScreenshotRequest(), uiOpacity <= 0, wall);
-            window->present();
-        } else {
+        // Sound comes first: until the scene's sound plays (a moment after launch, while the
+        // launch scene hands over to the main one), frames run back to back and draw nothing.
+        const bool starting = !firstSound && wall < startingSeconds;
+        PacerInput state;
+        state.now = wall;
+        screenWatch.poll();
+        state.visible = !starting && window->isVisible() && !screenWatch.covered();
+        state.input = input;
+        state.exposed = window->takeExposed();
+        state.forced = device.hasScreenshotRequest();
+        if (scene) {
+            state.sleepScreen = sleepScreenShows(*scene);
+            state.night = nightIn(*scene);
+        }
+        // The picture is described on every watched tick, drawn or not, to tell how it moves.
+        const render::RenderFrame* picture = nullptr;
+        PacerDecision look;
+        if (state.visible && scene) {
+            look = pacer.appearance(state);
+            picture = &view.build(*scene, overlay, width, height, engine.time(), look.uiOpacity,
+                                  look.brightness);
+            const MotionReading reading =
+                gauge.read(*picture, view.particleSpeed(),
+                           {static_cast<float>(width), static_cast<float>(height)}, dt);
+            state.speed = reading.speed;
+            state.changed = reading.changed;
+        }
+        const PacerDecision decision = pacer.tick(state);
+
+        if (decision.draw && picture) {
+            if (!renderer) {
+                try {
+                    renderer = std::make_unique<gl::Renderer>();
+                } catch (const std::exception& e) {
+                    std::cerr << "nighthush: " << e.what() << '\n';
+                    return 1;
+                }
+            }
+            renderer->draw(*picture, {width, height});
+            session.afterDraw(*renderer, device.takeScreenshotRequest(), look.uiOpacity <= 0, wall);
+            window->swap();
+        } else if (!state.visible && !starting) {
             device.takeScreenshotRequest(); // nothing on screen to capture
-            window->idle();
+        }
+        if (frames == 0 && options.diagnostics) {
+            std::cerr << "video driver: " << window->videoDriver() << "\n"
+                      << "OpenGL: " << window->glVersion() << "\n"
+                      << "audio driver: " << audioDevice.driverName() << "\n"
+                      << inhibitor.describe() << "\n"
+                      << "screen: "
+                      << (options.keepScreenOn ? "kept lit while sound plays"
+                                               : "blanks as the desktop's settings say")
+                      << (screenWatch.watching()
+                              ? "; nothing is drawn while the screen saver or lock shows"
+                              : "; no session bus to tell when the screen saver or lock shows")
+                      << std::endl;
         }
         ++frames;
         if (device.exitCode() || (options.maxFrames > 0 && frames >= options.maxFrames)) {
             break;
         }
+        window->waitUntil(starting ? Clock::now() + startingPause
+                                   : start + std::chrono::duration_cast<Clock::duration>(
+                                                 std::chrono::duration<double>(decision.nextTick)));
     }
     session.end(engine, *window);
     const int exitCode = sceneFailed ? 1 : device.exitCode().value_or(0);

@@ -15,6 +15,8 @@ struct DesktopOptions {
     bool diagnostics = false;           // report the video and audio drivers on standard error
     bool keepSettings = true;           // restore and save the settings (volume, window, scene)
     bool tv = false;                    // living-room mode from the start
+    double dimAfterMinutes = 10;        // at night, without input: dim the picture; 0 never
+    bool keepScreenOn = false;          // keep the display from blanking while sound plays
 };
 
 // The program in a window: the launch scene, then "Main", until Escape or the window closes.

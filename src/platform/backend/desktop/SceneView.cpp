@@ -215,7 +215,8 @@ void fadeUi(render::RenderFrame& f, float opacity) {
 } // namespace
 
 const render::RenderFrame& SceneView::build(Scene& scene, const Overlay& overlay, int width,
-                                            int height, float time, float uiOpacity) {
+                                            int height, float time, float uiOpacity,
+                                            float brightness) {
     render::RenderFrame& f = frame_;
     f.meshes.clear();
     f.sprites.clear();
@@ -225,6 +226,7 @@ const render::RenderFrame& SceneView::build(Scene& scene, const Overlay& overlay
     f.screenTint = glm::vec4(0.0f);
     f.blackAndWhite = false;
     f.time = time;
+    particleSpeed_ = 0;
 
     Camera* camera = Camera::main(scene);
     if (camera) {
@@ -232,6 +234,9 @@ const render::RenderFrame& SceneView::build(Scene& scene, const Overlay& overlay
     }
     skyAndAmbient(Sky::current(scene), f);
     const glm::vec2 viewport(static_cast<float>(width), static_cast<float>(height));
+    const float focalPixels =
+        static_cast<float>(height) / (2 * std::tan(glm::radians(f.camera.verticalFovDegrees) / 2));
+    const glm::vec3 forward = render::cameraForward(f.camera);
 
     for (Component* c : scene.components()) {
         if (!c->isActiveAndEnabled()) {
@@ -279,7 +284,10 @@ const render::RenderFrame& SceneView::build(Scene& scene, const Overlay& overlay
             render::ParticleBatch batch;
             batch.look = lookNamed(system->texture);
             batch.particles.reserve(system->particles().size());
+            float screenSpeed = 0;
             for (const auto& p : system->particles()) {
+                const float depth = glm::dot(toGlm(p.position) - f.camera.position, forward);
+                screenSpeed += glm::length(toGlm(p.velocity)) * focalPixels / std::max(depth, 0.5f);
                 // Fade in and out over the first and last fifth of a life.
                 float life = p.lifetime > 0 ? p.age / p.lifetime : 0;
                 float fade = std::min(1.0f, std::min(life, 1.0f - life) * 5.0f);
@@ -294,6 +302,8 @@ const render::RenderFrame& SceneView::build(Scene& scene, const Overlay& overlay
                 }
                 batch.particles.push_back(q);
             }
+            particleSpeed_ =
+                std::max(particleSpeed_, screenSpeed / static_cast<float>(batch.particles.size()));
             f.particles.push_back(std::move(batch));
         } else if (auto* text = dynamic_cast<TextLabel*>(c)) {
             render::UiText t;
@@ -357,6 +367,13 @@ const render::RenderFrame& SceneView::build(Scene& scene, const Overlay& overlay
     }
     if (uiOpacity < 1) {
         fadeUi(f, std::max(0.0f, uiOpacity));
+    }
+    if (brightness < 1) {
+        render::UiPanel dark;
+        dark.rect = {0, 0, static_cast<float>(width), static_cast<float>(height)};
+        dark.color = {0, 0, 0, 1 - std::max(0.0f, brightness)};
+        dark.cornerRadius = 0;
+        f.ui.emplace_back(dark);
     }
     return f;
 }

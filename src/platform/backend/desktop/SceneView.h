@@ -12,12 +12,17 @@ class Overlay;
 // every node active in the hierarchy.
 class SceneView {
 public:
-    // uiOpacity fades the on-screen controls and texts as a whole (0 hidden, 1 as authored).
+    // uiOpacity fades the on-screen controls and texts as a whole (0 hidden, 1 as authored);
+    // brightness darkens the whole picture, interface included (1 as the scene shows it).
     const render::RenderFrame& build(Scene& scene, const Overlay& overlay, int width, int height,
-                                     float time, float uiOpacity = 1);
+                                     float time, float uiOpacity = 1, float brightness = 1);
+    // How fast the particles of the last frame built cross the screen: the fastest system's
+    // mean, in pixels per second.
+    float particleSpeed() const { return particleSpeed_; }
 
 private:
     render::RenderFrame frame_; // reused: its vectors keep their capacity between frames
+    float particleSpeed_ = 0;
 };
 
 } // namespace nh

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <epoxy/gl.h>
 #include <stdexcept>
+#include <thread>
 
 namespace nh::sdl {
 namespace {
@@ -15,11 +16,12 @@ std::runtime_error failure(const char* what) {
     return std::runtime_error(std::string(what) + ": " + SDL_GetError());
 }
 
-// Must run before video starts: the inhibition request is made with these names.
+// Must run before video starts: SDL would otherwise hold the screensaver off from the start.
+// An inhibition asked for later (keepScreenOn) is made with these names.
 void nameTheApplication() {
     SDL_SetHint(SDL_HINT_APP_NAME, "NightHush");
     SDL_SetHint(SDL_HINT_SCREENSAVER_INHIBIT_ACTIVITY_NAME, "Playing ambient sound");
-    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
 }
 
@@ -181,7 +183,6 @@ Window::Window(const WindowSettings& settings) : limiter_(settings.framesPerSeco
     SDL_GL_MakeCurrent(window_, context_);
     // Vsync where the display has it; the limiter paces frames either way.
     SDL_GL_SetSwapInterval(1);
-    SDL_DisableScreenSaver();
 }
 
 Window::~Window() {
@@ -194,6 +195,18 @@ const InputFrame& Window::pumpEvents() {
     input_.beginFrame(metrics());
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_WINDOWEVENT) {
+            switch (event.window.event) {
+            case SDL_WINDOWEVENT_EXPOSED:
+            case SDL_WINDOWEVENT_SHOWN:
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                exposed_ = true;
+                break;
+            default:
+                break;
+            }
+        }
         controllers_.handle(event);
         input_.handle(event);
     }
@@ -207,6 +220,21 @@ const InputFrame& Window::pumpEvents() {
 void Window::present() {
     SDL_GL_SwapWindow(window_);
     limiter_.waitForNextFrame();
+}
+
+void Window::waitUntil(std::chrono::steady_clock::time_point deadline) {
+    std::this_thread::sleep_until(deadline);
+}
+
+void Window::keepScreenOn(bool on) {
+    if (on != screenKeptOn_) {
+        screenKeptOn_ = on;
+        if (on) {
+            SDL_DisableScreenSaver();
+        } else {
+            SDL_EnableScreenSaver();
+        }
+    }
 }
 
 bool Window::isVisible() const {

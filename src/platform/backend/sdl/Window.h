@@ -5,7 +5,9 @@
 #include "platform/backend/sdl/InputMapper.h"
 
 #include <SDL.h>
+#include <chrono>
 #include <string>
+#include <utility>
 
 namespace nh::sdl {
 
@@ -18,8 +20,8 @@ struct WindowSettings {
 };
 
 // The application window with an OpenGL 3.3 core context, its event pump and frame pacing.
-// Creating it also keeps the screen awake for the run (SDL inhibits the screensaver, under
-// the application's name, when video starts).
+// The display may blank and lock as the desktop's settings say, unless keepScreenOn() asks
+// otherwise (SDL then inhibits the screensaver under the application's name).
 class Window {
 public:
     explicit Window(const WindowSettings& settings = {}); // Throws std::runtime_error
@@ -29,13 +31,20 @@ public:
 
     const InputFrame& pumpEvents(); // Once per frame, before the frame's logic
 
-    // Swaps the drawn frame onto the screen, then sleeps out the rest of the frame.
+    // Swaps the drawn frame onto the screen, then sleeps out the rest of the frame at the
+    // settings' fixed rate.
     void present();
-    // For frames that draw nothing (minimised, hidden): keeps the pace without swapping.
-    void idle() { limiter_.waitForNextFrame(); }
+    // Swaps the drawn frame onto the screen; the caller paces its own frames.
+    void swap() { SDL_GL_SwapWindow(window_); }
+    // Sleeps until the deadline (a loop that chooses its own pace).
+    void waitUntil(std::chrono::steady_clock::time_point deadline);
 
     bool isVisible() const; // false while minimised or hidden: skip drawing, keep running
-    void setFrameRate(double framesPerSecond) { limiter_.setFramesPerSecond(framesPerSecond); }
+    // Since the last call: the window system lost what the window showed (exposed, shown,
+    // resized), so the next frame must be drawn.
+    bool takeExposed() { return std::exchange(exposed_, false); }
+    // Whether the display stays lit (the screensaver held off) or blanks as the desktop says.
+    void keepScreenOn(bool on);
     WindowMetrics metrics() const;
     void setFullscreen(bool fullscreen);
     bool isFullscreen() const;
@@ -49,6 +58,8 @@ private:
     InputMapper input_;
     GameControllers controllers_;
     FrameLimiter limiter_;
+    bool exposed_ = true;
+    bool screenKeptOn_ = false;
 };
 
 } // namespace nh::sdl

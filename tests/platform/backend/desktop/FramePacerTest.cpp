@@ -1,0 +1,162 @@
+#include "platform/backend/desktop/FramePacer.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace nh {
+namespace {
+
+PacerSettings settings() {
+    PacerSettings s;
+    s.dimAfterSeconds = 60;
+    return s;
+}
+
+// Runs the pacer as the program loop does, each tick at the time it asked for, and counts the
+// frames drawn during [from, to) seconds. `state` sets what a tick sees at a time.
+struct PacedLoop {
+    FramePacer pacer{settings()};
+    double now = 0;
+    PacerDecision last;
+
+    int framesBetween(double from, double to, const std::function<void(PacerInput&)>& state) {
+        int frames = 0;
+        while (now < to) {
+            PacerInput in;
+            in.now = now;
+            state(in);
+            last = pacer.tick(in);
+            if (last.draw && now >= from) {
+                ++frames;
+            }
+            EXPECT_GT(last.nextTick, now);
+            now = last.nextTick;
+        }
+        return frames;
+    }
+};
+
+struct Case {
+    const char* state;
+    std::function<void(PacerInput&)> apply;
+    int lowest, highest; // frames per second, after the first ten seconds
+};
+
+TEST(FramePacerTest, DrawsAsOftenAsWhatTheWindowShowsNeeds) {
+    const auto moving = [](float speed) { return [speed](PacerInput& in) { in.speed = speed; }; };
+    const std::vector<Case> cases{
+        // The menu is shown for the first twenty seconds after the last input.
+        {"menu shown, rain", moving(600), 29, 31},
+        {"a slow drift, 15 pixels a second", moving(15), 9, 11},
+        {"the sky's day", moving(0.05f), 1, 1},
+        {"still scene", moving(0), 0, 0},
+        {"hidden window",
+         [](PacerInput& in) {
+             in.speed = 600;
+             in.visible = false;
+         },
+         0, 0},
+        {"sleep screen",
+         [](PacerInput& in) {
+             in.speed = 600;
+             in.changed = true;
+             in.sleepScreen = true;
+         },
+         0, 0},
+    };
+    for (const Case& c : cases) {
+        PacedLoop run;
+        run.framesBetween(0, 10, c.apply);
+        const int frames = run.framesBetween(10, 15, c.apply);
+        EXPECT_GE(frames, c.lowest * 5 - 1) << c.state;
+        EXPECT_LE(frames, c.highest * 5 + 1) << c.state;
+    }
+}
+
+TEST(FramePacerTest, TheMenuFadesAndTheNightDimsWithoutInputAndInputBringsBoth) {
+    PacedLoop run;
+    const auto lively = [](PacerInput& in) { in.speed = 600; };
+    EXPECT_NEAR(run.framesBetween(0, 19, lively), 19 * 30, 2);
+    EXPECT_FLOAT_EQ(run.last.uiOpacity, 1.0f);
+    // After the fade the scene keeps its rate.
+    EXPECT_GE(run.framesBetween(25, 30, lively), 5 * 29);
+    EXPECT_FLOAT_EQ(run.last.uiOpacity, 0.0f);
+    EXPECT_FLOAT_EQ(run.last.brightness, 1.0f);
+    // A minute without input at night: near black at the lowest rate.
+    EXPECT_LE(run.framesBetween(70, 80, lively), 10 * 1 + 1);
+    EXPECT_FLOAT_EQ(run.last.brightness, run.pacer.settings().dimLevel);
+    // Any input: drawn at once, full brightness, the menu back.
+    PacerInput in;
+    in.now = run.now;
+    in.input = true;
+    in.speed = 600;
+    const PacerDecision woken = run.pacer.tick(in);
+    EXPECT_TRUE(woken.draw);
+    EXPECT_FLOAT_EQ(woken.brightness, 1.0f);
+    EXPECT_FLOAT_EQ(woken.uiOpacity, 1.0f);
+}
+
+TEST(FramePacerTest, DaylightIsNeverDimmed) {
+    PacedLoop run;
+    run.framesBetween(0, 120, [](PacerInput& in) { in.night = false; });
+    EXPECT_FLOAT_EQ(run.last.brightness, 1.0f);
+}
+
+TEST(FramePacerTest, StillPicturesAreDrawnOnlyWhenSomethingChanges) {
+    PacedLoop run;
+    run.framesBetween(0, 30, [](PacerInput&) {}); // past the menu's fade
+    // One change: one frame, and at once.
+    EXPECT_EQ(run.framesBetween(30, 35, [&](PacerInput& in) { in.changed = in.now < 30.01; }), 1);
+    // The window system lost the picture: drawn again.
+    EXPECT_EQ(run.framesBetween(35, 40, [&](PacerInput& in) { in.exposed = in.now < 35.01; }), 1);
+    // A screenshot needs a frame even of a still picture.
+    EXPECT_EQ(run.framesBetween(40, 45, [&](PacerInput& in) { in.forced = in.now < 40.01; }), 1);
+    // A motion that stops leaves its last step drawn.
+    run.framesBetween(45, 46, [](PacerInput& in) { in.speed = 10; });
+    EXPECT_EQ(run.framesBetween(46, 50, [](PacerInput&) {}), 1);
+}
+
+TEST(FramePacerTest, HiddenOrSleepingTheEngineStillTicks) {
+    for (const auto& state : std::vector<std::function<void(PacerInput&)>>{
+             [](PacerInput& in) { in.visible = false; },
+             [](PacerInput& in) { in.sleepScreen = true; }}) {
+        PacedLoop run;
+        run.framesBetween(0, 30, state);
+        const double before = run.now;
+        int ticks = 0;
+        while (run.now < before + 10) {
+            PacerInput in;
+            in.now = run.now;
+            state(in);
+            run.now = run.pacer.tick(in).nextTick;
+            ++ticks;
+        }
+        EXPECT_GE(ticks, 10 * 9);
+        EXPECT_LE(ticks, 10 * 11);
+    }
+}
+
+TEST(FramePacerTest, TheSleepScreenIsDrawnOnceAndAgainForInputOrExposure) {
+    PacedLoop run;
+    const auto sleeping = [](PacerInput& in) {
+        in.sleepScreen = true;
+        in.speed = 600; // the last fade of the scene behind it
+    };
+    run.framesBetween(0, 30, [](PacerInput& in) { in.speed = 600; });
+    EXPECT_EQ(run.framesBetween(30, 60, sleeping), 1);
+    EXPECT_EQ(run.framesBetween(60, 61,
+                                [&](PacerInput& in) {
+                                    sleeping(in);
+                                    in.exposed = in.now < 60.01;
+                                }),
+              1);
+    // Back from a hidden window: drawn again.
+    run.framesBetween(61, 62, [&](PacerInput& in) {
+        sleeping(in);
+        in.visible = false;
+    });
+    EXPECT_EQ(run.framesBetween(62, 63, sleeping), 1);
+}
+
+} // namespace
+} // namespace nh
