@@ -29,10 +29,14 @@ grep -qF "$work/scenes/Main.json:2:12: a node's \"name\" must be a string, not a
 [ "$(grep -c "no sound device could be opened" "$work/stderr")" -eq 1 ] ||
     fail "a missing sound device was not said once: $(cat "$work/stderr")"
 # The error stands in the window's top left corner, in a colour the title card does not have.
-sleep 0.5
-window=$(xdotool search --name '^NightHush$' | head -1)
-import -window "$window" corner.png
-red=$(convert corner.png -crop 1240x60+0+40 -channel R -separate -format '%[fx:maxima]' info:)
+# The first picture may take a moment (the renderer starts after the sound would have).
+window=$(xdotool search --sync --name '^NightHush$' | head -1)
+for _ in $(seq 50); do
+    import -window "$window" corner.png
+    red=$(convert corner.png -crop 1240x60+0+40 -channel R -separate -format '%[fx:maxima]' info:)
+    awk -v r="$red" 'BEGIN { exit !(r > 0.8) }' && break
+    sleep 0.1
+done
 awk -v r="$red" 'BEGIN { exit !(r > 0.8) }' || fail "the error is not shown in the window (red $red)"
 terminate
 [ "$status" -eq 1 ] || fail "a run whose Main.json is broken ended with status $status, not 1"
