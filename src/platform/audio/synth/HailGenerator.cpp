@@ -5,7 +5,7 @@
 namespace nh::audio {
 
 void HailGenerator::onPrepare() {
-    rain_.prepare(sampleRate());
+    rain_.prepare(sampleRate(), controlRate());
     collisions_.prepare(sampleRate());
     clicks_.prepare(sampleRate());
     resonances_.prepare(sampleRate());
