@@ -3,8 +3,8 @@
 #include "platform/audio/synth/Biquad.h"
 #include "platform/audio/synth/BurstBank.h"
 #include "platform/audio/synth/Generator.h"
+#include "platform/audio/synth/GustingWind.h"
 #include "platform/audio/synth/PoissonClock.h"
-#include "platform/audio/synth/WindLayer.h"
 
 namespace nh::audio {
 
@@ -19,7 +19,7 @@ protected:
 
 private:
     Pcg32 random_;
-    WindLayer wind_;
+    GustingWind wind_;
     PoissonClock ticks_;
     BurstBank ice_;
     ColouredNoise hissNoiseLeft_, hissNoiseRight_;
