@@ -9,7 +9,7 @@
 namespace nh::audio {
 
 namespace {
-constexpr float kReferenceSpeed = 10.0f; // m/s: the speed at which the layer gains are 1
+constexpr float kReferenceSpeed = 20.0f; // m/s: the speed at which the layer gains are 1
 // Aeolian tone of a wire or twig: f = 0.2 v / d, for three obstacle diameters (m).
 constexpr std::array<float, 4> kObstacleDiameters = {0.0015f, 0.003f, 0.006f, 0.012f};
 } // namespace
@@ -72,9 +72,9 @@ float GustingWind::control(float intensity) {
     const float centre = std::clamp(140.0f + 14.0f * speed, 150.0f, 700.0f);
     channels_[0].rush.setBandpass(centre, 0.6f, sampleRate_);
     channels_[1].rush.setBandpass(centre * 1.06f, 0.6f, sampleRate_);
-    rushGain_ = 0.9f * relative * std::sqrt(relative);
-    rumbleGain_ = 0.35f * std::pow(relative, 1.3f);
-    hissGain_ = 0.02f * std::min(relative, 1.2f);
+    rushGain_ = 0.22f * relative * std::sqrt(relative);
+    rumbleGain_ = 0.09f * std::pow(relative, 1.3f);
+    hissGain_ = 0.005f * std::min(relative, 1.2f);
     const float drift = whistleDrift_.advance(random_);
     for (std::size_t i = 0; i < kWhistles; ++i) {
         const float pitch = 0.2f * speed / kObstacleDiameters[i] * (1.0f + 0.05f * drift);
@@ -82,7 +82,7 @@ float GustingWind::control(float intensity) {
         // Each obstacle whistles while its tone lies where vortices shed cleanly; faster air
         // hands the tone on to larger obstacles.
         const float clean = fadeIn(pitch, 120.0f, 250.0f) * (1.0f - fadeIn(pitch, 700.0f, 1100.0f));
-        whistleGains_[i] = 3.0f * clean * std::pow(relative, 1.2f) * (0.5f + lift);
+        whistleGains_[i] = 0.75f * clean * std::pow(relative, 1.2f) * (0.5f + lift);
     }
     return lift;
 }
