@@ -21,6 +21,9 @@ void SeaGenerator::onPrepare() {
     swellFilter_.setLowpass(120.0f, 0.7f, sampleRate());
     fizzClock_.prepare(sampleRate());
     fizz_.prepare(0.02f, sampleRate());
+    for (OnePole& smoothing : fizzSmoothing_) {
+        smoothing.setCutoff(120.0f, sampleRate());
+    }
 }
 
 void SeaGenerator::arrive(Wave& wave) {
@@ -45,6 +48,9 @@ void SeaGenerator::onReset(std::uint64_t seed) {
     brown_.reset();
     swellFilter_.clear();
     fizz_.clear();
+    for (OnePole& smoothing : fizzSmoothing_) {
+        smoothing.reset();
+    }
     // Start in the middle of a wave, so that the first second is not silent.
     nextWave_ = 1;
     arrive(waves_[0]);
@@ -107,7 +113,9 @@ void SeaGenerator::onRender(float* out, std::size_t frames) {
         const float swell = swellGain_ * swellFilter_.process(brown_.next(random_));
         for (std::size_t side = 0; side < 2; ++side) {
             const float pink = pinkFloor_[side].process(pink_[side].next(random_));
-            const float grain = side == 0 ? fizz_.left() : fizz_.right();
+            // Each burst swells over a few milliseconds: foam fizzes, it does not click.
+            const float grain =
+                fizzSmoothing_[side].lowpass(side == 0 ? fizz_.left() : fizz_.right());
             float sample = swell + 0.12f * hissGain_[side] * (0.2f + grain) *
                                        hissFilter_[side].process(random_.bipolar());
             for (Wave& wave : waves_) {

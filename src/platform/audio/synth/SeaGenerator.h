@@ -3,6 +3,7 @@
 #include "platform/audio/synth/Biquad.h"
 #include "platform/audio/synth/ColouredNoise.h"
 #include "platform/audio/synth/Generator.h"
+#include "platform/audio/synth/OnePole.h"
 #include "platform/audio/synth/Panner.h"
 #include "platform/audio/synth/PoissonClock.h"
 #include "platform/audio/synth/blocks/ImpactBus.h"
@@ -53,6 +54,7 @@ private:
     Biquad swellFilter_;
     PoissonClock fizzClock_;
     ImpactBus fizz_;
+    std::array<OnePole, 2> fizzSmoothing_;
     std::array<float, 2> hissGain_{};
     float swellGain_ = 0.0f;
 };
