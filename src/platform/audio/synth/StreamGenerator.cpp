@@ -18,7 +18,6 @@ void StreamGenerator::onPrepare() {
 
 void StreamGenerator::onReset(std::uint64_t seed) {
     random_.reseed(seed, 0x73747265ULL);
-    bubbles_.reset(random_);
     clustering_.reset(random_);
     gurgleDrift_.reset(random_);
     flowDrift_.reset(random_);
@@ -29,6 +28,7 @@ void StreamGenerator::onReset(std::uint64_t seed) {
     }
     splashes_.clear();
     onControl();
+    bubbles_.reset(random_);
     splashClock_.reset(random_);
 }
 
