@@ -2,25 +2,21 @@
 
 #include "platform/audio/synth/Decibels.h"
 
-#include <initializer_list>
-
 namespace nh::audio {
 
 namespace {
-// Roar, splash and spray levels.
-constexpr std::array<float, 3> kBandLevelsDb = {-13.0f, -6.0f, -36.0f};
+// Roar and splash levels.
+constexpr std::array<float, 2> kBandLevelsDb = {-7.0f, -6.0f};
 } // namespace
 
 void WaterfallGenerator::onPrepare() {
     for (std::size_t side = 0; side < 2; ++side) {
         Channel& channel = channels_[side];
         const float detune = side == 0 ? 1.0f : 1.06f;
-        channel.pink.prepare(ColouredNoise::Colour::Pink, sampleRate());
-        channel.roar.setBandpass(320.0f * detune, 1.2f, sampleRate());
+        channel.roar.setBandpass(380.0f * detune, 0.9f, sampleRate());
         channel.splash.setBandpass(1300.0f * detune, 1.0f, sampleRate());
-        channel.spray.setHighpass(4500.0f, 0.7f, sampleRate());
     }
-    const std::array<float, kBands> periods = {11.0f, 7.0f, 4.0f};
+    const std::array<float, kBands> periods = {11.0f, 7.0f};
     for (std::size_t band = 0; band < kBands; ++band) {
         drifts_[band].prepare(periods[band], controlRate());
     }
@@ -29,17 +25,16 @@ void WaterfallGenerator::onPrepare() {
     strikes_.prepare(0.015f, sampleRate());
     bubbles_.prepare(sampleRate());
     bubbles_.setSizes({.smallest = 0.65f, .largest = 5.0f, .skew = 1.3f});
-    bubbles_.setRate(900.0f);
+    bubbles_.setRate(600.0f);
+    bubbles_.setLongestRing(0.05f);
     bubbles_.setLevel(0.05f);
 }
 
 void WaterfallGenerator::onReset(std::uint64_t seed) {
     random_.reseed(seed, 0x66616c6cULL);
     for (Channel& channel : channels_) {
-        channel.pink.reset();
-        for (Biquad* filter : {&channel.roar, &channel.splash, &channel.spray}) {
-            filter->clear();
-        }
+        channel.roar.clear();
+        channel.splash.clear();
     }
     for (SlowDrift& drift : drifts_) {
         drift.reset(random_);
@@ -67,12 +62,10 @@ void WaterfallGenerator::onRender(float* out, std::size_t frames) {
         for (std::size_t side = 0; side < 2; ++side) {
             Channel& channel = channels_[side];
             const float white = random_.bipolar();
-            const float pink = channel.pink.next(random_);
-            const float sample = gains_[0] * channel.roar.process(pink) +
+            const float sample = gains_[0] * channel.roar.process(white) +
                                  gains_[1] *
                                      (0.8f + (side == 0 ? strikes_.left() : strikes_.right())) *
-                                     channel.splash.process(white) +
-                                 gains_[2] * channel.spray.process(white);
+                                     channel.splash.process(white);
             out[2 * i + side] = sample + (side == 0 ? left : right);
         }
         strikes_.advance();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/audio/synth/Biquad.h"
-#include "platform/audio/synth/ColouredNoise.h"
 #include "platform/audio/synth/Generator.h"
 #include "platform/audio/synth/SlowDrift.h"
 #include "platform/audio/synth/blocks/BubblePopulation.h"
@@ -12,9 +11,9 @@
 namespace nh::audio {
 
 // A waterfall: the falling sheet breaks into countless drops that strike the pool (a dense splash
-// band at 0.6-2.5 kHz), plunge with a low roar, throw up spray, and entrain a dense population of
-// bubbles (0.6-5 mm, Minnaert 0.65-5 kHz) that seethes through it all. Each part drifts slowly by
-// a decibel or two as the flow shifts.
+// band at 0.6-2.5 kHz), plunge with a low roar, and entrain a dense population of bubbles (0.6-5
+// mm, Minnaert 0.65-5 kHz) that seethes through it all. Each part drifts slowly by a decibel or two
+// as the flow shifts.
 class WaterfallGenerator final : public Generator {
 protected:
     void onPrepare() override;
@@ -24,10 +23,9 @@ protected:
 
 private:
     struct Channel {
-        ColouredNoise pink;
-        Biquad roar, splash, spray;
+        Biquad roar, splash;
     };
-    static constexpr std::size_t kBands = 3;
+    static constexpr std::size_t kBands = 2;
 
     Pcg32 random_;
     std::array<Channel, 2> channels_;

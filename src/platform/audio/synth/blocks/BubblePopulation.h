@@ -33,6 +33,8 @@ public:
     void setRate(float bubblesPerSecond) { clock_.setRate(bubblesPerSecond); }
     void setLevel(float amplitude) { level_ = amplitude; }
     void setSpread(float width) { spread_ = width; }
+    // Caps the ring of the largest bubbles (a dense population would otherwise fill the bank).
+    void setLongestRing(float seconds) { maxRing_ = seconds; }
 
     // Minnaert resonance of a bubble of `radiusMm`, in Hz.
     static float minnaertFrequency(float radiusMm) { return 3260.0f / radiusMm; }
@@ -51,7 +53,7 @@ public:
             bank_.trigger({.frequency = minnaertFrequency(radius),
                            .rise = random.range(1.05f, 1.5f),
                            .amplitude = level_ * random.logRange(0.15f, 1.0f),
-                           .decay = std::min(ringTime(radius), 0.12f),
+                           .decay = std::min(ringTime(radius), maxRing_),
                            .pan = random.range(-spread_, spread_)});
         }
         bank_.process(left, right);
@@ -63,6 +65,7 @@ private:
     Sizes sizes_;
     float level_ = 0.05f;
     float spread_ = 0.9f;
+    float maxRing_ = 0.12f;
 };
 
 } // namespace nh::audio

@@ -21,14 +21,23 @@ public:
         right_ += amplitude * panner.right;
     }
 
+    void add(float left, float right) {
+        left_ += left;
+        right_ += right;
+    }
+
     float left() const { return left_; }
     float right() const { return right_; }
+    // Flushes to zero well above the denormal range, which a sparse texture would otherwise
+    // spend long stretches in where the audio thread's flush-to-zero is not set.
     void advance() {
-        left_ *= factor_;
-        right_ *= factor_;
+        left_ = std::fabs(left_) < kSilence ? 0.0f : left_ * factor_;
+        right_ = std::fabs(right_) < kSilence ? 0.0f : right_ * factor_;
     }
 
 private:
+    static constexpr float kSilence = 1e-12f;
+
     float factor_ = 0.0f;
     float left_ = 0.0f;
     float right_ = 0.0f;
