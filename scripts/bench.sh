@@ -8,7 +8,7 @@ build="${1:-$root/build/test}"
 echo "== engine: one frame of the menu's key polling and transform writes"
 "$build/bench/EngineBench" --benchmark_min_time=0.5
 
-echo "== sound: CPU per second of audio for every scene and a six-layer mix"
+echo "== sound: CPU per second of audio for every scene and a six-layer mix, then CPU-s per hour"
 "$build/bench/AudioBench"
 
 echo "== renderer: 5,000 particles and the black-and-white pass at 1280x720 on 2 llvmpipe threads"

@@ -22,7 +22,11 @@ public:
         reset();
     }
 
-    void reset() { b0_ = b1_ = b2_ = b3_ = b4_ = b5_ = b6_ = brown_ = 0.0f; }
+    void reset() {
+        fast_ = Lanes{};
+        slow_ = Lanes{};
+        brown_ = 0.0f;
+    }
 
     float next(Pcg32& random) {
         const float white = random.bipolar();
@@ -32,27 +36,38 @@ public:
         case Colour::Pink:
             return pink(white);
         case Colour::Brown:
-            brown_ = leak_ * brown_ + brownGain_ * white;
-            return brown_;
+            return brown(white);
         }
         return white;
     }
 
-private:
+    // The filters alone, for callers that draw the white input themselves and know the colour.
+    float brown(float white) {
+        brown_ = leak_ * brown_ + brownGain_ * white;
+        return brown_;
+    }
+    // Kellet's seven states b0..b6, four and three to a vector register: the same arithmetic as
+    // the scalar recurrences at a third of the instructions. Lane 2 of the slow half holds b6, the
+    // white input delayed by one sample (pole 0).
     float pink(float white) {
-        b0_ = 0.99886f * b0_ + white * 0.0555179f;
-        b1_ = 0.99332f * b1_ + white * 0.0750759f;
-        b2_ = 0.96900f * b2_ + white * 0.1538520f;
-        b3_ = 0.86650f * b3_ + white * 0.3104856f;
-        b4_ = 0.55000f * b4_ + white * 0.5329522f;
-        b5_ = -0.7616f * b5_ - white * 0.0168980f;
-        const float out = b0_ + b1_ + b2_ + b3_ + b4_ + b5_ + b6_ + white * 0.5362f;
-        b6_ = white * 0.115926f;
+        static constexpr Lanes kFastPoles = {0.99886f, 0.99332f, 0.96900f, 0.86650f};
+        static constexpr Lanes kFastGains = {0.0555179f, 0.0750759f, 0.1538520f, 0.3104856f};
+        static constexpr Lanes kSlowPoles = {0.55000f, -0.7616f, 0.0f, 0.0f};
+        static constexpr Lanes kSlowGains = {0.5329522f, -0.0168980f, 0.115926f, 0.0f};
+        const float delayed = slow_[2];
+        fast_ = kFastPoles * fast_ + kFastGains * white;
+        slow_ = kSlowPoles * slow_ + kSlowGains * white;
+        const Lanes sum = fast_ + slow_;
+        const float out =
+            sum[0] + sum[1] + sum[3] + (sum[2] - slow_[2] + delayed) + white * 0.5362f;
         return out * 0.2f; // brings the sum back to roughly the white level
     }
 
+private:
+    using Lanes = float __attribute__((vector_size(16)));
+
     Colour colour_ = Colour::White;
-    float b0_ = 0, b1_ = 0, b2_ = 0, b3_ = 0, b4_ = 0, b5_ = 0, b6_ = 0;
+    Lanes fast_{}, slow_{};
     float leak_ = 0.0f;
     float brownGain_ = 0.0f;
     float brown_ = 0.0f;

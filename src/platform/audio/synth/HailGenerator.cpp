@@ -2,56 +2,107 @@
 
 #include "platform/audio/synth/Decibels.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace nh::audio {
 
+namespace {
+constexpr float kSmallestStone = 5.0f; // mm
+constexpr float kLargestStone = 40.0f;
+constexpr float kMetalShare = 0.12f;
+constexpr float kPavedShare = 0.5f;
+} // namespace
+
 void HailGenerator::onPrepare() {
-    rain_.prepare(sampleRate());
-    collisions_.prepare(sampleRate());
-    clicks_.prepare(sampleRate());
-    resonances_.prepare(sampleRate());
+    rain_.prepare(sampleRate(), controlRate());
+    stones_.prepare(sampleRate());
+    cracks_.prepare(0.0025f, sampleRate());
+    knocks_.prepare(0.012f, sampleRate());
+    for (std::size_t side = 0; side < 2; ++side) {
+        const float detune = side == 0 ? 1.0f : 1.07f;
+        crackTone_[side].setBandpass(3600.0f * detune, 0.8f, sampleRate());
+        knockTone_[side].setBandpass(900.0f * detune, 1.2f, sampleRate());
+    }
+    rings_.prepare(sampleRate());
+    // Room for the longest chain of bounces: 0.16 s, then two of at most 0.08 s.
+    pending_.assign(static_cast<std::size_t>(0.35f * sampleRate()) + 1, Pending{});
 }
 
 void HailGenerator::onReset(std::uint64_t seed) {
     random_.reseed(seed, 0x6861696cULL);
     rain_.reset(seed + 1);
-    clicks_.clear();
-    resonances_.clear();
+    std::fill(pending_.begin(), pending_.end(), Pending{});
+    now_ = 0;
+    cracks_.clear();
+    knocks_.clear();
+    for (std::size_t side = 0; side < 2; ++side) {
+        crackTone_[side].clear();
+        knockTone_[side].clear();
+    }
+    rings_.clear();
     onControl();
-    collisions_.reset(random_);
+    stones_.reset(random_);
 }
 
 void HailGenerator::onControl() {
-    collisions_.setRate(logInterpolate(5.0f, 1000.0f, intensity()));
-    stoneGain_ = gainBetween(-12.0f, -16.0f, intensity());
-    rain_.control(0.5f * intensity());
-    rainGain_ = 1.0f;
+    const float level = intensity();
+    stones_.setRate(logInterpolate(8.0f, 700.0f, level));
+    // Stronger storms carry larger stones.
+    sizeScale_ = 3.0f + 9.0f * level;
+    stoneGain_ = gainBetween(0.0f, -14.0f, level);
+    rain_.control(0.5f * level);
 }
 
-void HailGenerator::collide() {
-    const float amplitude = stoneGain_ * random_.logRange(0.1f, 1.0f);
-    const float pan = random_.range(-0.9f, 0.9f);
-    clicks_.trigger({.amplitude = amplitude,
-                     .attack = 0.0f,
-                     .decay = random_.range(0.0004f, 0.0015f),
-                     .centre = random_.range(2500.0f, 7000.0f),
-                     .q = 0.8f,
-                     .pan = pan});
-    // In a storm the quieter stones only click: their ringing would be lost in the others'.
-    if (amplitude < stoneGain_ * 0.3f * intensity()) {
+void HailGenerator::strike(std::size_t delaySamples, float amplitude, float hardness,
+                           const Panner& panner) {
+    Pending& slot = pending_[(now_ + delaySamples) % pending_.size()];
+    const float crack = amplitude * hardness;
+    const float knock = amplitude * (1.0f - hardness) * 0.7f;
+    slot.crackLeft += crack * panner.left;
+    slot.crackRight += crack * panner.right;
+    slot.knockLeft += knock * panner.left;
+    slot.knockRight += knock * panner.right;
+}
+
+void HailGenerator::fall() {
+    const float size =
+        std::min(kLargestStone, kSmallestStone + random_.exponential(1.0f) * sizeScale_);
+    const float relative = size / kLargestStone;
+    // Impact energy grows with mass times the square of terminal speed (~ size^3.5); the ear
+    // hears it compressed, and distance spreads it.
+    const float amplitude = stoneGain_ * std::pow(relative, 1.2f) / random_.logRange(1.0f, 10.0f);
+    const float pan = random_.range(-1.0f, 1.0f);
+    const Panner panner = Panner::at(pan);
+    const float surface = random_.uniform();
+    // A metal surface rings; in a dense fall only the loudest rings stand out of the others.
+    if (surface < kMetalShare && amplitude > stoneGain_ * 0.25f * intensity()) {
+        const float base = random_.range(900.0f, 3500.0f);
+        for (const float ratio : {1.0f, 2.32f, 4.1f}) {
+            rings_.trigger({.frequency = base * ratio * random_.range(0.98f, 1.02f),
+                            .rise = 1.0f,
+                            .amplitude = amplitude * 0.25f / ratio,
+                            .decay = random_.range(0.03f, 0.09f) / ratio,
+                            .pan = pan});
+        }
+        strike(0, amplitude * 0.5f, 1.0f, panner);
         return;
     }
-    const bool metal = random_.chance(0.15f);
-    const float base = metal ? random_.range(1000.0f, 4000.0f) : random_.range(2000.0f, 8000.0f);
-    const int partials = random_.chance(0.5f) ? 2 : 3;
-    for (int partial = 0; partial < partials; ++partial) {
-        const float ratio = 1.0f + static_cast<float>(partial) * random_.range(0.9f, 1.7f);
-        resonances_.trigger(
-            {.frequency = base * ratio,
-             .glide = 1.0f,
-             .amplitude = amplitude * (metal ? 0.3f : 0.2f) / static_cast<float>(partial + 1),
-             .attack = 0.0f,
-             .decay = metal ? random_.range(0.02f, 0.08f) : random_.range(0.004f, 0.012f),
-             .pan = pan});
+    const float hardness =
+        surface < kMetalShare + kPavedShare ? random_.range(0.7f, 1.0f) : random_.range(0.0f, 0.3f);
+    strike(0, amplitude, hardness, panner);
+    // Ice bounces off hard ground, each bounce lower and so sooner; a soft lawn swallows it.
+    if (hardness < 0.5f) {
+        return;
+    }
+    const int bounces = random_.chance(0.5f) ? 1 : 2;
+    float delay = random_.range(0.06f, 0.16f);
+    float height = 0.35f;
+    for (int bounce = 0; bounce < bounces; ++bounce) {
+        strike(static_cast<std::size_t>(delay * sampleRate()), amplitude * height, hardness,
+               panner);
+        delay += random_.range(0.03f, 0.08f);
+        height *= 0.35f;
     }
 }
 
@@ -59,16 +110,26 @@ void HailGenerator::onRender(float* out, std::size_t frames) {
     for (std::size_t i = 0; i < frames; ++i) {
         float left = 0.0f;
         float right = 0.0f;
-        float rainLeft = 0.0f;
-        float rainRight = 0.0f;
-        rain_.process(rainLeft, rainRight);
-        if (collisions_.tick(random_)) {
-            collide();
+        rain_.process(left, right);
+        if (stones_.tick(random_)) {
+            fall();
         }
-        clicks_.process(random_, left, right);
-        resonances_.process(left, right);
-        out[2 * i] = left + rainGain_ * rainLeft;
-        out[2 * i + 1] = right + rainGain_ * rainRight;
+        Pending& due = pending_[now_];
+        cracks_.add(due.crackLeft, due.crackRight);
+        knocks_.add(due.knockLeft, due.knockRight);
+        due = Pending{};
+        now_ = now_ + 1 == pending_.size() ? 0 : now_ + 1;
+        const float noiseLeft = random_.bipolar();
+        const float noiseRight = random_.bipolar();
+        left += crackTone_[0].process(noiseLeft * cracks_.left()) +
+                knockTone_[0].process(noiseRight * knocks_.left());
+        right += crackTone_[1].process(noiseRight * cracks_.right()) +
+                 knockTone_[1].process(noiseLeft * knocks_.right());
+        cracks_.advance();
+        knocks_.advance();
+        rings_.process(left, right);
+        out[2 * i] = left;
+        out[2 * i + 1] = right;
     }
 }
 

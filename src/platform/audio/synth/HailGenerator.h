@@ -1,15 +1,21 @@
 #pragma once
 
-#include "platform/audio/synth/BurstBank.h"
+#include "platform/audio/synth/Biquad.h"
 #include "platform/audio/synth/Generator.h"
-#include "platform/audio/synth/ModalBank.h"
 #include "platform/audio/synth/PoissonClock.h"
 #include "platform/audio/synth/RainLayer.h"
+#include "platform/audio/synth/blocks/BubbleBank.h"
+#include "platform/audio/synth/blocks/ImpactBus.h"
+
+#include <array>
+#include <vector>
 
 namespace nh::audio {
 
-// Hailstones: a click plus two or three short resonances per collision (mostly ground, sometimes
-// a ringing metal surface), over a rain bed at half the strength.
+// Hailstones of 5-40 mm (more small than large, larger in a storm) striking the ground: on paving
+// a hard, bright crack, on grass and soil a dull knock, on a car roof or gutter a ringing metal
+// note; most stones bounce once or twice, each bounce lower and sooner. A rain bed at half the
+// strength falls with them.
 class HailGenerator final : public Generator {
 protected:
     void onPrepare() override;
@@ -18,15 +24,24 @@ protected:
     void onRender(float* interleavedStereo, std::size_t frames) override;
 
 private:
-    void collide();
+    // Strike amplitudes waiting for their moment: bounces are written ahead into a ring of
+    // future samples, so that any number of them costs the same.
+    struct Pending {
+        float crackLeft = 0.0f, crackRight = 0.0f, knockLeft = 0.0f, knockRight = 0.0f;
+    };
+    void fall();
+    void strike(std::size_t delaySamples, float amplitude, float hardness, const Panner& panner);
 
     Pcg32 random_;
     RainLayer rain_;
-    PoissonClock collisions_;
-    BurstBank clicks_;
-    ModalBank resonances_;
+    PoissonClock stones_;
+    std::vector<Pending> pending_;
+    std::size_t now_ = 0;
+    ImpactBus cracks_, knocks_;
+    std::array<Biquad, 2> crackTone_, knockTone_;
+    BubbleBank rings_;
+    float sizeScale_ = 1.0f;
     float stoneGain_ = 0.0f;
-    float rainGain_ = 0.0f;
 };
 
 } // namespace nh::audio

@@ -14,10 +14,38 @@ void NoiseColourGenerator::onReset(std::uint64_t seed) {
     right_.reset();
 }
 
-void NoiseColourGenerator::onRender(float* out, std::size_t frames) {
+// The state is copied into locals for the loop: the compiler cannot otherwise keep it in
+// registers, since the output might alias the members. One loop per colour keeps the choice out
+// of the inner loop.
+template <class Filter>
+void NoiseColourGenerator::renderColour(float* out, std::size_t frames, Filter&& filter) {
+    Pcg32 randomLeft = randomLeft_;
+    Pcg32 randomRight = randomRight_;
+    ColouredNoise left = left_;
+    ColouredNoise right = right_;
     for (std::size_t i = 0; i < frames; ++i) {
-        out[2 * i] = left_.next(randomLeft_);
-        out[2 * i + 1] = right_.next(randomRight_);
+        out[2 * i] = filter(left, randomLeft.bipolar());
+        out[2 * i + 1] = filter(right, randomRight.bipolar());
+    }
+    randomLeft_ = randomLeft;
+    randomRight_ = randomRight;
+    left_ = left;
+    right_ = right;
+}
+
+void NoiseColourGenerator::onRender(float* out, std::size_t frames) {
+    switch (colour_) {
+    case ColouredNoise::Colour::White:
+        renderColour(out, frames, [](ColouredNoise&, float white) { return white; });
+        break;
+    case ColouredNoise::Colour::Pink:
+        renderColour(out, frames,
+                     [](ColouredNoise& noise, float white) { return noise.pink(white); });
+        break;
+    case ColouredNoise::Colour::Brown:
+        renderColour(out, frames,
+                     [](ColouredNoise& noise, float white) { return noise.brown(white); });
+        break;
     }
 }
 

@@ -16,6 +16,8 @@ protected:
     void onRender(float* interleavedStereo, std::size_t frames) override;
 
 private:
+    template <class Filter> void renderColour(float* out, std::size_t frames, Filter&& filter);
+
     ColouredNoise::Colour colour_;
     Pcg32 randomLeft_, randomRight_;
     ColouredNoise left_, right_;

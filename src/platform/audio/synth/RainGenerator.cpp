@@ -5,8 +5,9 @@
 namespace nh::audio {
 
 void RainGenerator::onPrepare() {
-    rain_.prepare(sampleRate());
+    rain_.prepare(sampleRate(), controlRate());
     thunder_.prepare(sampleRate());
+    thunder_.setBedLevel(0.05f);
 }
 
 void RainGenerator::onReset(std::uint64_t seed) {
@@ -17,7 +18,7 @@ void RainGenerator::onReset(std::uint64_t seed) {
 
 void RainGenerator::onControl() {
     rain_.control(intensity());
-    thunderLevel_ = 0.5f * fadeIn(intensity(), 0.75f, 0.95f);
+    thunderLevel_ = 0.25f * fadeIn(intensity(), 0.75f, 0.95f);
     thunder_.setLevel(thunderLevel_);
 }
 

@@ -1,33 +1,53 @@
 #include "platform/audio/synth/RainLayer.h"
 
-#include <initializer_list>
-
 #include "platform/audio/synth/Decibels.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
 
 namespace nh::audio {
 
-void RainLayer::prepare(float sampleRate) {
+namespace {
+constexpr float kSmallestDrop = 0.5f; // mm: smaller drops are inaudible singly
+constexpr float kLargestDrop = 5.5f;  // mm: larger ones break up as they fall
+} // namespace
+
+float RainLayer::rainfallRate(float intensity) {
+    return logInterpolate(0.5f, 60.0f, intensity);
+}
+
+void RainLayer::prepare(float sampleRate, float controlRate) {
     sampleRate_ = sampleRate;
     drops_.prepare(sampleRate);
-    impacts_.prepare(sampleRate);
+    burst_.prepare(2.5f, controlRate);
+    wander_.prepare(9.0f, controlRate);
+    gust_.prepare(0.45f, controlRate);
+    ticks_.prepare(0.003f, sampleRate);
+    splats_.prepare(0.012f, sampleRate);
     bubbles_.prepare(sampleRate);
-    washNoiseLeft_.prepare(ColouredNoise::Colour::Pink, sampleRate);
-    washNoiseRight_.prepare(ColouredNoise::Colour::Pink, sampleRate);
-    rumbleNoise_.prepare(ColouredNoise::Colour::Brown, sampleRate);
-    washHighLeft_.setHighpass(350.0f, 0.7f, sampleRate);
-    washHighRight_.setHighpass(350.0f, 0.7f, sampleRate);
-    rumbleFilter_.setLowpass(180.0f, 0.7f, sampleRate);
+    airLeft_.setCutoff(9000.0f, sampleRate);
+    airRight_.setCutoff(9000.0f, sampleRate);
+    for (Biquad* tone : {&tickToneLeft_, &tickToneRight_}) {
+        tone->setBandpass(4500.0f, 0.6f, sampleRate);
+    }
+    for (Biquad* tone : {&splatToneLeft_, &splatToneRight_}) {
+        tone->setBandpass(1100.0f, 0.7f, sampleRate);
+    }
 }
 
 void RainLayer::reset(std::uint64_t seed) {
     random_.reseed(seed, 0x7261696eULL);
-    impacts_.clear();
+    burst_.reset(random_);
+    wander_.reset(random_);
+    gust_.reset(random_);
+    ticks_.clear();
+    splats_.clear();
     bubbles_.clear();
-    washNoiseLeft_.reset();
-    washNoiseRight_.reset();
-    rumbleNoise_.reset();
-    for (Biquad* filter :
-         {&washHighLeft_, &washHighRight_, &washLowLeft_, &washLowRight_, &rumbleFilter_}) {
+    airLeft_.reset();
+    airRight_.reset();
+    for (Biquad* filter : {&tickToneLeft_, &tickToneRight_, &splatToneLeft_, &splatToneRight_,
+                           &washLowLeft_, &washLowRight_, &washHighLeft_, &washHighRight_}) {
         filter->clear();
     }
     control(0.5f);
@@ -35,52 +55,66 @@ void RainLayer::reset(std::uint64_t seed) {
 }
 
 void RainLayer::control(float intensity) {
-    drops_.setRate(logInterpolate(25.0f, 2500.0f, intensity));
-    const float washTop = 2500.0f + 9000.0f * intensity;
-    washLowLeft_.setLowpass(washTop, 0.6f, sampleRate_);
-    washLowRight_.setLowpass(washTop, 0.6f, sampleRate_);
-    washGain_ = gainBetween(-26.0f, -10.0f, intensity);
-    // Light rain is mostly distinct drops; heavy rain is mostly wash.
-    dropGain_ = gainBetween(-12.0f, -14.0f, intensity);
-    rumbleGain_ = 0.5f * fadeIn(intensity, 0.6f, 1.0f);
+    const float rate = rainfallRate(intensity);
+    // Marshall-Palmer: N(D) ~ exp(-4.1 R^-0.21 D), so the mean diameter grows slowly with rate.
+    sizeScale_ = 1.0f / (4.1f * std::pow(rate, -0.21f));
+    // Rainfall arrives in bursts of a few seconds, more marked in light rain.
+    const float burst = burst_.advance(random_);
+    const float swing = 1.0f + (0.55f - 0.35f * intensity) * burst;
+    drops_.setRate(std::max(1.0f, 14.0f * std::pow(rate, 0.85f) * swing));
+    // The wash of distant drops: louder and darker as the rain grows heavier.
+    const float top = (9000.0f - 4500.0f * intensity) * (1.0f + 0.1f * wander_.advance(random_));
+    washLowLeft_.setLowpass(top, 0.5f, sampleRate_);
+    washLowRight_.setLowpass(top * 1.04f, 0.5f, sampleRate_);
+    const float bottom = 220.0f - 170.0f * intensity;
+    washHighLeft_.setHighpass(bottom, 0.6f, sampleRate_);
+    washHighRight_.setHighpass(bottom, 0.6f, sampleRate_);
+    washGain_ = gainBetween(-44.0f, -22.0f, intensity) *
+                (1.0f + 0.25f * burst + 0.3f * intensity * gust_.advance(random_));
+    dropGain_ = dbToGain(-1.7f + 3.7f * fadeIn(intensity, 0.0f, 0.5f) -
+                         6.0f * fadeIn(intensity, 0.5f, 0.9f));
+    bubbleChance_ = 0.45f - 0.2f * intensity;
 }
 
-void RainLayer::triggerDrop() {
-    const float amplitude = dropGain_ * random_.logRange(0.05f, 1.0f);
-    if (amplitude < washGain_ * 0.4f) {
-        return; // masked by the wash
-    }
-    const float pan = random_.range(-0.9f, 0.9f);
-    impacts_.trigger({.amplitude = amplitude,
-                      .attack = 0.0f,
-                      .decay = random_.range(0.0002f, 0.0012f),
-                      .centre = random_.range(1500.0f, 9000.0f),
-                      .q = random_.range(0.6f, 1.4f),
-                      .pan = pan});
-    if (random_.chance(0.35f)) {
-        bubbles_.trigger({.frequency = random_.range(1200.0f, 5500.0f),
-                          .glide = random_.range(1.5f, 2.5f),
-                          .amplitude = amplitude * 0.25f,
-                          .attack = 0.0003f,
-                          .decay = random_.range(0.004f, 0.014f),
-                          .pan = pan});
+void RainLayer::fall() {
+    const float diameter =
+        std::min(kLargestDrop, kSmallestDrop + random_.exponential(1.0f) * sizeScale_);
+    // Impact energy grows with the drop's mass and fall speed; distance spreads the levels.
+    const float size = diameter / kLargestDrop;
+    const float distance = random_.logRange(2.0f, 12.0f);
+    const float amplitude = dropGain_ * std::sqrt(size) / distance;
+    const Panner panner = Panner::at(random_.range(-1.0f, 1.0f));
+    ticks_.strike(amplitude * (1.2f - size), panner);
+    splats_.strike(amplitude * size * 0.6f, panner);
+    if (random_.chance(bubbleChance_) && distance < 8.0f) {
+        // Larger drops entrain larger bubbles, which ring lower.
+        const float radius = std::clamp(0.25f * diameter * random_.range(0.6f, 1.4f), 0.5f, 3.0f);
+        bubbles_.trigger({.frequency = 3260.0f / radius,
+                          .rise = random_.range(1.3f, 2.2f),
+                          .amplitude = amplitude * 0.12f,
+                          .decay = random_.range(0.006f, 0.02f),
+                          .pan = random_.range(-1.0f, 1.0f)});
     }
 }
 
 void RainLayer::process(float& left, float& right) {
     if (drops_.tick(random_)) {
-        triggerDrop();
+        fall();
     }
-    impacts_.process(random_, left, right);
-    bubbles_.process(left, right);
-    left += washGain_ * washLowLeft_.process(washHighLeft_.process(washNoiseLeft_.next(random_)));
-    right +=
-        washGain_ * washLowRight_.process(washHighRight_.process(washNoiseRight_.next(random_)));
-    if (rumbleGain_ > 0.0f) {
-        const float rumble = rumbleGain_ * rumbleFilter_.process(rumbleNoise_.next(random_));
-        left += rumble;
-        right += rumble;
-    }
+    const float noiseLeft = random_.bipolar();
+    const float noiseRight = random_.bipolar();
+    float outLeft = washGain_ * washHighLeft_.process(washLowLeft_.process(noiseLeft));
+    float outRight = washGain_ * washHighRight_.process(washLowRight_.process(noiseRight));
+    outLeft += tickToneLeft_.process(noiseLeft * ticks_.left());
+    outRight += tickToneRight_.process(noiseRight * ticks_.right());
+    outLeft += splatToneLeft_.process(noiseRight * splats_.left());
+    outRight += splatToneRight_.process(noiseLeft * splats_.right());
+    ticks_.advance();
+    splats_.advance();
+    bubbles_.process(outLeft, outRight);
+    // Air and the listener's distance soften the top octave, and with it the inter-sample peaks.
+    left += airLeft_.lowpass(outLeft);
+    right += airRight_.lowpass(outRight);
 }
 
 } // namespace nh::audio

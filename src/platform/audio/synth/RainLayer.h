@@ -1,37 +1,47 @@
 #pragma once
 
 #include "platform/audio/synth/Biquad.h"
-#include "platform/audio/synth/BurstBank.h"
-#include "platform/audio/synth/ColouredNoise.h"
-#include "platform/audio/synth/ModalBank.h"
+#include "platform/audio/synth/OnePole.h"
 #include "platform/audio/synth/PoissonClock.h"
+#include "platform/audio/synth/SlowDrift.h"
+#include "platform/audio/synth/blocks/BubbleBank.h"
+#include "platform/audio/synth/blocks/ImpactBus.h"
 
 #include <cstdint>
 
 namespace nh::audio {
 
-// Rain: Poisson drop impacts, some ringing as Minnaert bubbles, over a band-limited pink wash and,
-// when heavy, a low rumble. Drops quieter than the wash are culled.
+// Rain as falling drops. The rainfall rate sets the drop-size distribution (exponential, as
+// measured in real rain: heavier rain has more and larger drops); each nearby drop is a short
+// impact, bright and faint when small, full and loud when large, and many entrain a bubble that
+// rings at its Minnaert frequency. The countless distant drops merge into a wash whose spectrum
+// darkens and whose level rises with the rate. Rainfall comes in slow bursts.
 class RainLayer {
 public:
-    void prepare(float sampleRate);
+    void prepare(float sampleRate, float controlRate);
     void reset(std::uint64_t seed);
     void control(float intensity);
     void process(float& left, float& right);
 
+    // Rainfall rate in mm/h at a strength in [0, 1]: 0.5 (drizzle) to 60 (cloudburst).
+    static float rainfallRate(float intensity);
+
 private:
-    void triggerDrop();
+    void fall();
 
     Pcg32 random_;
     float sampleRate_ = 48000.0f;
     PoissonClock drops_;
-    BurstBank impacts_;
-    ModalBank bubbles_;
-    ColouredNoise washNoiseLeft_, washNoiseRight_, rumbleNoise_;
-    Biquad washHighLeft_, washHighRight_, washLowLeft_, washLowRight_, rumbleFilter_;
+    SlowDrift burst_, wander_, gust_;
+    ImpactBus ticks_, splats_;
+    BubbleBank bubbles_;
+    Biquad tickToneLeft_, tickToneRight_, splatToneLeft_, splatToneRight_;
+    Biquad washLowLeft_, washLowRight_, washHighLeft_, washHighRight_;
+    OnePole airLeft_, airRight_;
+    float sizeScale_ = 0.5f; // mean drop diameter above the smallest audible, mm
     float washGain_ = 0.0f;
-    float rumbleGain_ = 0.0f;
     float dropGain_ = 0.0f;
+    float bubbleChance_ = 0.0f;
 };
 
 } // namespace nh::audio

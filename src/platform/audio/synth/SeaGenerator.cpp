@@ -1,95 +1,130 @@
 #include "platform/audio/synth/SeaGenerator.h"
 
+#include "platform/audio/synth/Panner.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace nh::audio {
 
 namespace {
-constexpr float kCrashPhase = 0.55f;
+constexpr float kDistantSurf = 0.007f;
 }
 
 void SeaGenerator::onPrepare() {
-    pink_.prepare(ColouredNoise::Colour::Pink, sampleRate());
-    white_.prepare(ColouredNoise::Colour::White, sampleRate());
+    for (std::size_t side = 0; side < 2; ++side) {
+        pink_[side].prepare(ColouredNoise::Colour::Pink, sampleRate());
+        hissFilter_[side].setHighpass(2200.0f, 0.6f, sampleRate());
+        pinkFloor_[side].setHighpass(250.0f, 0.6f, sampleRate());
+    }
     brown_.prepare(ColouredNoise::Colour::Brown, sampleRate());
     swellFilter_.setLowpass(120.0f, 0.7f, sampleRate());
-    for (auto& wave : waves_) {
-        wave.hiss.setHighpass(2500.0f, 0.7f, sampleRate());
+    fizzClock_.prepare(sampleRate());
+    fizz_.prepare(0.02f, sampleRate());
+    for (OnePole& smoothing : fizzSmoothing_) {
+        smoothing.setCutoff(120.0f, sampleRate());
     }
 }
 
-void SeaGenerator::startWave(Wave& wave) {
-    wave.phase = 0.0f;
-    wave.increment = 1.0f / (random_.range(6.0f, 12.0f) * controlRate());
-    wave.crashed = false;
+void SeaGenerator::arrive(Wave& wave) {
+    wave.age = 0.0f;
+    wave.approach = random_.range(1.5f, 3.0f);
+    wave.size = random_.range(0.5f, 1.0f);
+    wave.crashDecay = random_.range(0.6f, 1.4f);
+    wave.drainDecay = random_.range(1.8f, 3.2f);
     wave.panner = Panner::at(random_.range(-0.7f, 0.7f));
-    wave.crashBand.setBandpass(random_.range(700.0f, 1600.0f), 0.5f, sampleRate());
 }
 
 void SeaGenerator::onReset(std::uint64_t seed) {
     random_.reseed(seed, 0x77617665ULL);
-    pink_.reset();
-    white_.reset();
+    for (Wave& wave : waves_) {
+        wave = Wave{};
+    }
+    for (std::size_t side = 0; side < 2; ++side) {
+        pink_[side].reset();
+        hissFilter_[side].clear();
+        pinkFloor_[side].clear();
+    }
     brown_.reset();
     swellFilter_.clear();
-    for (std::size_t i = 0; i < waves_.size(); ++i) {
-        Wave& wave = waves_[i];
-        wave.body.clear();
-        wave.crashBand.clear();
-        wave.hiss.clear();
-        wave.crash.stop();
-        startWave(wave);
-        wave.phase =
-            static_cast<float>(i) / static_cast<float>(waves_.size()) + random_.range(0.0f, 0.2f);
+    fizz_.clear();
+    for (OnePole& smoothing : fizzSmoothing_) {
+        smoothing.reset();
     }
+    // Start in the middle of a wave, so that the first second is not silent.
+    nextWave_ = 1;
+    arrive(waves_[0]);
+    waves_[0].age = waves_[0].approach * 0.6f;
+    secondsToNextWave_ = random_.range(kShortestCycle, kLongestCycle) - waves_[0].age;
     onControl();
+    fizzClock_.reset(random_);
+}
+
+// Level and brightness of one wave at its age: rising rush, break, draining hiss.
+void SeaGenerator::shape(Wave& wave) {
+    float cutoff = 600.0f;
+    if (wave.age < wave.approach) {
+        const float rising = wave.age / wave.approach;
+        wave.bodyGain = 0.25f * wave.size * rising * rising;
+        wave.hissGain = 0.0f;
+        cutoff = 600.0f + 1400.0f * rising;
+    } else {
+        const float since = wave.age - wave.approach;
+        const float crash = (1.0f - std::exp(-since / 0.12f)) * std::exp(-since / wave.crashDecay);
+        wave.bodyGain = wave.size * (0.25f * std::exp(-since / 0.8f) + crash);
+        wave.hissGain =
+            wave.size * (1.0f - std::exp(-since / 0.6f)) * std::exp(-since / wave.drainDecay);
+        cutoff = 1500.0f + 3500.0f * crash;
+    }
+    // Waves breaking further along the shore never quite fall silent.
+    wave.bodyGain += kDistantSurf;
+    const Panner& panner = wave.panner;
+    wave.body[0].setLowpass(cutoff, 0.6f, sampleRate());
+    wave.body[1].setLowpass(cutoff * 1.05f, 0.6f, sampleRate());
+    hissGain_[0] += wave.hissGain * panner.left;
+    hissGain_[1] += wave.hissGain * panner.right;
 }
 
 void SeaGenerator::onControl() {
-    float totalBuild = 0.0f;
-    for (auto& wave : waves_) {
-        wave.phase += wave.increment;
-        if (wave.phase >= 1.0f) {
-            startWave(wave);
-        }
-        if (!wave.crashed && wave.phase >= kCrashPhase) {
-            wave.crashed = true;
-            wave.crash.trigger(random_.range(0.5f, 1.0f), 0.15f, random_.range(1.5f, 3.0f),
-                               sampleRate());
-        }
-        // Builds with a rising curve to the crash, then falls away through the backwash.
-        const float rising = wave.phase / kCrashPhase;
-        wave.build = wave.phase < kCrashPhase ? rising * rising
-                                              : std::exp(-6.0f * (wave.phase - kCrashPhase));
-        wave.backwash =
-            wave.phase < kCrashPhase
-                ? 0.0f
-                : std::sin(3.14159f * (wave.phase - kCrashPhase) / (1.0f - kCrashPhase));
-        wave.body.setLowpass(300.0f + 3700.0f * wave.build, 0.7f, sampleRate());
-        totalBuild += wave.build;
+    const float step = 1.0f / controlRate();
+    secondsToNextWave_ -= step;
+    if (secondsToNextWave_ <= 0.0f) {
+        arrive(waves_[nextWave_]);
+        nextWave_ = (nextWave_ + 1) % waves_.size();
+        secondsToNextWave_ = random_.range(kShortestCycle, kLongestCycle);
     }
-    swellGain_ = 0.4f * (0.3f + totalBuild / static_cast<float>(waves_.size()));
+    hissGain_ = {0.0f, 0.0f};
+    float body = 0.0f;
+    for (Wave& wave : waves_) {
+        wave.age += step;
+        shape(wave);
+        body += wave.bodyGain;
+    }
+    swellGain_ = 0.004f * body;
+    // Foam bursts in a fizz of tiny bubbles while the water drains.
+    fizzClock_.setRate(1.0f + 400.0f * (hissGain_[0] + hissGain_[1]));
 }
 
 void SeaGenerator::onRender(float* out, std::size_t frames) {
     for (std::size_t i = 0; i < frames; ++i) {
-        const float pink = pink_.next(random_);
-        const float white = white_.next(random_);
-        const float swell = swellGain_ * swellFilter_.process(brown_.next(random_));
-        float left = swell;
-        float right = swell;
-        for (auto& wave : waves_) {
-            float sample = 0.12f * (0.15f + wave.build) * wave.body.process(pink);
-            if (!wave.crash.finished()) {
-                sample += 0.35f * wave.crash.next() * wave.crashBand.process(pink);
-            }
-            sample += 0.05f * wave.backwash * wave.hiss.process(white);
-            left += sample * wave.panner.left;
-            right += sample * wave.panner.right;
+        if (fizzClock_.tick(random_)) {
+            fizz_.strike(random_.range(0.0f, 3.0f), Panner::at(random_.bipolar()));
         }
-        out[2 * i] = left;
-        out[2 * i + 1] = right;
+        const float swell = swellGain_ * swellFilter_.process(brown_.next(random_));
+        for (std::size_t side = 0; side < 2; ++side) {
+            const float pink = pinkFloor_[side].process(pink_[side].next(random_));
+            // Each burst swells over a few milliseconds: foam fizzes, it does not click.
+            const float grain =
+                fizzSmoothing_[side].lowpass(side == 0 ? fizz_.left() : fizz_.right());
+            float sample = swell + 0.12f * hissGain_[side] * (0.2f + grain) *
+                                       hissFilter_[side].process(random_.bipolar());
+            for (Wave& wave : waves_) {
+                const float gain = side == 0 ? wave.panner.left : wave.panner.right;
+                sample += wave.bodyGain * gain * wave.body[side].process(pink);
+            }
+            out[2 * i + side] = sample;
+        }
+        fizz_.advance();
     }
 }
 

@@ -2,17 +2,27 @@
 
 #include "platform/audio/synth/Biquad.h"
 #include "platform/audio/synth/ColouredNoise.h"
-#include "platform/audio/synth/Envelope.h"
 #include "platform/audio/synth/Generator.h"
+#include "platform/audio/synth/OnePole.h"
 #include "platform/audio/synth/Panner.h"
+#include "platform/audio/synth/PoissonClock.h"
+#include "platform/audio/synth/blocks/ImpactBus.h"
 
 #include <array>
 
 namespace nh::audio {
 
-// Sea waves: three wave voices with 6-12 s periods. Each swells (the noise opens from 300 Hz to
-// 4 kHz as it builds), crashes, and drains back as a hiss; a brown swell moves below 120 Hz.
+// Surf on a shore. A wave arrives every 6-14 s: its rush rises as the water piles up (noise that
+// opens from 300 Hz to 1.5 kHz), it breaks (a broad-band crash from a fast attack that opens to
+// 6 kHz and decays over a second or two), then drains back down the beach as a long, fizzing hiss
+// of bursting foam. Each wave breaks at its own place along the shore; a brown swell stays below
+// 120 Hz.
 class SeaGenerator final : public Generator {
+public:
+    // Seconds between wave arrivals are drawn uniformly from this range.
+    static constexpr float kShortestCycle = 6.0f;
+    static constexpr float kLongestCycle = 14.0f;
+
 protected:
     void onPrepare() override;
     void onReset(std::uint64_t seed) override;
@@ -21,21 +31,31 @@ protected:
 
 private:
     struct Wave {
-        float phase = 0.0f;
-        float increment = 0.0f;
-        float build = 0.0f;
-        float backwash = 0.0f;
-        bool crashed = false;
+        float age = 1e9f;      // seconds since it began to rise
+        float approach = 2.0f; // seconds of rising rush before the break
+        float size = 1.0f;
+        float crashDecay = 1.0f;
+        float drainDecay = 2.5f;
         Panner panner;
-        Biquad body, crashBand, hiss;
-        Envelope crash;
+        float bodyGain = 0.0f;
+        float hissGain = 0.0f;
+        std::array<Biquad, 2> body;
     };
-    void startWave(Wave& wave);
+    void arrive(Wave& wave);
+    void shape(Wave& wave);
 
     Pcg32 random_;
-    std::array<Wave, 3> waves_;
-    ColouredNoise pink_, white_, brown_;
+    std::array<Wave, 2> waves_;
+    std::size_t nextWave_ = 0;
+    float secondsToNextWave_ = 0.0f;
+    std::array<ColouredNoise, 2> pink_;
+    ColouredNoise brown_;
+    std::array<Biquad, 2> hissFilter_, pinkFloor_;
     Biquad swellFilter_;
+    PoissonClock fizzClock_;
+    ImpactBus fizz_;
+    std::array<OnePole, 2> fizzSmoothing_;
+    std::array<float, 2> hissGain_{};
     float swellGain_ = 0.0f;
 };
 

@@ -6,33 +6,53 @@ namespace nh::audio {
 
 void SnowGenerator::onPrepare() {
     wind_.prepare(sampleRate(), controlRate());
-    ticks_.prepare(sampleRate());
-    ice_.prepare(sampleRate());
-    hissNoiseLeft_.prepare(ColouredNoise::Colour::White, sampleRate());
-    hissNoiseRight_.prepare(ColouredNoise::Colour::White, sampleRate());
-    hissLeft_.setBandpass(5000.0f, 0.8f, sampleRate());
-    hissRight_.setBandpass(5400.0f, 0.8f, sampleRate());
+    grains_.prepare(sampleRate());
+    patter_.prepare(0.004f, sampleRate());
+    for (std::size_t side = 0; side < 2; ++side) {
+        const float detune = side == 0 ? 1.0f : 1.08f;
+        patterTone_[side].setBandpass(3800.0f * detune, 0.9f, sampleRate());
+        hiss_[side].setBandpass(5000.0f * detune, 0.8f, sampleRate());
+    }
+    clumpTone_.setLowpass(450.0f, 0.7f, sampleRate());
 }
 
 void SnowGenerator::onReset(std::uint64_t seed) {
     random_.reseed(seed, 0x736e6f77ULL);
     wind_.reset(seed + 1);
-    ice_.clear();
-    hissNoiseLeft_.reset();
-    hissNoiseRight_.reset();
-    hissLeft_.clear();
-    hissRight_.clear();
+    patter_.clear();
+    for (std::size_t side = 0; side < 2; ++side) {
+        patterTone_[side].clear();
+        hiss_[side].clear();
+    }
+    clump_.stop();
+    clumpTone_.clear();
+    secondsToClump_ = random_.range(3.0f, 15.0f);
     onControl();
-    ticks_.reset(random_);
+    grains_.reset(random_);
+}
+
+void SnowGenerator::thud() {
+    clump_.trigger(random_.range(0.02f, 0.06f), random_.range(0.02f, 0.06f),
+                   random_.range(0.25f, 0.6f), sampleRate());
+    clumpPanner_ = Panner::at(random_.range(-0.8f, 0.8f));
 }
 
 void SnowGenerator::onControl() {
     const float level = intensity();
-    wind_.setMuffle(400.0f + 1100.0f * level);
+    wind_.setMuffle(500.0f + 1000.0f * level);
     const float gust = wind_.control(0.1f + 0.9f * level);
-    ticks_.setRate(logInterpolate(2.0f, 12.0f, level));
-    tickGain_ = gainBetween(-34.0f, -28.0f, level);
-    hissGain_ = 0.25f * fadeIn(level, 0.6f, 1.0f) * (0.2f + gust * gust);
+    const float windLevel = std::pow(GustingWind::meanSpeed(0.1f + 0.9f * level) / 20.0f, 1.5f);
+    grains_.setRate(logInterpolate(40.0f, 1500.0f, level));
+    patterGain_ = 0.25f * windLevel / std::sqrt(logInterpolate(1.0f, 37.5f, level));
+    hissGain_ = 0.02f * windLevel * fadeIn(level, 0.6f, 1.0f) * (0.15f + gust);
+    // Clumps slide from the branches under the weight of a steady fall, not in a blizzard's wind.
+    secondsToClump_ -= 1.0f / controlRate();
+    if (secondsToClump_ <= 0.0f) {
+        if (level < 0.7f) {
+            thud();
+        }
+        secondsToClump_ = random_.range(4.0f, 20.0f);
+    }
 }
 
 void SnowGenerator::onRender(float* out, std::size_t frames) {
@@ -40,18 +60,22 @@ void SnowGenerator::onRender(float* out, std::size_t frames) {
         float left = 0.0f;
         float right = 0.0f;
         wind_.process(left, right);
-        if (ticks_.tick(random_)) {
-            ice_.trigger({.amplitude = tickGain_ * random_.range(0.3f, 1.0f),
-                          .attack = 0.0f,
-                          .decay = random_.range(0.001f, 0.004f),
-                          .centre = random_.range(2000.0f, 6000.0f),
-                          .q = 4.0f,
-                          .pan = random_.range(-0.8f, 0.8f)});
+        if (grains_.tick(random_)) {
+            patter_.strike(random_.logRange(0.05f, 1.0f), Panner::at(random_.bipolar()));
         }
-        ice_.process(random_, left, right);
+        const float noiseLeft = random_.bipolar();
+        const float noiseRight = random_.bipolar();
+        left += patterGain_ * patterTone_[0].process(noiseLeft * patter_.left());
+        right += patterGain_ * patterTone_[1].process(noiseRight * patter_.right());
+        patter_.advance();
         if (hissGain_ > 0.0f) {
-            left += hissGain_ * hissLeft_.process(hissNoiseLeft_.next(random_));
-            right += hissGain_ * hissRight_.process(hissNoiseRight_.next(random_));
+            left += hissGain_ * hiss_[0].process(noiseRight);
+            right += hissGain_ * hiss_[1].process(noiseLeft);
+        }
+        if (!clump_.finished()) {
+            const float thump = clumpTone_.process(noiseLeft) * clump_.next();
+            left += thump * clumpPanner_.left;
+            right += thump * clumpPanner_.right;
         }
         out[2 * i] = left;
         out[2 * i + 1] = right;

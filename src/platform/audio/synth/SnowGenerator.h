@@ -1,15 +1,21 @@
 #pragma once
 
 #include "platform/audio/synth/Biquad.h"
-#include "platform/audio/synth/BurstBank.h"
+#include "platform/audio/synth/Envelope.h"
 #include "platform/audio/synth/Generator.h"
+#include "platform/audio/synth/GustingWind.h"
+#include "platform/audio/synth/Panner.h"
 #include "platform/audio/synth/PoissonClock.h"
-#include "platform/audio/synth/WindLayer.h"
+#include "platform/audio/synth/blocks/ImpactBus.h"
+
+#include <array>
 
 namespace nh::audio {
 
-// Snowfall is near silent: muffled wind and sparse ice ticks; a blizzard adds a gale and the hiss
-// of driven snow that swells with the gusts.
+// Falling snow is near silent, and a snow cover swallows the high frequencies: what remains is a
+// wind muffled to below 0.5-1.5 kHz, the faint fine patter of flakes and grains landing close by
+// (2-7 kHz ticks, denser as the fall thickens), and now and then a soft thud of snow sliding off a
+// branch. A blizzard is a gale with the hiss of driven snow (3-8 kHz), swelling with each gust.
 class SnowGenerator final : public Generator {
 protected:
     void onPrepare() override;
@@ -18,14 +24,19 @@ protected:
     void onRender(float* interleavedStereo, std::size_t frames) override;
 
 private:
+    void thud();
+
     Pcg32 random_;
-    WindLayer wind_;
-    PoissonClock ticks_;
-    BurstBank ice_;
-    ColouredNoise hissNoiseLeft_, hissNoiseRight_;
-    Biquad hissLeft_, hissRight_;
+    GustingWind wind_;
+    PoissonClock grains_;
+    ImpactBus patter_;
+    std::array<Biquad, 2> patterTone_, hiss_;
+    Envelope clump_;
+    Biquad clumpTone_;
+    Panner clumpPanner_;
+    float secondsToClump_ = 0.0f;
+    float patterGain_ = 0.0f;
     float hissGain_ = 0.0f;
-    float tickGain_ = 0.0f;
 };
 
 } // namespace nh::audio

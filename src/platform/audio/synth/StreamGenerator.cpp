@@ -1,65 +1,68 @@
 #include "platform/audio/synth/StreamGenerator.h"
 
-#include <algorithm>
-
 namespace nh::audio {
 
 void StreamGenerator::onPrepare() {
-    bubbleClock_.prepare(sampleRate());
     bubbles_.prepare(sampleRate());
+    bubbles_.setSizes({.smallest = 0.8f, .largest = 10.0f, .skew = 1.4f});
     clustering_.prepare(0.4f, controlRate());
+    splashClock_.prepare(sampleRate());
+    splashes_.prepare(0.012f, sampleRate());
     gurgleDrift_.prepare(0.6f, controlRate());
     flowDrift_.prepare(5.0f, controlRate());
-    gurgleNoiseLeft_.prepare(ColouredNoise::Colour::Pink, sampleRate());
-    gurgleNoiseRight_.prepare(ColouredNoise::Colour::Pink, sampleRate());
-    bedNoise_.prepare(ColouredNoise::Colour::Pink, sampleRate());
-    bed_.setLowpass(700.0f, 0.7f, sampleRate());
+    splash_[0].setBandpass(1800.0f, 0.5f, sampleRate());
+    splash_[1].setBandpass(2000.0f, 0.5f, sampleRate());
+    floor_[0].setHighpass(250.0f, 0.7f, sampleRate());
+    floor_[1].setHighpass(250.0f, 0.7f, sampleRate());
 }
 
 void StreamGenerator::onReset(std::uint64_t seed) {
     random_.reseed(seed, 0x73747265ULL);
-    bubbles_.clear();
     clustering_.reset(random_);
     gurgleDrift_.reset(random_);
     flowDrift_.reset(random_);
-    gurgleNoiseLeft_.reset();
-    gurgleNoiseRight_.reset();
-    bedNoise_.reset();
-    gurgleLeft_.clear();
-    gurgleRight_.clear();
-    bed_.clear();
+    for (std::size_t side = 0; side < 2; ++side) {
+        splash_[side].clear();
+        gurgle_[side].clear();
+        floor_[side].clear();
+    }
+    splashes_.clear();
     onControl();
-    bubbleClock_.reset(random_);
+    bubbles_.reset(random_);
+    splashClock_.reset(random_);
 }
 
 void StreamGenerator::onControl() {
+    const float flow = 1.0f + 0.2f * flowDrift_.advance(random_);
     const float cluster = 0.5f + 0.5f * clustering_.advance(random_);
-    bubbleClock_.setRate(50.0f + 250.0f * cluster * cluster);
+    bubbles_.setRate((200.0f + 300.0f * cluster) * flow);
+    bubbles_.setLevel(0.035f);
+    splashClock_.setRate((40.0f + 120.0f * cluster) * flow);
     const float wander = gurgleDrift_.advance(random_);
-    gurgleLeft_.setBandpass(450.0f + 250.0f * wander, 3.0f, sampleRate());
-    gurgleRight_.setBandpass(520.0f - 220.0f * wander, 3.0f, sampleRate());
-    gurgleGain_ = 0.5f + 0.15f * flowDrift_.advance(random_);
+    gurgle_[0].setBandpass(650.0f + 250.0f * wander, 3.0f, sampleRate());
+    gurgle_[1].setBandpass(720.0f - 220.0f * wander, 3.0f, sampleRate());
+    gurgleGain_ = 0.035f * flow;
+    splashGain_ = 0.12f * flow;
 }
 
 void StreamGenerator::onRender(float* out, std::size_t frames) {
     for (std::size_t i = 0; i < frames; ++i) {
         float left = 0.0f;
         float right = 0.0f;
-        if (bubbleClock_.tick(random_)) {
-            const float size = random_.uniform();
-            bubbles_.trigger({.frequency = 300.0f * std::pow(2000.0f / 300.0f, size),
-                              .glide = random_.range(1.1f, 1.6f),
-                              .amplitude = random_.logRange(0.01f, 0.06f),
-                              .attack = 0.0005f,
-                              .decay = std::clamp(0.04f - 0.03f * size, 0.008f, 0.04f),
-                              .pan = random_.range(-0.8f, 0.8f)});
+        bubbles_.process(random_, left, right);
+        if (splashClock_.tick(random_)) {
+            splashes_.strike(random_.logRange(0.05f, 2.5f), Panner::at(random_.bipolar()));
         }
-        bubbles_.process(left, right);
-        const float bed = 0.15f * bed_.process(bedNoise_.next(random_));
-        left += bed + gurgleGain_ * gurgleLeft_.process(gurgleNoiseLeft_.next(random_));
-        right += bed + gurgleGain_ * gurgleRight_.process(gurgleNoiseRight_.next(random_));
-        out[2 * i] = left;
-        out[2 * i + 1] = right;
+        const float noiseLeft = random_.bipolar();
+        const float noiseRight = random_.bipolar();
+        left += splashGain_ * (0.35f + splashes_.left()) * splash_[0].process(noiseLeft) +
+                gurgleGain_ * gurgle_[0].process(noiseRight);
+        right += splashGain_ * (0.35f + splashes_.right()) * splash_[1].process(noiseRight) +
+                 gurgleGain_ * gurgle_[1].process(noiseLeft);
+        splashes_.advance();
+        // The stream's voice is all in the splash: nothing of it lies below 200 Hz.
+        out[2 * i] = floor_[0].process(left);
+        out[2 * i + 1] = floor_[1].process(right);
     }
 }
 

@@ -1,15 +1,18 @@
 #pragma once
 
 #include "platform/audio/synth/Biquad.h"
-#include "platform/audio/synth/ColouredNoise.h"
 #include "platform/audio/synth/Generator.h"
-#include "platform/audio/synth/ModalBank.h"
-#include "platform/audio/synth/PoissonClock.h"
 #include "platform/audio/synth/SlowDrift.h"
+#include "platform/audio/synth/blocks/BubblePopulation.h"
+#include "platform/audio/synth/blocks/ImpactBus.h"
+
+#include <array>
 
 namespace nh::audio {
 
-// A rapid stream: clustered Minnaert bubbles at 0.3-2 kHz over a gurgle whose centre wanders.
+// A rapid stream: water tumbling over stones entrains bubbles in bursts, hundreds a second, from
+// 0.8 to 10 mm (Minnaert 0.3-4 kHz), among the splashes of broken water and a gurgle whose centre
+// wanders as the flow shifts.
 class StreamGenerator final : public Generator {
 protected:
     void onPrepare() override;
@@ -19,11 +22,12 @@ protected:
 
 private:
     Pcg32 random_;
-    PoissonClock bubbleClock_;
-    ModalBank bubbles_;
+    BubblePopulation bubbles_;
+    PoissonClock splashClock_;
+    ImpactBus splashes_;
     SlowDrift clustering_, gurgleDrift_, flowDrift_;
-    ColouredNoise gurgleNoiseLeft_, gurgleNoiseRight_, bedNoise_;
-    Biquad gurgleLeft_, gurgleRight_, bed_;
+    std::array<Biquad, 2> splash_, gurgle_, floor_;
+    float splashGain_ = 0.0f;
     float gurgleGain_ = 0.0f;
 };
 

@@ -37,7 +37,7 @@ void ThunderLayer::process(float& left, float& right) {
         startRoll();
     }
     const float noise = noise_.next(random_);
-    const float bed = 0.3f * bedFilter_.process(noise);
+    const float bed = bedLevel_ * bedFilter_.process(noise);
     const float rolling = roll_.finished() ? 0.0f : rollFilter_.process(noise) * roll_.next();
     left += level_ * (bed + rolling * panner_.left);
     right += level_ * (bed + rolling * panner_.right);

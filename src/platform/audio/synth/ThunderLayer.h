@@ -16,6 +16,8 @@ public:
     void prepare(float sampleRate);
     void reset(std::uint64_t seed);
     void setLevel(float gain) { level_ = gain; }
+    // The rumble between rolls, relative to a roll; rain at full strength covers most of it.
+    void setBedLevel(float gain) { bedLevel_ = gain; }
     void process(float& left, float& right);
 
 private:
@@ -29,6 +31,7 @@ private:
     Panner panner_;
     float samplesToNextRoll_ = 0.0f;
     float level_ = 1.0f;
+    float bedLevel_ = 0.3f;
 };
 
 } // namespace nh::audio

@@ -1,62 +1,74 @@
 #include "platform/audio/synth/WaterfallGenerator.h"
 
-#include <initializer_list>
-
 #include "platform/audio/synth/Decibels.h"
 
 namespace nh::audio {
 
 namespace {
-constexpr std::array<float, 3> kBandLevelsDb = {-4.0f, -9.0f, -17.0f};
-}
+// Roar and splash levels.
+constexpr std::array<float, 2> kBandLevelsDb = {-7.0f, -6.0f};
+} // namespace
 
 void WaterfallGenerator::onPrepare() {
-    for (auto& channel : channels_) {
-        channel.pink.prepare(ColouredNoise::Colour::Pink, sampleRate());
-        channel.white.prepare(ColouredNoise::Colour::White, sampleRate());
-        channel.roar.setLowpass(400.0f, 0.7f, sampleRate());
-        channel.splashLow.setHighpass(1000.0f, 0.7f, sampleRate());
-        channel.splashHigh.setLowpass(6000.0f, 0.7f, sampleRate());
-        channel.spray.setHighpass(6000.0f, 0.7f, sampleRate());
+    for (std::size_t side = 0; side < 2; ++side) {
+        Channel& channel = channels_[side];
+        const float detune = side == 0 ? 1.0f : 1.06f;
+        channel.roar.setBandpass(380.0f * detune, 0.9f, sampleRate());
+        channel.splash.setBandpass(1300.0f * detune, 1.0f, sampleRate());
     }
-    const std::array<float, kBands> periods = {11.0f, 7.0f, 4.0f};
+    const std::array<float, kBands> periods = {11.0f, 7.0f};
     for (std::size_t band = 0; band < kBands; ++band) {
         drifts_[band].prepare(periods[band], controlRate());
     }
+    strikeClock_.prepare(sampleRate());
+    strikeClock_.setRate(250.0f);
+    strikes_.prepare(0.015f, sampleRate());
+    bubbles_.prepare(sampleRate());
+    bubbles_.setSizes({.smallest = 0.65f, .largest = 5.0f, .skew = 1.3f});
+    bubbles_.setRate(600.0f);
+    bubbles_.setLongestRing(0.05f);
+    bubbles_.setLevel(0.05f);
 }
 
 void WaterfallGenerator::onReset(std::uint64_t seed) {
     random_.reseed(seed, 0x66616c6cULL);
-    for (auto& channel : channels_) {
-        channel.pink.reset();
-        channel.white.reset();
-        for (Biquad* filter :
-             {&channel.roar, &channel.splashLow, &channel.splashHigh, &channel.spray}) {
-            filter->clear();
-        }
+    for (Channel& channel : channels_) {
+        channel.roar.clear();
+        channel.splash.clear();
     }
-    for (auto& drift : drifts_) {
+    for (SlowDrift& drift : drifts_) {
         drift.reset(random_);
     }
+    bubbles_.reset(random_);
+    strikes_.clear();
+    strikeClock_.reset(random_);
     onControl();
 }
 
 void WaterfallGenerator::onControl() {
     for (std::size_t band = 0; band < kBands; ++band) {
-        gains_[band] = dbToGain(kBandLevelsDb[band] + 2.0f * drifts_[band].advance(random_));
+        gains_[band] = dbToGain(kBandLevelsDb[band] + 1.5f * drifts_[band].advance(random_));
     }
 }
 
 void WaterfallGenerator::onRender(float* out, std::size_t frames) {
     for (std::size_t i = 0; i < frames; ++i) {
+        float left = 0.0f;
+        float right = 0.0f;
+        bubbles_.process(random_, left, right);
+        if (strikeClock_.tick(random_)) {
+            strikes_.strike(random_.logRange(0.05f, 0.6f), Panner::at(random_.bipolar()));
+        }
         for (std::size_t side = 0; side < 2; ++side) {
             Channel& channel = channels_[side];
-            const float white = channel.white.next(random_);
-            const float roar = channel.roar.process(channel.pink.next(random_) * 2.0f);
-            const float splash = channel.splashHigh.process(channel.splashLow.process(white));
-            const float spray = channel.spray.process(white);
-            out[2 * i + side] = gains_[0] * roar + gains_[1] * splash + gains_[2] * spray;
+            const float white = random_.bipolar();
+            const float sample = gains_[0] * channel.roar.process(white) +
+                                 gains_[1] *
+                                     (0.8f + (side == 0 ? strikes_.left() : strikes_.right())) *
+                                     channel.splash.process(white);
+            out[2 * i + side] = sample + (side == 0 ? left : right);
         }
+        strikes_.advance();
     }
 }
 

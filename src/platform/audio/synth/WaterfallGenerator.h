@@ -1,15 +1,19 @@
 #pragma once
 
 #include "platform/audio/synth/Biquad.h"
-#include "platform/audio/synth/ColouredNoise.h"
 #include "platform/audio/synth/Generator.h"
 #include "platform/audio/synth/SlowDrift.h"
+#include "platform/audio/synth/blocks/BubblePopulation.h"
+#include "platform/audio/synth/blocks/ImpactBus.h"
 
 #include <array>
 
 namespace nh::audio {
 
-// A waterfall: low roar, mid splash and high spray bands, each drifting slowly by about 2 dB.
+// A waterfall: the falling sheet breaks into countless drops that strike the pool (a dense splash
+// band at 0.6-2.5 kHz), plunge with a low roar, and entrain a dense population of bubbles (0.6-5
+// mm, Minnaert 0.65-5 kHz) that seethes through it all. Each part drifts slowly by a decibel or two
+// as the flow shifts.
 class WaterfallGenerator final : public Generator {
 protected:
     void onPrepare() override;
@@ -19,15 +23,17 @@ protected:
 
 private:
     struct Channel {
-        ColouredNoise pink, white;
-        Biquad roar, splashLow, splashHigh, spray;
+        Biquad roar, splash;
     };
-    static constexpr std::size_t kBands = 3;
+    static constexpr std::size_t kBands = 2;
 
     Pcg32 random_;
     std::array<Channel, 2> channels_;
     std::array<SlowDrift, kBands> drifts_;
     std::array<float, kBands> gains_{};
+    BubblePopulation bubbles_;
+    PoissonClock strikeClock_;
+    ImpactBus strikes_;
 };
 
 } // namespace nh::audio

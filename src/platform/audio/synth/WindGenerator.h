@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/audio/synth/Generator.h"
-#include "platform/audio/synth/WindLayer.h"
+#include "platform/audio/synth/GustingWind.h"
 
 namespace nh::audio {
 
@@ -14,7 +14,7 @@ protected:
     void onRender(float* interleavedStereo, std::size_t frames) override;
 
 private:
-    WindLayer wind_;
+    GustingWind wind_;
 };
 
 } // namespace nh::audio

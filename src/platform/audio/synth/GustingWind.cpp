@@ -1,0 +1,115 @@
+#include "platform/audio/synth/GustingWind.h"
+
+#include "platform/audio/synth/Decibels.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
+namespace nh::audio {
+
+namespace {
+constexpr float kReferenceSpeed = 20.0f; // m/s: the speed at which the layer gains are 1
+// Aeolian tone of a wire or twig: f = 0.2 v / d, for three obstacle diameters (m).
+constexpr std::array<float, 4> kObstacleDiameters = {0.0015f, 0.003f, 0.006f, 0.012f};
+} // namespace
+
+float GustingWind::meanSpeed(float intensity) {
+    return logInterpolate(2.0f, 24.0f, intensity);
+}
+
+void GustingWind::prepare(float sampleRate, float controlRate) {
+    sampleRate_ = sampleRate;
+    walk_.prepare(20.0f, controlRate);
+    gusts_.prepare(3.5f, controlRate);
+    turbulence_.prepare(0.35f, controlRate);
+    whistleDrift_.prepare(7.0f, controlRate);
+    for (Channel& channel : channels_) {
+        channel.pink.prepare(ColouredNoise::Colour::Pink, sampleRate);
+        channel.brown.prepare(ColouredNoise::Colour::Brown, sampleRate);
+        channel.rumble.setLowpass(140.0f, 0.7f, sampleRate);
+        channel.hissHigh.setHighpass(1800.0f, 0.6f, sampleRate);
+        channel.hissLow.setLowpass(5000.0f, 0.6f, sampleRate);
+    }
+}
+
+void GustingWind::reset(std::uint64_t seed) {
+    random_.reseed(seed, 0x67757374ULL);
+    walk_.reset(random_);
+    gusts_.reset(random_);
+    turbulence_.reset(random_);
+    whistleDrift_.reset(random_);
+    for (Channel& channel : channels_) {
+        channel.pink.reset();
+        channel.brown.reset();
+        for (Biquad* filter :
+             {&channel.rush, &channel.rumble, &channel.hissHigh, &channel.hissLow}) {
+            filter->clear();
+        }
+        channel.muffle.reset();
+    }
+    for (Biquad& whistle : whistles_) {
+        whistle.clear();
+    }
+}
+
+void GustingWind::setMuffle(float cutoffHz) {
+    muffleHz_ = cutoffHz;
+    if (cutoffHz > 0.0f) {
+        for (Channel& channel : channels_) {
+            channel.muffle.setCutoff(cutoffHz, sampleRate_);
+        }
+    }
+}
+
+float GustingWind::control(float intensity) {
+    const float gust = std::max(0.0f, gusts_.advance(random_));
+    const float lift = gust * gust;
+    const float speed =
+        meanSpeed(intensity) * std::max(0.2f, 1.0f + 0.2f * walk_.advance(random_) + 0.7f * lift +
+                                                  0.1f * turbulence_.advance(random_));
+    const float relative = speed / kReferenceSpeed;
+    const float centre = std::clamp(140.0f + 14.0f * speed, 150.0f, 700.0f);
+    channels_[0].rush.setBandpass(centre, 0.6f, sampleRate_);
+    channels_[1].rush.setBandpass(centre * 1.06f, 0.6f, sampleRate_);
+    rushGain_ = 0.22f * relative * std::sqrt(relative);
+    rumbleGain_ = 0.09f * std::pow(relative, 1.3f);
+    hissGain_ = 0.005f * std::min(relative, 1.2f);
+    const float drift = whistleDrift_.advance(random_);
+    for (std::size_t i = 0; i < kWhistles; ++i) {
+        const float pitch = 0.2f * speed / kObstacleDiameters[i] * (1.0f + 0.05f * drift);
+        whistles_[i].setBandpass(std::clamp(pitch, 100.0f, 1200.0f), 60.0f, sampleRate_);
+        // Each obstacle whistles while its tone lies where vortices shed cleanly; faster air
+        // hands the tone on to larger obstacles.
+        const float clean = fadeIn(pitch, 120.0f, 250.0f) * (1.0f - fadeIn(pitch, 700.0f, 1100.0f));
+        whistleGains_[i] = 0.75f * clean * std::pow(relative, 1.2f) * (0.5f + lift);
+    }
+    return lift;
+}
+
+void GustingWind::process(float& left, float& right) {
+    std::array<float, 2> out{};
+    std::array<float, 2> white{};
+    for (std::size_t side = 0; side < 2; ++side) {
+        Channel& channel = channels_[side];
+        const float brown = channel.brown.next(random_);
+        const float pink = channel.pink.next(random_);
+        white[side] = pink;
+        out[side] = rumbleGain_ * channel.rumble.process(brown) +
+                    rushGain_ * channel.rush.process(pink) +
+                    hissGain_ * channel.hissLow.process(channel.hissHigh.process(pink));
+    }
+    for (std::size_t i = 0; i < kWhistles; ++i) {
+        const float whistle = whistleGains_[i] * whistles_[i].process(white[i % 2]);
+        out[i % 2] += whistle * 0.8f;
+        out[(i + 1) % 2] += whistle * 0.4f;
+    }
+    if (muffleHz_ > 0.0f) {
+        out[0] = channels_[0].muffle.lowpass(out[0]);
+        out[1] = channels_[1].muffle.lowpass(out[1]);
+    }
+    left += out[0];
+    right += out[1];
+}
+
+} // namespace nh::audio
