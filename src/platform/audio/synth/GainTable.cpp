@@ -30,7 +30,7 @@ constexpr std::array kGains = {
     CalibratedGain{"AutumnLeaves", 8.34f, -31.34f},
     CalibratedGain{"SunShaft", 11.41f, -34.41f},
     CalibratedGain{"NightCrickets", 15.84f, -38.84f},
-    CalibratedGain{"CampFire", -1.53f, -21.47f},
+    CalibratedGain{"CampFire", 15.75f, -38.70f},
     CalibratedGain{"Jungle", 6.90f, -29.90f},
     CalibratedGain{"TrainJourney", -5.71f, -17.29f},
     CalibratedGain{"CarJourney", -3.49f, -19.51f},
