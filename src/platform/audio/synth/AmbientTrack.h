@@ -9,13 +9,22 @@
 
 namespace nh::audio {
 
-// One generative meditation piece: a drone on root and fifth detuned by a few cents with a
-// drifting brightness, a slowly changing pad, singing bowls (partials in beating pairs with long
-// decays) and pentatonic bell notes without tempo. Each seed gives a different key, scale and mix.
+// One generative meditation piece: a drone on root and fifth that breathes, a slowly changing pad,
+// singing bowls (partials in beating pairs with long decays) and short phrases of pentatonic bells.
+// Everything moves at the pace of the breathing guide's nine-second cycle: the drone swells on
+// the in-breath and settles on the out-breath, pad notes change and bell phrases begin with a new
+// breath. A playlist gives its pieces one shared set of notes: each piece is the major pentatonic
+// on the shared tonic or its relative minor, so no change of piece brings a semitone clash.
 class AmbientTrack {
 public:
+    static constexpr float kBreathCycleSeconds = 9.0f;
+    // The shared tonics a playlist may use (G2 to C3), in semitones above G2.
+    static constexpr int kTonics = 6;
+
     void prepare(float sampleRate, float controlRate);
-    void start(std::uint64_t seed);
+    // `tonic` (0 .. kTonics-1) is the playlist's shared key; the seed picks the mode and the mix.
+    void start(std::uint64_t seed, int tonic);
+    float rootHz() const { return rootHz_; }
     // Silence until the next start().
     void stop();
     void control();
@@ -38,6 +47,7 @@ private:
     float scaleFrequency(int degree) const;
     void strikeBowl();
     void ringBell();
+    void beginBreath();
     void retunePad(PadNote& note);
 
     Pcg32 random_;
@@ -48,7 +58,11 @@ private:
     float droneGain_ = 0.0f;
     float padGain_ = 0.0f;
     float bowlRate_ = 0.03f;
-    float bellRate_ = 0.2f;
+    float phraseChance_ = 0.5f;
+    float breathPhase_ = 0.0f;
+    float breathIncrement_ = 0.0f;
+    float breath_ = 0.0f; // -1 .. 1, rising through the in-breath
+    int bellsLeft_ = 0;
     float brightness_ = 0.3f;
     SlowDrift brightnessDrift_;
     std::array<Oscillator, 4> drone_{};

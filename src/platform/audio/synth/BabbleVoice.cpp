@@ -4,11 +4,17 @@
 
 namespace nh::audio {
 
+namespace {
+constexpr float kOpenPhase = 0.3f; // share of each glottal period the folds are open
+} // namespace
+
 void BabbleVoice::reset(std::uint64_t seed, float distanceGain) {
     random_.reseed(seed, 0x74616c6bULL);
     firstFormant_.clear();
     secondFormant_.clear();
-    panner_ = Panner::at(random_.range(-0.9f, 0.9f));
+    thirdFormant_.clear();
+    consonant_.clear();
+    panner_ = Panner::at(random_.range(-0.95f, 0.95f));
     gain_ = distanceGain;
     basePitchHz_ =
         random_.chance(0.5f) ? random_.range(95.0f, 140.0f) : random_.range(170.0f, 250.0f);
@@ -16,19 +22,25 @@ void BabbleVoice::reset(std::uint64_t seed, float distanceGain) {
     glottalPhase_ = 0.0f;
     syllablesLeft_ = 0;
     syllableSamples_ = 0.0f;
+    consonantSamples_ = 0.0f;
     pauseSamples_ = random_.range(0.0f, 2.0f) * sampleRate_;
 }
 
 void BabbleVoice::nextSyllable() {
     syllableLength_ = random_.range(0.12f, 0.28f) * sampleRate_;
     syllableSamples_ = 0.0f;
-    firstFormant_.setBandpass(random_.range(300.0f, 900.0f), 4.0f, sampleRate_);
-    secondFormant_.setBandpass(random_.range(900.0f, 2500.0f), 5.0f, sampleRate_);
+    firstFormant_.setBandpass(random_.range(300.0f, 850.0f), 2.5f, sampleRate_);
+    secondFormant_.setBandpass(random_.range(900.0f, 2300.0f), 3.5f, sampleRate_);
+    thirdFormant_.setBandpass(random_.range(2400.0f, 3200.0f), 4.0f, sampleRate_);
     pitchHz_ = basePitchHz_ * random_.range(0.85f, 1.2f);
+    consonantLevel_ = random_.chance(0.5f) ? random_.range(0.05f, 0.2f) : 0.0f;
+    consonantSamples_ = random_.range(0.02f, 0.06f) * sampleRate_;
+    consonant_.setBandpass(random_.range(2500.0f, 4500.0f), 1.2f, sampleRate_);
 }
 
 void BabbleVoice::process(float& left, float& right) {
-    float excitation = 0.0f;
+    float voiced = 0.0f;
+    float hiss = 0.0f;
     if (pauseSamples_ > 0.0f) {
         pauseSamples_ -= 1.0f;
         if (pauseSamples_ <= 0.0f) {
@@ -37,10 +49,14 @@ void BabbleVoice::process(float& left, float& right) {
         }
     } else {
         const float envelope = fastSine(0.5f * syllableSamples_ / syllableLength_);
-        const float previous = glottalPhase_;
         glottalPhase_ = advancePhase(glottalPhase_,
-                                     pitchHz_ * (1.0f + 0.02f * random_.bipolar()) / sampleRate_);
-        excitation = glottalPhase_ < previous ? envelope : 0.0f;
+                                     pitchHz_ * (1.0f + 0.01f * random_.bipolar()) / sampleRate_);
+        const float pulse =
+            glottalPhase_ < kOpenPhase ? fastSine(0.5f * glottalPhase_ / kOpenPhase) : 0.0f;
+        voiced = envelope * (pulse - 2.0f * kOpenPhase / 3.14159265f); // without its mean
+        if (syllableSamples_ < consonantSamples_) {
+            hiss = consonantLevel_ * random_.bipolar();
+        }
         syllableSamples_ += 1.0f;
         if (syllableSamples_ >= syllableLength_) {
             if (--syllablesLeft_ > 0) {
@@ -51,7 +67,8 @@ void BabbleVoice::process(float& left, float& right) {
         }
     }
     const float voice =
-        gain_ * (firstFormant_.process(excitation) + 0.5f * secondFormant_.process(excitation));
+        gain_ * (0.6f * firstFormant_.process(voiced) + secondFormant_.process(voiced) +
+                 0.4f * thirdFormant_.process(voiced) + consonant_.process(hiss));
     left += voice * panner_.left;
     right += voice * panner_.right;
 }

@@ -8,8 +8,10 @@
 
 namespace nh::audio {
 
-// One unintelligible talker: a jittered glottal pulse train with drifting intonation, gated into
-// syllables and phrases, through two formant band-passes that jump with every syllable.
+// One unintelligible talker. Voiced syllables are a smooth glottal pulse train (half-sine pulses,
+// so the voice is round rather than buzzy) with drifting intonation and a little jitter, through
+// three formant band-passes that move to a new vowel with every syllable; most syllables open
+// with a short hissed consonant. Syllables come in phrases separated by pauses.
 class BabbleVoice {
 public:
     void prepare(float sampleRate) { sampleRate_ = sampleRate; }
@@ -21,7 +23,7 @@ private:
 
     Pcg32 random_;
     float sampleRate_ = 48000.0f;
-    Biquad firstFormant_, secondFormant_;
+    Biquad firstFormant_, secondFormant_, thirdFormant_, consonant_;
     Panner panner_;
     float gain_ = 1.0f;
     float pitchHz_ = 150.0f;
@@ -29,6 +31,8 @@ private:
     float glottalPhase_ = 0.0f;
     float syllableSamples_ = 0.0f;
     float syllableLength_ = 1.0f;
+    float consonantSamples_ = 0.0f;
+    float consonantLevel_ = 0.0f;
     int syllablesLeft_ = 0;
     float pauseSamples_ = 0.0f;
 };

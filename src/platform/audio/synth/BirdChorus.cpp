@@ -17,17 +17,17 @@ void BirdChorus::prepare(float sampleRate, std::size_t birds, float activity, fl
 }
 
 void BirdChorus::createSpecies(Bird& bird, float distance) {
-    const float base = random_.range(2000.0f, 5500.0f);
+    const float base = random_.logRange(2300.0f, 5500.0f);
     for (auto& syllable : bird.syllables) {
         syllable.startHz = base * random_.range(0.8f, 1.2f);
         syllable.endHz = syllable.startHz * random_.range(0.6f, 1.6f);
-        syllable.seconds = random_.range(0.02f, 0.15f);
-        const bool trilled = random_.chance(0.35f);
-        syllable.trillHz = trilled ? random_.range(25.0f, 70.0f) : 0.0f;
-        syllable.trillDepth = trilled ? random_.range(0.03f, 0.12f) : 0.0f;
+        syllable.seconds = random_.range(0.05f, 0.25f);
+        const bool trilled = random_.chance(0.65f);
+        syllable.trillHz = trilled ? random_.range(20.0f, 90.0f) : 0.0f;
+        syllable.trillDepth = trilled ? random_.range(0.06f, 0.22f) : 0.0f;
     }
     bird.distanceGain = 0.25f / distance;
-    bird.panner = Panner::at(random_.range(-0.9f, 0.9f));
+    bird.panner = Panner::at((random_.chance(0.5f) ? 1.0f : -1.0f) * random_.range(0.35f, 1.0f));
     bird.air.setCutoff(std::clamp(14000.0f / distance, 2500.0f, 14000.0f), sampleRate_);
     bird.air.reset();
 }
@@ -87,7 +87,9 @@ float BirdChorus::render(Bird& bird) {
     const float trill = syllable.trillDepth * fastSine(bird.trillPhase);
     const float frequency =
         syllable.startHz * std::pow(syllable.endHz / syllable.startHz, progress) * (1.0f + trill);
-    const float sample = fastSine(bird.phase) * window * window;
+    const float sample =
+        (fastSine(bird.phase) + 0.3f * fastSine(advancePhase(bird.phase, bird.phase))) * window *
+        window;
     bird.phase = advancePhase(bird.phase, frequency / sampleRate_);
     bird.trillPhase = advancePhase(bird.trillPhase, syllable.trillHz / sampleRate_);
     bird.t += 1.0f / sampleRate_;

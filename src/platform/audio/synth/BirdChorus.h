@@ -14,7 +14,7 @@ namespace nh::audio {
 // a small grammar of repeated syllables, at its own distance and position.
 class BirdChorus {
 public:
-    static constexpr std::size_t kMaxBirds = 5;
+    static constexpr std::size_t kMaxBirds = 8;
 
     // `activity` scales how often birds sing (1 a lively morning, 0.2 a sparse distant few).
     void prepare(float sampleRate, std::size_t birds, float activity, float nearest,

@@ -54,7 +54,7 @@ void CafeGenerator::onRender(float* out, std::size_t frames) {
             clink();
         }
         clinks_.process(left, right);
-        const float tone = 0.05f * roomFilter_.process(roomNoise_.next(random_));
+        const float tone = 0.012f * roomFilter_.process(roomNoise_.next(random_));
         float wetLeft = 0.0f;
         float wetRight = 0.0f;
         room_.process(left, right, wetLeft, wetRight);

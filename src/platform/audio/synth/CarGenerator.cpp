@@ -9,13 +9,16 @@ namespace nh::audio {
 namespace {
 constexpr float kCruiseRpm = 2200.0f;
 constexpr float kCylinders = 4.0f;
-constexpr std::array<float, 4> kHarmonicGains = {0.05f, 0.025f, 0.012f, 0.006f};
+// Heard through the bulkhead the firing tone is faint beside the tyres: no hum lines.
+constexpr std::array<float, 4> kHarmonicGains = {0.008f, 0.01f, 0.006f, 0.004f};
 } // namespace
 
 void CarGenerator::onPrepare() {
     tyreNoiseLeft_.prepare(ColouredNoise::Colour::Pink, sampleRate());
     tyreNoiseRight_.prepare(ColouredNoise::Colour::Pink, sampleRate());
     windNoise_.prepare(ColouredNoise::Colour::Pink, sampleRate());
+    roadNoise_.prepare(ColouredNoise::Colour::Brown, sampleRate());
+    roadFilter_.setLowpass(160.0f, 0.8f, sampleRate());
     tyreHighLeft_.setHighpass(300.0f, 0.7f, sampleRate());
     tyreHighRight_.setHighpass(300.0f, 0.7f, sampleRate());
     tyreLowLeft_.setLowpass(1500.0f, 0.7f, sampleRate());
@@ -33,6 +36,8 @@ void CarGenerator::onReset(std::uint64_t seed) {
     tyreNoiseLeft_.reset();
     tyreNoiseRight_.reset();
     windNoise_.reset();
+    roadNoise_.reset();
+    roadFilter_.clear();
     for (Biquad* filter :
          {&tyreHighLeft_, &tyreHighRight_, &tyreLowLeft_, &tyreLowRight_, &windFilter_}) {
         filter->clear();
@@ -47,7 +52,7 @@ void CarGenerator::onReset(std::uint64_t seed) {
 }
 
 void CarGenerator::onControl() {
-    const float rpm = kCruiseRpm * (1.0f + 0.015f * rpmDrift_.advance(random_));
+    const float rpm = kCruiseRpm * (1.0f + 0.03f * rpmDrift_.advance(random_));
     firingIncrement_ = rpm / 60.0f * kCylinders / 2.0f / sampleRate();
     tyreGain_ = 0.5f * (1.0f + 0.2f * roadDrift_.advance(random_));
     windGain_ = 0.05f * (1.0f + 0.3f * windDrift_.advance(random_));
@@ -63,12 +68,14 @@ void CarGenerator::onRender(float* out, std::size_t frames) {
                       fastSine(harmonicPhase - static_cast<float>(static_cast<int>(harmonicPhase)));
         }
         const float wind = windGain_ * windFilter_.process(windNoise_.next(random_));
+        // The body booms with the road's unevenness below the tyre roar.
+        const float road = 0.3f * tyreGain_ * roadFilter_.process(roadNoise_.next(random_));
         const float left =
             tyreGain_ * tyreLowLeft_.process(tyreHighLeft_.process(tyreNoiseLeft_.next(random_)));
         const float right = tyreGain_ * tyreLowRight_.process(
                                             tyreHighRight_.process(tyreNoiseRight_.next(random_)));
-        out[2 * i] = cabinLeft_.lowpass(left + engine + wind);
-        out[2 * i + 1] = cabinRight_.lowpass(right + engine + wind);
+        out[2 * i] = cabinLeft_.lowpass(left + road + engine + wind);
+        out[2 * i + 1] = cabinRight_.lowpass(right + road + engine + wind);
     }
 }
 

@@ -23,8 +23,8 @@ private:
     static constexpr std::size_t kHarmonics = 4;
 
     Pcg32 random_;
-    ColouredNoise tyreNoiseLeft_, tyreNoiseRight_, windNoise_;
-    Biquad tyreHighLeft_, tyreHighRight_, tyreLowLeft_, tyreLowRight_, windFilter_;
+    ColouredNoise tyreNoiseLeft_, tyreNoiseRight_, windNoise_, roadNoise_;
+    Biquad tyreHighLeft_, tyreHighRight_, tyreLowLeft_, tyreLowRight_, windFilter_, roadFilter_;
     SlowDrift rpmDrift_, roadDrift_, windDrift_;
     float firingIncrement_ = 0.0f;
     float firingPhase_ = 0.0f;

@@ -1,14 +1,20 @@
 #pragma once
 
+#include "platform/audio/synth/Biquad.h"
 #include "platform/audio/synth/BirdChorus.h"
+#include "platform/audio/synth/ColouredNoise.h"
 #include "platform/audio/synth/FrogChorus.h"
 #include "platform/audio/synth/Generator.h"
 #include "platform/audio/synth/Reverb.h"
-#include "platform/audio/synth/WindLayer.h"
+#include "platform/audio/synth/SlowDrift.h"
+
+#include <array>
 
 namespace nh::audio {
 
-// Birdsong or a frog pond: a chorus of animals in a little open-air reverb.
+// Birdsong or a frog pond: a chorus of animals in a little open-air reverb, over the bed each
+// place has when no animal sings (the rustle of a sunlit canopy, or the low air over the pond),
+// drawn separately for each ear.
 class ChorusGenerator final : public Generator {
 public:
     enum class Animals { Birds, Frogs };
@@ -22,10 +28,14 @@ protected:
 
 private:
     Animals animals_;
+    Pcg32 random_;
     BirdChorus birds_;
     FrogChorus frogs_;
     Reverb air_;
-    WindLayer breeze_; // a soft bed under the birds, so the scene never drops to silence
+    std::array<ColouredNoise, 2> bedNoise_;
+    std::array<Biquad, 2> bedFilter_;
+    SlowDrift bedDrift_;
+    float bedGain_ = 0.0f;
 };
 
 } // namespace nh::audio

@@ -12,16 +12,22 @@ constexpr float kSpeedOfSound = 343.0f;
 }
 
 void CityGenerator::onPrepare() {
-    bedNoiseLeft_.prepare(ColouredNoise::Colour::Brown, sampleRate());
-    bedNoiseRight_.prepare(ColouredNoise::Colour::Brown, sampleRate());
-    passNoise_.prepare(ColouredNoise::Colour::Pink, sampleRate());
-    bedLeft_.setLowpass(500.0f, 0.7f, sampleRate());
-    bedRight_.setLowpass(550.0f, 0.7f, sampleRate());
+    bedNoiseLeft_.prepare(ColouredNoise::Colour::Pink, sampleRate());
+    bedNoiseRight_.prepare(ColouredNoise::Colour::Pink, sampleRate());
+    passNoiseLeft_.prepare(ColouredNoise::Colour::Pink, sampleRate());
+    passNoiseRight_.prepare(ColouredNoise::Colour::Pink, sampleRate());
+    bedLeft_.setLowpass(1500.0f, 0.6f, sampleRate());
+    bedRight_.setLowpass(1600.0f, 0.6f, sampleRate());
     bedDrift_.prepare(15.0f, controlRate());
     for (auto& vehicle : vehicles_) {
-        vehicle.tyres.setBandpass(700.0f, 0.6f, sampleRate());
+        vehicle.tyresLeft.setBandpass(1000.0f, 0.5f, sampleRate());
+        vehicle.tyresRight.setBandpass(1100.0f, 0.5f, sampleRate());
     }
     hornFilter_.setCutoff(1500.0f, sampleRate());
+    for (auto& voice : passersBy_) {
+        voice.prepare(sampleRate());
+    }
+    steps_.prepare(sampleRate());
     street_.prepare(sampleRate(), 2.0f);
     street_.setDecay(1.4f, 3000.0f);
 }
@@ -30,19 +36,28 @@ void CityGenerator::onReset(std::uint64_t seed) {
     random_.reseed(seed, 0x63697479ULL);
     bedNoiseLeft_.reset();
     bedNoiseRight_.reset();
-    passNoise_.reset();
+    passNoiseLeft_.reset();
+    passNoiseRight_.reset();
     bedLeft_.clear();
     bedRight_.clear();
     bedDrift_.reset(random_);
     for (auto& vehicle : vehicles_) {
         vehicle.active = false;
-        vehicle.tyres.clear();
-        vehicle.air.reset();
+        vehicle.tyresLeft.clear();
+        vehicle.tyresRight.clear();
+        vehicle.airLeft.reset();
+        vehicle.airRight.reset();
     }
     samplesToVehicle_ = random_.range(0.5f, 3.0f) * sampleRate();
     samplesToHorn_ = random_.range(10.0f, 40.0f) * sampleRate();
     hornSamplesLeft_ = 0.0f;
     hornFilter_.reset();
+    for (std::size_t i = 0; i < passersBy_.size(); ++i) {
+        passersBy_[i].reset(seed * 17 + i, random_.range(0.3f, 0.8f));
+    }
+    steps_.clear();
+    samplesToStep_ = random_.range(1.0f, 5.0f) * sampleRate();
+    stepsLeft_ = 0.0f;
     street_.reset();
     onControl();
 }
@@ -52,14 +67,14 @@ void CityGenerator::startVehicle(Vehicle& vehicle) {
     vehicle.t = 0.0f;
     vehicle.speed = random_.range(8.0f, 16.0f);
     vehicle.duration = random_.range(6.0f, 10.0f);
-    vehicle.closest = random_.range(10.0f, 18.0f);
+    vehicle.closest = random_.range(4.0f, 25.0f);
     vehicle.direction = random_.chance(0.5f) ? 1.0f : -1.0f;
-    vehicle.engineHz = random_.range(30.0f, 70.0f);
+    vehicle.engineHz = random_.range(70.0f, 150.0f);
 }
 
 // Position, Doppler, 1/r level and air absorption move at control rate.
 void CityGenerator::onControl() {
-    bedGain_ = 0.5f * (1.0f + 0.1f * bedDrift_.advance(random_));
+    bedGain_ = 0.12f * (1.0f + 0.25f * bedDrift_.advance(random_));
     const float controlSeconds = 1.0f / controlRate();
     for (auto& vehicle : vehicles_) {
         if (!vehicle.active) {
@@ -69,18 +84,25 @@ void CityGenerator::onControl() {
         const float distance = std::sqrt(x * x + vehicle.closest * vehicle.closest);
         vehicle.doppler = kSpeedOfSound / (kSpeedOfSound + vehicle.speed * x / distance);
         const float fade = fastSine(0.5f * std::clamp(vehicle.t / vehicle.duration, 0.0f, 0.999f));
-        vehicle.gain = 2.0f * fade / distance;
+        vehicle.gain = 5.0f * fade / distance;
         vehicle.pan = vehicle.direction * x / (std::fabs(x) + vehicle.closest);
-        vehicle.air.setCutoff(std::clamp(30000.0f / distance, 800.0f, 8000.0f), sampleRate());
+        const float absorption = std::clamp(60000.0f / distance, 1500.0f, 12000.0f);
+        vehicle.airLeft.setCutoff(absorption, sampleRate());
+        vehicle.airRight.setCutoff(absorption, sampleRate());
         vehicle.t += controlSeconds;
         vehicle.active = vehicle.t < vehicle.duration;
     }
 }
 
-float CityGenerator::renderVehicle(Vehicle& vehicle, float noise) {
+void CityGenerator::renderVehicle(Vehicle& vehicle, float noiseLeft, float noiseRight, float& left,
+                                  float& right) {
     vehicle.phase = advancePhase(vehicle.phase, vehicle.engineHz * vehicle.doppler / sampleRate());
-    const float engine = std::tanh(2.0f * fastSine(vehicle.phase));
-    return vehicle.gain * vehicle.air.lowpass(0.6f * vehicle.tyres.process(noise) + 0.15f * engine);
+    const float engine = 0.25f * std::tanh(2.0f * fastSine(vehicle.phase));
+    const float toLeft = 0.5f - 0.45f * vehicle.pan;
+    left += vehicle.gain * toLeft *
+            vehicle.airLeft.lowpass(0.9f * vehicle.tyresLeft.process(noiseLeft) + engine);
+    right += vehicle.gain * (1.0f - toLeft) *
+             vehicle.airRight.lowpass(0.9f * vehicle.tyresRight.process(noiseRight) + engine);
 }
 
 float CityGenerator::renderHorn() {
@@ -90,7 +112,7 @@ float CityGenerator::renderHorn() {
             hornLength_ = random_.range(0.3f, 0.8f) * sampleRate();
             hornSamplesLeft_ = hornLength_;
             hornHz_ = random_.range(380.0f, 480.0f);
-            samplesToHorn_ = random_.range(20.0f, 60.0f) * sampleRate();
+            samplesToHorn_ = random_.range(4.0f, 15.0f) * sampleRate();
         }
         return hornFilter_.lowpass(0.0f);
     }
@@ -99,7 +121,29 @@ float CityGenerator::renderHorn() {
     hornPhase_ = advancePhase(hornPhase_, hornHz_ / sampleRate());
     const float tones = std::tanh(4.0f * fastSine(hornPhase_)) +
                         std::tanh(4.0f * fastSine(advancePhase(hornPhase_, 0.25f * hornPhase_)));
-    return hornFilter_.lowpass(0.01f * envelope * tones);
+    return hornFilter_.lowpass(0.03f * envelope * tones);
+}
+
+void CityGenerator::step() {
+    samplesToStep_ -= 1.0f;
+    if (samplesToStep_ > 0.0f) {
+        return;
+    }
+    if (stepsLeft_ <= 0.0f) {
+        stepsLeft_ = random_.range(6.0f, 20.0f);
+        stepPan_ = random_.range(-0.9f, 0.9f);
+        stepLevel_ = random_.logRange(0.08f, 0.3f);
+    }
+    stepsLeft_ -= 1.0f;
+    steps_.trigger({.amplitude = stepLevel_ * random_.range(0.7f, 1.0f),
+                    .attack = 0.0f,
+                    .decay = random_.range(0.015f, 0.04f),
+                    .centre = random_.range(1500.0f, 4000.0f),
+                    .q = 1.0f,
+                    .pan = stepPan_});
+    stepPan_ = std::clamp(stepPan_ + random_.range(-0.06f, 0.06f), -1.0f, 1.0f);
+    samplesToStep_ = (stepsLeft_ > 0.0f ? random_.range(0.45f, 0.55f) : random_.range(1.0f, 4.0f)) *
+                     sampleRate();
 }
 
 void CityGenerator::onRender(float* out, std::size_t frames) {
@@ -112,25 +156,28 @@ void CityGenerator::onRender(float* out, std::size_t frames) {
                     break;
                 }
             }
-            samplesToVehicle_ = random_.range(1.5f, 4.0f) * sampleRate();
+            samplesToVehicle_ = random_.range(0.8f, 3.5f) * sampleRate();
         }
         float left = bedGain_ * bedLeft_.process(bedNoiseLeft_.next(random_));
         float right = bedGain_ * bedRight_.process(bedNoiseRight_.next(random_));
-        const float noise = passNoise_.next(random_);
+        const float noiseLeft = passNoiseLeft_.next(random_);
+        const float noiseRight = passNoiseRight_.next(random_);
         for (auto& vehicle : vehicles_) {
             if (vehicle.active) {
-                const float sample = renderVehicle(vehicle, noise);
-                const float toLeft = 0.5f - 0.45f * vehicle.pan;
-                left += sample * toLeft;
-                right += sample * (1.0f - toLeft);
+                renderVehicle(vehicle, noiseLeft, noiseRight, left, right);
             }
         }
+        for (auto& voice : passersBy_) {
+            voice.process(left, right);
+        }
+        step();
+        steps_.process(random_, left, right);
         const float horn = renderHorn();
         float wetLeft = 0.0f;
         float wetRight = 0.0f;
-        street_.process(left * 0.5f + horn, right * 0.5f + horn, wetLeft, wetRight);
+        street_.process(left * 0.5f + horn, right * 0.5f, wetLeft, wetRight);
         out[2 * i] = left + 0.3f * horn + 0.3f * wetLeft;
-        out[2 * i + 1] = right + 0.3f * horn + 0.3f * wetRight;
+        out[2 * i + 1] = right + 0.1f * horn + 0.3f * wetRight;
     }
 }
 

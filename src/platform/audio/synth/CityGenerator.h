@@ -1,6 +1,8 @@
 #pragma once
 
+#include "platform/audio/synth/BabbleVoice.h"
 #include "platform/audio/synth/Biquad.h"
+#include "platform/audio/synth/BurstBank.h"
 #include "platform/audio/synth/ColouredNoise.h"
 #include "platform/audio/synth/Generator.h"
 #include "platform/audio/synth/OnePole.h"
@@ -12,7 +14,8 @@
 namespace nh::audio {
 
 // A city street from an open window: a traffic bed, vehicles passing with Doppler, 1/r level and
-// air absorption, and a distant horn now and then, among the buildings' reflections.
+// air absorption, passers-by talking and a distant horn now and then, among the buildings'
+// reflections.
 class CityGenerator final : public Generator {
 protected:
     void onPrepare() override;
@@ -33,19 +36,21 @@ private:
         float gain = 0.0f;
         float pan = 0.0f;
         float doppler = 1.0f;
-        Biquad tyres;
-        OnePole air;
+        Biquad tyresLeft, tyresRight;
+        OnePole airLeft, airRight;
     };
     void startVehicle(Vehicle& vehicle);
-    float renderVehicle(Vehicle& vehicle, float noise);
+    // Each ear hears the tyres' roar along its own paths, so the noise differs left and right.
+    void renderVehicle(Vehicle& vehicle, float noiseLeft, float noiseRight, float& left,
+                       float& right);
     float renderHorn();
 
     Pcg32 random_;
-    ColouredNoise bedNoiseLeft_, bedNoiseRight_, passNoise_;
+    ColouredNoise bedNoiseLeft_, bedNoiseRight_, passNoiseLeft_, passNoiseRight_;
     Biquad bedLeft_, bedRight_;
     SlowDrift bedDrift_;
     float bedGain_ = 0.0f;
-    std::array<Vehicle, 3> vehicles_;
+    std::array<Vehicle, 6> vehicles_;
     float samplesToVehicle_ = 0.0f;
     float samplesToHorn_ = 0.0f;
     float hornSamplesLeft_ = 0.0f;
@@ -53,6 +58,14 @@ private:
     float hornPhase_ = 0.0f;
     float hornHz_ = 420.0f;
     OnePole hornFilter_;
+    std::array<BabbleVoice, 3> passersBy_;
+    // Footsteps of someone walking past on the pavement: heel and toe about twice a second.
+    BurstBank steps_;
+    float samplesToStep_ = 0.0f;
+    float stepsLeft_ = 0.0f;
+    float stepPan_ = 0.0f;
+    float stepLevel_ = 0.0f;
+    void step();
     Reverb street_;
 };
 

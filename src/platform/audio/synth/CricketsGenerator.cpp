@@ -2,67 +2,115 @@
 
 #include "platform/audio/synth/FastSine.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace nh::audio {
 
+namespace {
+constexpr std::array<CricketsGenerator::Species, 2> kSpecies = {{
+    {.lowHz = 3600.0f,
+     .highHz = 4600.0f,
+     .shortestPeriod = 0.55f,
+     .longestPeriod = 0.95f,
+     .fewestPulses = 3,
+     .mostPulses = 5,
+     .pulseSpacing = 0.017f,
+     .pulseLength = 0.011f},
+    {.lowHz = 2700.0f,
+     .highHz = 3400.0f,
+     .shortestPeriod = 0.42f,
+     .longestPeriod = 0.6f,
+     .fewestPulses = 7,
+     .mostPulses = 11,
+     .pulseSpacing = 0.012f,
+     .pulseLength = 0.008f},
+}};
+} // namespace
+
 void CricketsGenerator::onPrepare() {
-    airNoise_.prepare(ColouredNoise::Colour::Pink, sampleRate());
-    airFilter_.setLowpass(800.0f, 0.7f, sampleRate());
-    field_.prepare(sampleRate(), 1.2f);
-    field_.setDecay(0.8f, 6000.0f);
+    airNoiseLeft_.prepare(ColouredNoise::Colour::Pink, sampleRate());
+    airNoiseRight_.prepare(ColouredNoise::Colour::Pink, sampleRate());
+    airLeft_.setBandpass(1200.0f, 0.5f, sampleRate());
+    airRight_.setBandpass(1300.0f, 0.5f, sampleRate());
+    field_.prepare(sampleRate(), 1.4f);
+    field_.setDecay(0.9f, 6000.0f);
+    swell_.prepare(2.5f, controlRate());
 }
 
 void CricketsGenerator::onReset(std::uint64_t seed) {
     random_.reseed(seed, 0x63726963ULL);
-    for (auto& cricket : crickets_) {
-        cricket.carrierHz = random_.range(4300.0f, 5000.0f);
-        cricket.chirpPeriod = random_.range(0.55f, 0.95f);
-        cricket.syllables = 3 + static_cast<int>(random_.next() % 3);
+    for (std::size_t i = 0; i < crickets_.size(); ++i) {
+        Cricket& cricket = crickets_[i];
+        cricket.species = &kSpecies[random_.chance(0.65f) ? 0 : 1];
+        const Species& species = *cricket.species;
+        cricket.carrierHz = random_.range(species.lowHz, species.highHz);
+        cricket.chirpPeriod = random_.range(species.shortestPeriod, species.longestPeriod);
+        cricket.pulses =
+            species.fewestPulses +
+            static_cast<int>(random_.next() % static_cast<std::uint32_t>(species.mostPulses -
+                                                                         species.fewestPulses + 1));
+        // Equal loudness per singer whatever its duty cycle; the far ones a good deal softer.
         const float dutyCycle =
-            static_cast<float>(cricket.syllables) * kSyllableLength / cricket.chirpPeriod;
-        cricket.gain = random_.range(0.3f, 1.0f) * 0.02f / dutyCycle * 0.1f;
-        cricket.panner = Panner::at(random_.range(-0.9f, 0.9f));
+            static_cast<float>(cricket.pulses) * species.pulseLength / cricket.chirpPeriod;
+        const float distance = i < kNear ? random_.range(1.0f, 2.5f) : random_.range(5.0f, 12.0f);
+        cricket.gain = 0.004f / std::sqrt(dutyCycle) / distance;
+        cricket.panner = Panner::at(random_.range(-0.95f, 0.95f));
         cricket.phase = 0.0f;
         cricket.clock = random_.range(0.0f, cricket.chirpPeriod);
     }
-    airNoise_.reset();
-    airFilter_.clear();
+    airNoiseLeft_.reset();
+    airNoiseRight_.reset();
+    airLeft_.clear();
+    airRight_.clear();
     field_.reset();
+    swell_.reset(random_);
+    onControl();
+}
+
+// The near singers come and go: one falls silent for a while, then joins in again.
+void CricketsGenerator::onControl() {
+    const float swell = swell_.advance(random_);
+    nearGain_ = 0.55f + 0.45f * swell;
 }
 
 float CricketsGenerator::render(Cricket& cricket) {
+    const Species& species = *cricket.species;
     cricket.clock += 1.0f / sampleRate();
-    float jitteredPeriod = cricket.chirpPeriod;
-    if (cricket.clock >= jitteredPeriod) {
+    if (cricket.clock >= cricket.chirpPeriod) {
         cricket.clock = 0.0f;
-        cricket.chirpPeriod *= random_.range(0.97f, 1.03f);
-        cricket.chirpPeriod = std::fmin(std::fmax(cricket.chirpPeriod, 0.55f), 0.95f);
+        // Each period wanders by up to 3%: neighbours drift through and out of step.
+        cricket.chirpPeriod = std::clamp(cricket.chirpPeriod * random_.range(0.97f, 1.03f),
+                                         species.shortestPeriod, species.longestPeriod);
     }
-    const auto syllable = static_cast<int>(cricket.clock / kSyllableSpacing);
-    const float within = cricket.clock - static_cast<float>(syllable) * kSyllableSpacing;
-    if (syllable >= cricket.syllables || within >= kSyllableLength) {
+    const auto pulse = static_cast<int>(cricket.clock / species.pulseSpacing);
+    const float within = cricket.clock - static_cast<float>(pulse) * species.pulseSpacing;
+    if (pulse >= cricket.pulses || within >= species.pulseLength) {
         return 0.0f;
     }
-    const float window = fastSine(0.5f * within / kSyllableLength);
+    const float window = fastSine(0.5f * within / species.pulseLength);
     cricket.phase = advancePhase(cricket.phase, cricket.carrierHz / sampleRate());
     const float second = fastSine(advancePhase(cricket.phase, cricket.phase));
-    return cricket.gain * window * window * (fastSine(cricket.phase) + 0.25f * second);
+    return cricket.gain * window * window * (fastSine(cricket.phase) + 0.2f * second);
 }
 
 void CricketsGenerator::onRender(float* out, std::size_t frames) {
     for (std::size_t i = 0; i < frames; ++i) {
         float left = 0.0f;
         float right = 0.0f;
-        for (auto& cricket : crickets_) {
-            const float sample = render(cricket);
+        for (std::size_t c = 0; c < crickets_.size(); ++c) {
+            Cricket& cricket = crickets_[c];
+            const float sample = render(cricket) * (c < kNear ? nearGain_ : 1.0f);
             left += sample * cricket.panner.left;
             right += sample * cricket.panner.right;
         }
-        const float air = 0.02f * airFilter_.process(airNoise_.next(random_));
         float wetLeft = 0.0f;
         float wetRight = 0.0f;
         field_.process(left, right, wetLeft, wetRight);
-        out[2 * i] = left + 0.3f * wetLeft + air;
-        out[2 * i + 1] = right + 0.3f * wetRight + air;
+        out[2 * i] =
+            left + 0.5f * wetLeft + 0.0025f * airLeft_.process(airNoiseLeft_.next(random_));
+        out[2 * i + 1] =
+            right + 0.5f * wetRight + 0.0025f * airRight_.process(airNoiseRight_.next(random_));
     }
 }
 

@@ -5,40 +5,55 @@
 #include "platform/audio/synth/Generator.h"
 #include "platform/audio/synth/Panner.h"
 #include "platform/audio/synth/Reverb.h"
+#include "platform/audio/synth/SlowDrift.h"
 
 #include <array>
 
 namespace nh::audio {
 
-// Field crickets at night: each chirps 3-5 Hann-windowed syllables of a 4.3-5 kHz carrier (with
-// its second harmonic) every 0.55-0.95 s, over a faint night-air bed.
+// Crickets at night. Each singer is of one of two species: field crickets chirp 3-5 pulses of a
+// 3.6-4.6 kHz carrier every 0.55-0.95 s; tree crickets chirp 7-11 quicker pulses at 2.7-3.4 kHz
+// about twice a second. Every singer keeps its own slightly wandering period, so the chorus drifts
+// in and out of step. A few are near; the rest, far off, blur into a ringing chorus over the low
+// night air.
 class CricketsGenerator final : public Generator {
+public:
+    struct Species {
+        float lowHz, highHz;                 // carrier range
+        float shortestPeriod, longestPeriod; // seconds between chirps
+        int fewestPulses, mostPulses;
+        float pulseSpacing, pulseLength; // seconds
+    };
+
 protected:
     void onPrepare() override;
     void onReset(std::uint64_t seed) override;
+    void onControl() override;
     void onRender(float* interleavedStereo, std::size_t frames) override;
 
 private:
     struct Cricket {
+        const Species* species = nullptr;
         float carrierHz = 4500.0f;
         float chirpPeriod = 0.7f;
-        int syllables = 4;
+        int pulses = 4;
         float gain = 0.1f;
         Panner panner;
         float phase = 0.0f;
         float clock = 0.0f; // seconds since the chirp began
     };
-    static constexpr std::size_t kCrickets = 7;
-    static constexpr float kSyllableSpacing = 0.017f;
-    static constexpr float kSyllableLength = 0.011f;
+    static constexpr std::size_t kCrickets = 12;
+    static constexpr std::size_t kNear = 4;
 
     float render(Cricket& cricket);
 
     Pcg32 random_;
     std::array<Cricket, kCrickets> crickets_{};
-    ColouredNoise airNoise_;
-    Biquad airFilter_;
+    ColouredNoise airNoiseLeft_, airNoiseRight_;
+    Biquad airLeft_, airRight_;
     Reverb field_;
+    SlowDrift swell_;
+    float nearGain_ = 1.0f;
 };
 
 } // namespace nh::audio

@@ -4,14 +4,17 @@
 #include "platform/audio/synth/BurstBank.h"
 #include "platform/audio/synth/ColouredNoise.h"
 #include "platform/audio/synth/Generator.h"
-#include "platform/audio/synth/OnePole.h"
 #include "platform/audio/synth/PoissonClock.h"
 #include "platform/audio/synth/SlowDrift.h"
 
+#include <array>
+
 namespace nh::audio {
 
-// A camp fire: hiss shaped by a slow noise to the fourth power, clustered crackles through random
-// resonances with a few lower pops, and a low saturated lapping of the flames.
+// A camp fire: the low roar of burning gas that laps with the flames, a hiss whose level follows
+// a slow noise to the fourth power, and over both the sharp crackles of bursting wood cells and
+// the deeper pops of sap pockets, in Poisson clusters well above the bed. Left and right draw
+// their own noise, so the fire is as wide as it is in front of you.
 class FireGenerator final : public Generator {
 protected:
     void onPrepare() override;
@@ -20,13 +23,17 @@ protected:
     void onRender(float* interleavedStereo, std::size_t frames) override;
 
 private:
+    struct Side {
+        ColouredNoise roarNoise, hissNoise;
+        Biquad roarLow, roarHigh, hissFilter, crackleTone;
+    };
     void crackle();
 
     Pcg32 random_;
-    ColouredNoise hissNoise_, lapNoise_;
-    Biquad hissFilter_, lapFilter_, roarFilter_;
-    SlowDrift hissDrift_;
+    std::array<Side, 2> sides_;
+    SlowDrift hissDrift_, lapDrift_, flareDrift_;
     float hissGain_ = 0.0f;
+    float roarGain_ = 0.0f;
     PoissonClock clusters_;
     int pendingCrackles_ = 0;
     float samplesToCrackle_ = 0.0f;

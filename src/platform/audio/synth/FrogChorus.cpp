@@ -3,66 +3,103 @@
 #include "platform/audio/synth/FastSine.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace nh::audio {
+
+namespace {
+constexpr float kGlottalWidth = 0.2f; // share of the glottal period the pulse lasts
+} // namespace
 
 void FrogChorus::prepare(float sampleRate, std::size_t frogs, float level) {
     sampleRate_ = sampleRate;
     count_ = std::clamp<std::size_t>(frogs, 1, kMaxFrogs);
     level_ = level;
+    for (auto* throat : {&throatLeft_, &throatRight_}) {
+        (*throat)[0].setHighpass(800.0f, 0.7f, sampleRate);
+        (*throat)[1].setHighpass(800.0f, 0.7f, sampleRate);
+        (*throat)[2].setLowpass(3000.0f, 0.7f, sampleRate);
+    }
 }
 
 void FrogChorus::reset(std::uint64_t seed) {
     random_.reseed(seed, 0x66726f67ULL);
+    for (std::size_t i = 0; i < throatLeft_.size(); ++i) {
+        throatLeft_[i].clear();
+        throatRight_[i].clear();
+    }
     for (std::size_t i = 0; i < count_; ++i) {
         Frog& frog = frogs_[i];
         frog.formantLow.clear();
         frog.formantHigh.clear();
-        frog.formantLow.setBandpass(random_.range(400.0f, 800.0f), 6.0f, sampleRate_);
-        frog.formantHigh.setBandpass(random_.range(900.0f, 1500.0f), 8.0f, sampleRate_);
-        frog.panner = Panner::at(random_.range(-0.9f, 0.9f));
-        frog.gain = level_ * random_.range(0.3f, 1.0f);
-        frog.pitchHz = random_.range(50.0f, 200.0f);
-        frog.pulseRateHz = random_.range(8.0f, 25.0f);
+        frog.formantLow.setBandpass(random_.range(1000.0f, 1500.0f), 3.0f, sampleRate_);
+        frog.formantHigh.setBandpass(random_.range(1800.0f, 2800.0f), 4.0f, sampleRate_);
+        frog.panner = Panner::at(random_.range(-0.95f, 0.95f));
+        frog.gain = level_ * random_.logRange(0.15f, 1.0f);
+        frog.pitchHz = random_.range(100.0f, 250.0f);
+        frog.pulseRateHz = random_.range(15.0f, 40.0f);
         frog.pulsesLeft = 0;
-        frog.samplesWaiting = random_.range(0.1f, 5.0f) * sampleRate_;
+        frog.samplesWaiting = random_.range(0.1f, 4.0f) * sampleRate_;
     }
 }
 
-float FrogChorus::render(Frog& frog) {
+void FrogChorus::startCall(Frog& frog) {
+    frog.pulsesLeft = 5 + static_cast<int>(random_.next() % 11);
+    frog.pulsePhase = 0.0f;
+    frog.glottalPhase = 0.0f;
+}
+
+float FrogChorus::render(Frog& frog, std::size_t index) {
     if (frog.pulsesLeft == 0) {
         frog.samplesWaiting -= 1.0f;
         if (frog.samplesWaiting <= 0.0f) {
-            frog.pulsesLeft = 5 + static_cast<int>(random_.next() % 11);
-            frog.pulsePhase = 0.0f;
+            startCall(frog);
         }
-        return frog.formantLow.process(0.0f) + frog.formantHigh.process(0.0f);
+        return frog.gain * (frog.formantLow.process(0.0f) + frog.formantHigh.process(0.0f));
     }
-    // Each croak pulse occupies the first 60% of its period with a raised-sine swell.
-    const float pulseProgress = frog.pulsePhase / 0.6f;
+    // The croak pulse swells and fades over the first 70% of its period.
+    const float pulseProgress = frog.pulsePhase / 0.85f;
     const float swell = pulseProgress < 1.0f ? fastSine(0.5f * pulseProgress) : 0.0f;
-    const float previous = frog.glottalPhase;
     frog.glottalPhase =
-        advancePhase(frog.glottalPhase, frog.pitchHz * (1.0f + 0.1f * swell) / sampleRate_);
-    const float excitation = frog.glottalPhase < previous ? swell : 0.0f;
+        advancePhase(frog.glottalPhase, frog.pitchHz * (1.0f + 0.08f * swell) / sampleRate_);
+    const float glottal = frog.glottalPhase < kGlottalWidth
+                              ? fastSine(0.5f * frog.glottalPhase / kGlottalWidth)
+                              : 0.0f;
+    const float excitation = swell * (glottal + 0.3f * random_.bipolar());
     frog.pulsePhase += frog.pulseRateHz / sampleRate_;
     if (frog.pulsePhase >= 1.0f) {
         frog.pulsePhase -= 1.0f;
         if (--frog.pulsesLeft == 0) {
-            frog.samplesWaiting = random_.range(1.5f, 8.0f) * sampleRate_;
+            frog.samplesWaiting = random_.range(2.0f, 9.0f) * sampleRate_;
+            // A neighbour often answers soon after a call ends.
+            Frog& neighbour = frogs_[(index + 1) % count_];
+            if (neighbour.pulsesLeft == 0 && random_.chance(0.4f)) {
+                neighbour.samplesWaiting =
+                    std::min(neighbour.samplesWaiting, random_.range(0.1f, 0.5f) * sampleRate_);
+            }
         }
     }
     return frog.gain *
-           (frog.formantLow.process(excitation) + 0.6f * frog.formantHigh.process(excitation));
+           (frog.formantLow.process(excitation) + 0.8f * frog.formantHigh.process(excitation));
 }
 
 void FrogChorus::process(float& left, float& right) {
+    float sumLeft = 0.0f;
+    float sumRight = 0.0f;
     for (std::size_t i = 0; i < count_; ++i) {
         Frog& frog = frogs_[i];
-        const float sample = render(frog);
-        left += sample * frog.panner.left;
-        right += sample * frog.panner.right;
+        const float sample = render(frog, i);
+        sumLeft += sample * frog.panner.left;
+        sumRight += sample * frog.panner.right;
     }
+    // The buzz's fundamental stays in the throat and its breath is soft: the call is heard
+    // through its formants.
+    for (std::size_t i = 0; i < throatLeft_.size(); ++i) {
+        sumLeft = throatLeft_[i].process(sumLeft);
+        sumRight = throatRight_[i].process(sumRight);
+    }
+    left += sumLeft;
+    right += sumRight;
 }
 
 } // namespace nh::audio

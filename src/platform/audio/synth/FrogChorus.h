@@ -10,8 +10,11 @@
 
 namespace nh::audio {
 
-// Frogs: each call is 5-15 croak pulses; a pulse is a 50-200 Hz glottal pulse train sounding
-// through two formant band-passes (0.4-1.5 kHz). Many frogs call independently.
+// Frogs: a call is 5-15 croak pulses at 15-40 a second. Within each pulse the vocal cords buzz
+// at 100-250 Hz, each glottal pulse a smooth half-sine of about a millisecond (so the buzz is
+// band-limited, never single-sample clicks), with a breath of noise; the buzz sounds through two
+// formant band-passes at 0.6-1 and 1.2-2.2 kHz. Many frogs call independently, some answering
+// a neighbour.
 class FrogChorus {
 public:
     static constexpr std::size_t kMaxFrogs = 20;
@@ -25,20 +28,22 @@ private:
         Biquad formantLow, formantHigh;
         Panner panner;
         float gain = 1.0f;
-        float pitchHz = 100.0f;
-        float pulseRateHz = 15.0f;
+        float pitchHz = 150.0f;
+        float pulseRateHz = 25.0f;
         float glottalPhase = 0.0f;
         float pulsePhase = 0.0f;
         int pulsesLeft = 0;
         float samplesWaiting = 0.0f;
     };
 
-    float render(Frog& frog);
+    float render(Frog& frog, std::size_t index);
+    void startCall(Frog& frog);
 
     Pcg32 random_;
     std::array<Frog, kMaxFrogs> frogs_{};
     std::size_t count_ = 8;
     float level_ = 1.0f;
+    std::array<Biquad, 3> throatLeft_, throatRight_;
     float sampleRate_ = 48000.0f;
 };
 

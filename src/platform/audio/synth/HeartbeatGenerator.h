@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/audio/synth/Biquad.h"
+#include "platform/audio/synth/BurstBank.h"
 #include "platform/audio/synth/ColouredNoise.h"
 #include "platform/audio/synth/Generator.h"
 #include "platform/audio/synth/ModalBank.h"
@@ -17,15 +18,18 @@ protected:
 
 private:
     void scheduleBeat();
+    void sound(float frequency, float level, float decay);
 
     Pcg32 random_;
     ModalBank thumps_;
+    BurstBank valves_; // the closing valves' snap: what a small speaker can carry
     ColouredNoise bodyNoise_;
     Biquad bodyFilter_;
     float samplesToS1_ = 0.0f;
     float samplesToS2_ = -1.0f;
     float beatSeconds_ = 1.0f;
     float breathPhase_ = 0.0f;
+    float s2Level_ = 0.7f;
 };
 
 } // namespace nh::audio

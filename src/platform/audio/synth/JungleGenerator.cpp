@@ -9,13 +9,16 @@ namespace nh::audio {
 void JungleGenerator::onPrepare() {
     noise_.prepare(ColouredNoise::Colour::White, sampleRate());
     for (auto& cicada : cicadas_) {
-        cicada.swell.prepare(12.0f, controlRate());
+        cicada.swell.prepare(5.0f, controlRate());
     }
-    frogs_.prepare(sampleRate(), 8, 0.2f);
-    birds_.prepare(sampleRate(), 4, 0.6f, 3.0f, 5.0f);
+    frogs_.prepare(sampleRate(), 8, 0.05f);
+    birds_.prepare(sampleRate(), 4, 0.6f, 6.0f, 12.0f);
     dripClock_.prepare(sampleRate());
     dripClock_.setRate(2.0f);
     drips_.prepare(sampleRate());
+    murmurNoise_.prepare(ColouredNoise::Colour::Brown, sampleRate());
+    murmurLeft_.setLowpass(300.0f, 0.7f, sampleRate());
+    murmurRight_.setLowpass(320.0f, 0.7f, sampleRate());
     canopy_.prepare(sampleRate(), 1.8f);
     canopy_.setDecay(1.5f, 4000.0f);
 }
@@ -23,13 +26,18 @@ void JungleGenerator::onPrepare() {
 void JungleGenerator::onReset(std::uint64_t seed) {
     random_.reseed(seed, 0x6a756e67ULL);
     noise_.reset();
+    murmurNoise_.reset();
+    murmurLeft_.clear();
+    murmurRight_.clear();
     for (auto& cicada : cicadas_) {
         cicada.band.clear();
-        cicada.band.setBandpass(random_.range(4000.0f, 8000.0f), 4.0f, sampleRate());
+        cicada.carrierHz = random_.range(4300.0f, 6000.0f);
+        cicada.carrierPhase = 0.0f;
+        cicada.band.setBandpass(cicada.carrierHz, 6.0f, sampleRate());
         cicada.swell.reset(random_);
         cicada.modulationHz = random_.range(30.0f, 200.0f);
         cicada.phase = 0.0f;
-        cicada.pan = random_.range(-0.8f, 0.8f);
+        cicada.pan = (random_.chance(0.5f) ? 1.0f : -1.0f) * random_.range(0.5f, 1.0f);
     }
     frogs_.reset(seed + 1);
     birds_.reset(seed + 2);
@@ -41,7 +49,7 @@ void JungleGenerator::onReset(std::uint64_t seed) {
 
 void JungleGenerator::onControl() {
     for (auto& cicada : cicadas_) {
-        cicada.gain = 0.15f * (0.75f + 0.25f * cicada.swell.advance(random_));
+        cicada.gain = 0.25f * (0.6f + 0.4f * cicada.swell.advance(random_));
     }
 }
 
@@ -49,13 +57,18 @@ void JungleGenerator::onRender(float* out, std::size_t frames) {
     for (std::size_t i = 0; i < frames; ++i) {
         float left = 0.0f;
         float right = 0.0f;
-        const float white = noise_.next(random_);
         for (auto& cicada : cicadas_) {
+            // Tymbal clicks at the pulse rate ring the body's resonance: a pulsed carrier with a
+            // little rasp of noise around it.
             const float pulse = 0.5f + 0.5f * fastSine(cicada.phase);
             cicada.phase = advancePhase(cicada.phase, cicada.modulationHz / sampleRate());
-            const float sample = cicada.gain * pulse * cicada.band.process(white);
-            left += sample * (0.5f - 0.4f * cicada.pan);
-            right += sample * (0.5f + 0.4f * cicada.pan);
+            cicada.carrierPhase =
+                advancePhase(cicada.carrierPhase, cicada.carrierHz / sampleRate());
+            const float rasp = cicada.band.process(noise_.next(random_));
+            const float sample =
+                cicada.gain * pulse * pulse * (0.2f * fastSine(cicada.carrierPhase) + rasp);
+            left += sample * (0.5f - 0.45f * cicada.pan);
+            right += sample * (0.5f + 0.45f * cicada.pan);
         }
         frogs_.process(left, right);
         birds_.process(left, right);
@@ -68,6 +81,9 @@ void JungleGenerator::onRender(float* out, std::size_t frames) {
                             .pan = random_.range(-0.9f, 0.9f)});
         }
         drips_.process(left, right);
+        // The low murmur of the forest: distant water, wind in the high canopy.
+        left += 0.006f * murmurLeft_.process(murmurNoise_.next(random_));
+        right += 0.006f * murmurRight_.process(murmurNoise_.next(random_));
         float wetLeft = 0.0f;
         float wetRight = 0.0f;
         canopy_.process(left, right, wetLeft, wetRight);

@@ -28,13 +28,16 @@ private:
         Biquad band;
         SlowDrift swell;
         float modulationHz = 60.0f;
+        float carrierHz = 5000.0f;
+        float carrierPhase = 0.0f;
         float phase = 0.0f;
         float gain = 0.0f;
         float pan = 0.0f;
     };
 
     Pcg32 random_;
-    ColouredNoise noise_;
+    ColouredNoise noise_, murmurNoise_;
+    Biquad murmurLeft_, murmurRight_;
     std::array<Cicada, 3> cicadas_;
     FrogChorus frogs_;
     BirdChorus birds_;

@@ -1,18 +1,14 @@
 #include "platform/audio/synth/LeavesGenerator.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace nh::audio {
 
 void LeavesGenerator::onPrepare() {
     breeze_.prepare(sampleRate(), controlRate());
-    for (auto& rustle : rustles_) {
-        rustle.noise.prepare(ColouredNoise::Colour::White, sampleRate());
-        rustle.band.setBandpass(3500.0f, 0.6f, sampleRate());
-        rustle.trigger.setCutoff(25.0f, sampleRate());
-        rustle.lag.setTimeConstant(0.03f, sampleRate());
-    }
+    breeze_.setMuffle(1500.0f);
+    rustleClock_.prepare(sampleRate());
+    ticks_.prepare(sampleRate());
     crunchClock_.prepare(sampleRate());
     crunchClock_.setRate(0.12f);
     crunches_.prepare(sampleRate());
@@ -21,22 +17,20 @@ void LeavesGenerator::onPrepare() {
 void LeavesGenerator::onReset(std::uint64_t seed) {
     random_.reseed(seed, 0x6c656166ULL);
     breeze_.reset(seed + 1);
-    for (auto& rustle : rustles_) {
-        rustle.noise.reset();
-        rustle.band.clear();
-        rustle.trigger.reset();
-        rustle.lag.reset();
-    }
+    ticks_.clear();
     crunches_.clear();
     crunchesLeft_ = 0;
     samplesToCrunch_ = 0.0f;
     onControl();
+    rustleClock_.reset(random_);
     crunchClock_.reset(random_);
 }
 
 void LeavesGenerator::onControl() {
-    const float gust = breeze_.control(0.3f);
-    threshold_ = std::clamp(0.12f - 0.1f * gust, 0.02f, 0.12f);
+    const float gust = std::clamp(breeze_.control(0.35f), 0.0f, 1.5f);
+    const float stir = std::min(1.0f, 0.3f + 2.0f * gust); // a few leaves always move
+    rustleClock_.setRate(40.0f + 1500.0f * stir * stir);
+    rustleLevel_ = 0.2f + 0.4f * stir;
 }
 
 void LeavesGenerator::onRender(float* out, std::size_t frames) {
@@ -44,14 +38,17 @@ void LeavesGenerator::onRender(float* out, std::size_t frames) {
         float left = 0.0f;
         float right = 0.0f;
         breeze_.process(left, right);
-        for (std::size_t side = 0; side < rustles_.size(); ++side) {
-            Rustle& rustle = rustles_[side];
-            const float white = rustle.noise.next(random_);
-            const float slow = std::fabs(rustle.trigger.lowpass(random_.bipolar()));
-            const float gate = rustle.lag.lowpass(slow > threshold_ ? 1.0f : 0.0f);
-            const float sample = 0.35f * gate * rustle.band.process(white);
-            (side == 0 ? left : right) += sample;
+        left *= 0.35f;
+        right *= 0.35f;
+        if (rustleClock_.tick(random_)) {
+            ticks_.trigger({.amplitude = rustleLevel_ * random_.logRange(0.2f, 1.0f),
+                            .attack = 0.0f,
+                            .decay = random_.logRange(0.0006f, 0.003f),
+                            .centre = random_.logRange(1500.0f, 7000.0f),
+                            .q = 1.2f,
+                            .pan = random_.range(-1.0f, 1.0f)});
         }
+        ticks_.process(random_, left, right);
         if (crunchClock_.tick(random_)) {
             crunchesLeft_ = 8 + static_cast<int>(random_.next() % 20);
         }

@@ -1,19 +1,16 @@
 #pragma once
 
-#include "platform/audio/synth/Biquad.h"
 #include "platform/audio/synth/BurstBank.h"
-#include "platform/audio/synth/ColouredNoise.h"
 #include "platform/audio/synth/Generator.h"
-#include "platform/audio/synth/OnePole.h"
 #include "platform/audio/synth/PoissonClock.h"
 #include "platform/audio/synth/WindLayer.h"
 
-#include <array>
-
 namespace nh::audio {
 
-// Autumn leaves: a breeze, the rustle of leaves (noise gated by a lagged threshold on a slower
-// noise, opening with the gusts) and now and then crunchy bursts of dry leaves underfoot.
+// Dry leaves in a breeze. Each gust sets thousands of leaf edges ticking against each other: the
+// rustle is a Poisson stream of sub-millisecond ticks (1.5-7 kHz) whose rate and level follow the
+// gust, so it swells and dies with the wind. Now and then a burst of crunchier ticks, and under
+// it all the breeze itself.
 class LeavesGenerator final : public Generator {
 protected:
     void onPrepare() override;
@@ -22,16 +19,11 @@ protected:
     void onRender(float* interleavedStereo, std::size_t frames) override;
 
 private:
-    struct Rustle {
-        ColouredNoise noise;
-        Biquad band;
-        OnePole trigger, lag;
-    };
-
     Pcg32 random_;
     WindLayer breeze_;
-    std::array<Rustle, 2> rustles_;
-    float threshold_ = 0.3f;
+    PoissonClock rustleClock_;
+    float rustleLevel_ = 0.0f;
+    BurstBank ticks_;
     PoissonClock crunchClock_;
     int crunchesLeft_ = 0;
     float samplesToCrunch_ = 0.0f;

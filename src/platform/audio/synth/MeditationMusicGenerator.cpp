@@ -17,6 +17,7 @@ void MeditationMusicGenerator::onPrepare() {
 
 void MeditationMusicGenerator::onReset(std::uint64_t seed) {
     seed_ = seed;
+    tonic_ = static_cast<int>(Pcg32(seed, 0x6b657921ULL).next() % AmbientTrack::kTonics);
     tracksStarted_ = 0;
     playing_ = 1;
     hall_.reset();
@@ -31,7 +32,7 @@ void MeditationMusicGenerator::onReset(std::uint64_t seed) {
 void MeditationMusicGenerator::beginNextTrack() {
     playing_ = 1 - playing_;
     const std::uint64_t trackSeed = seed_ * 0x9e3779b97f4a7c15ULL + tracksStarted_++;
-    tracks_[playing_].start(trackSeed);
+    tracks_[playing_].start(trackSeed, tonic_);
     Pcg32 lengths(trackSeed, 0x6c656e67ULL);
     ticksLeftInTrack_ = lengths.range(180.0f, 300.0f) * controlRate();
     fade_ = 0.0f;

@@ -8,8 +8,8 @@
 
 namespace nh::audio {
 
-// An endless playlist of generative meditation pieces of three to five minutes each, cross-faded
-// over twelve seconds, in a long hall reverb.
+// An endless playlist of generative meditation pieces of three to five minutes each, all in one
+// shared key, cross-faded over twelve seconds, in a long hall reverb.
 class MeditationMusicGenerator final : public Generator {
 public:
     static constexpr float kCrossFadeSeconds = 12.0f;
@@ -26,6 +26,7 @@ private:
     std::array<AmbientTrack, 2> tracks_;
     std::size_t playing_ = 0;
     std::uint64_t seed_ = 0;
+    int tonic_ = 0; // the key every piece of this playlist shares
     std::uint64_t tracksStarted_ = 0;
     float ticksLeftInTrack_ = 0.0f;
     float fade_ = 1.0f; // 1: only the playing track; below 1 the previous one is still fading out

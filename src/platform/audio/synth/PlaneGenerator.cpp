@@ -12,8 +12,8 @@ void PlaneGenerator::onPrepare() {
     hissNoise_.prepare(ColouredNoise::Colour::White, sampleRate());
     roarPeakLeft_.setBandpass(180.0f, 0.8f, sampleRate());
     roarPeakRight_.setBandpass(200.0f, 0.8f, sampleRate());
-    roarLowLeft_.setLowpass(1200.0f, 0.6f, sampleRate());
-    roarLowRight_.setLowpass(1200.0f, 0.6f, sampleRate());
+    roarLowLeft_.setLowpass(650.0f, 0.6f, sampleRate());
+    roarLowRight_.setLowpass(700.0f, 0.6f, sampleRate());
     hissFilter_.setHighpass(4000.0f, 0.7f, sampleRate());
 }
 
@@ -36,14 +36,17 @@ void PlaneGenerator::onRender(float* out, std::size_t frames) {
     for (std::size_t i = 0; i < frames; ++i) {
         enginePhaseA_ = advancePhase(enginePhaseA_, engineHzA_ / sampleRate());
         enginePhaseB_ = advancePhase(enginePhaseB_, engineHzB_ / sampleRate());
-        const float engines = 0.03f * (fastSine(enginePhaseA_) + fastSine(enginePhaseB_));
-        const float hiss = 0.015f * hissFilter_.process(hissNoise_.next(random_));
+        const float engines = 0.05f * (fastSine(enginePhaseA_) + 0.5f * fastSine(enginePhaseB_)) +
+                              0.03f * (fastSine(advancePhase(enginePhaseA_, 2.0f * enginePhaseA_)) +
+                                       fastSine(advancePhase(enginePhaseB_, 2.0f * enginePhaseB_)));
+        const float hiss = 0.008f * hissFilter_.process(hissNoise_.next(random_));
         const float noiseLeft = roarNoiseLeft_.next(random_);
         const float noiseRight = roarNoiseRight_.next(random_);
+        // The fuselage passes little above a few hundred hertz: the roar is broad but dark.
         const float left =
-            0.6f * roarPeakLeft_.process(noiseLeft) + 0.25f * roarLowLeft_.process(noiseLeft);
+            roarLowLeft_.process(0.6f * roarPeakLeft_.process(noiseLeft) + 0.3f * noiseLeft);
         const float right =
-            0.6f * roarPeakRight_.process(noiseRight) + 0.25f * roarLowRight_.process(noiseRight);
+            roarLowRight_.process(0.6f * roarPeakRight_.process(noiseRight) + 0.3f * noiseRight);
         out[2 * i] = left + engines + hiss;
         out[2 * i + 1] = right + engines + hiss;
     }

@@ -5,12 +5,12 @@
 namespace nh::audio {
 
 void ShowerGenerator::onPrepare() {
-    sprayNoiseLeft_.prepare(ColouredNoise::Colour::White, sampleRate());
-    sprayNoiseRight_.prepare(ColouredNoise::Colour::White, sampleRate());
-    sprayHighLeft_.setHighpass(2000.0f, 0.7f, sampleRate());
-    sprayHighRight_.setHighpass(2000.0f, 0.7f, sampleRate());
-    sprayLowLeft_.setLowpass(10000.0f, 0.7f, sampleRate());
-    sprayLowRight_.setLowpass(10000.0f, 0.7f, sampleRate());
+    sprayNoiseLeft_.prepare(ColouredNoise::Colour::Pink, sampleRate());
+    sprayNoiseRight_.prepare(ColouredNoise::Colour::Pink, sampleRate());
+    sprayHighLeft_.setHighpass(250.0f, 0.7f, sampleRate());
+    sprayHighRight_.setHighpass(280.0f, 0.7f, sampleRate());
+    sprayLowLeft_.setLowpass(6500.0f, 0.7f, sampleRate());
+    sprayLowRight_.setLowpass(7000.0f, 0.7f, sampleRate());
     patter_.setTimeConstant(0.006f, sampleRate());
     impactClock_.prepare(sampleRate());
     impactClock_.setRate(400.0f);
@@ -60,7 +60,7 @@ void ShowerGenerator::onRender(float* out, std::size_t frames) {
             impacts_.trigger({.amplitude = random_.logRange(0.02f, 0.12f),
                               .attack = 0.0f,
                               .decay = random_.range(0.0005f, 0.003f),
-                              .centre = random_.range(800.0f, 5000.0f),
+                              .centre = random_.logRange(500.0f, 4000.0f),
                               .q = 1.2f,
                               .pan = random_.range(-0.5f, 0.5f)});
         }

@@ -5,7 +5,7 @@ namespace nh::audio {
 void SunShaftGenerator::onPrepare() {
     breeze_.prepare(sampleRate(), controlRate());
     breeze_.setMuffle(2500.0f);
-    birds_.prepare(sampleRate(), 3, 0.35f, 3.0f, 8.0f);
+    birds_.prepare(sampleRate(), 5, 0.6f, 2.5f, 8.0f);
     insect_.prepare(sampleRate(), 18.0f);
 }
 

@@ -1,5 +1,9 @@
 #include "platform/audio/synth/TrainGenerator.h"
 
+#include "platform/audio/synth/FastSine.h"
+
+#include <cmath>
+
 namespace nh::audio {
 
 namespace {
@@ -12,12 +16,16 @@ void TrainGenerator::onPrepare() {
     rumbleNoise_.prepare(ColouredNoise::Colour::Brown, sampleRate());
     bodyNoise_.prepare(ColouredNoise::Colour::Pink, sampleRate());
     rumbleFilter_.setLowpass(150.0f, 0.7f, sampleRate());
-    sway_.prepare(3.0f, controlRate());
+    rattleNoiseLeft_.prepare(ColouredNoise::Colour::Pink, sampleRate());
+    rattleNoiseRight_.prepare(ColouredNoise::Colour::Pink, sampleRate());
+    rattleLeft_.setBandpass(380.0f, 1.2f, sampleRate());
+    rattleRight_.setBandpass(430.0f, 1.2f, sampleRate());
+    sway_.prepare(1.5f, controlRate());
     speedDrift_.prepare(20.0f, controlRate());
     thumps_.prepare(sampleRate());
     clacks_.prepare(sampleRate());
-    cabinLeft_.setCutoff(2500.0f, sampleRate());
-    cabinRight_.setCutoff(2500.0f, sampleRate());
+    cabinLeft_.setCutoff(3500.0f, sampleRate());
+    cabinRight_.setCutoff(3500.0f, sampleRate());
 }
 
 void TrainGenerator::onReset(std::uint64_t seed) {
@@ -26,6 +34,10 @@ void TrainGenerator::onReset(std::uint64_t seed) {
     bodyNoise_.reset();
     rumbleFilter_.clear();
     bodyFilter_.clear();
+    rattleNoiseLeft_.reset();
+    rattleNoiseRight_.reset();
+    rattleLeft_.clear();
+    rattleRight_.clear();
     sway_.reset(random_);
     speedDrift_.reset(random_);
     thumps_.clear();
@@ -34,14 +46,17 @@ void TrainGenerator::onReset(std::uint64_t seed) {
     cabinRight_.reset();
     samplesIntoRail_ = 0.0f;
     nextAxle_ = 0;
+    motorPhase_ = 0.0f;
     onControl();
 }
 
 void TrainGenerator::onControl() {
     const float sway = sway_.advance(random_);
     speed_ = 25.0f * (1.0f + 0.04f * speedDrift_.advance(random_));
-    bodyFilter_.setBandpass(90.0f + 30.0f * sway, 4.0f, sampleRate());
+    bodyFilter_.setBandpass(90.0f + 30.0f * sway, 10.0f, sampleRate());
     bodyGain_ = 0.5f + 0.2f * sway;
+    rattleGain_ = 0.16f * (1.0f + 0.6f * std::fabs(sway));
+    rumbleGain_ = 0.15f * (1.0f + 0.3f * sway);
 }
 
 void TrainGenerator::strike(float pan) {
@@ -52,10 +67,10 @@ void TrainGenerator::strike(float pan) {
                      .attack = 0.002f,
                      .decay = 0.12f,
                      .pan = pan});
-    clacks_.trigger({.amplitude = 0.12f * strength,
+    clacks_.trigger({.amplitude = 0.2f * strength,
                      .attack = 0.0f,
-                     .decay = 0.015f,
-                     .centre = random_.range(300.0f, 700.0f),
+                     .decay = 0.06f,
+                     .centre = random_.logRange(700.0f, 3000.0f),
                      .q = 1.0f,
                      .pan = pan});
 }
@@ -72,10 +87,18 @@ void TrainGenerator::onRender(float* out, std::size_t frames) {
             samplesIntoRail_ = 0.0f;
             nextAxle_ = 0;
         }
-        const float rumble = 0.6f * rumbleFilter_.process(rumbleNoise_.next(random_));
+        const float rumble = rumbleGain_ * rumbleFilter_.process(rumbleNoise_.next(random_));
         const float body = bodyGain_ * bodyFilter_.process(bodyNoise_.next(random_));
-        float left = rumble + body;
-        float right = rumble + body * 0.9f;
+        float left =
+            rumble + body + rattleGain_ * rattleLeft_.process(rattleNoiseLeft_.next(random_));
+        float right = rumble + body * 0.9f +
+                      rattleGain_ * rattleRight_.process(rattleNoiseRight_.next(random_));
+        // The traction motors hum a little under the floor, their pitch following the speed.
+        motorPhase_ = advancePhase(motorPhase_, speed_ * 8.4f / sampleRate());
+        const float motor = 0.02f * (fastSine(motorPhase_) +
+                                     0.6f * fastSine(advancePhase(motorPhase_, motorPhase_)));
+        left += motor;
+        right += motor;
         thumps_.process(left, right);
         clacks_.process(random_, left, right);
         out[2 * i] = cabinLeft_.lowpass(left);

@@ -13,7 +13,9 @@
 namespace nh::audio {
 
 // Inside a train: low rumble with a swaying 60-120 Hz body resonance; at every rail joint the
-// wheels of the near bogie strike in a pair, and the next bogie's pair follows.
+// wheels of the near bogie strike in a pair (two axles), and the far bogie's pair follows, so
+// every rail length brings two pairs of knocks; the carriage rattles in the mid-range, a little
+// differently at each side.
 class TrainGenerator final : public Generator {
 protected:
     void onPrepare() override;
@@ -25,13 +27,16 @@ private:
     void strike(float pan);
 
     Pcg32 random_;
-    ColouredNoise rumbleNoise_, bodyNoise_;
-    Biquad rumbleFilter_, bodyFilter_;
+    ColouredNoise rumbleNoise_, bodyNoise_, rattleNoiseLeft_, rattleNoiseRight_;
+    Biquad rumbleFilter_, bodyFilter_, rattleLeft_, rattleRight_;
+    float rattleGain_ = 0.0f;
+    float rumbleGain_ = 0.0f;
     SlowDrift sway_, speedDrift_;
     float bodyGain_ = 0.0f;
     float speed_ = 25.0f; // metres per second
     float samplesIntoRail_ = 0.0f;
     std::size_t nextAxle_ = 0;
+    float motorPhase_ = 0.0f;
     ModalBank thumps_;
     BurstBank clacks_;
     OnePole cabinLeft_, cabinRight_;

@@ -7,8 +7,10 @@
 namespace nh::audio {
 
 void WhaleGenerator::onPrepare() {
-    humNoise_.prepare(ColouredNoise::Colour::Brown, sampleRate());
-    humFilter_.setLowpass(90.0f, 0.7f, sampleRate());
+    humNoise_.prepare(ColouredNoise::Colour::Pink, sampleRate());
+    waterLeft_.setLowpass(800.0f, 0.7f, sampleRate());
+    waterRight_.setLowpass(800.0f, 0.7f, sampleRate());
+    humFilter_.setBandpass(300.0f, 0.8f, sampleRate());
     ocean_.prepare(sampleRate(), 2.5f);
     ocean_.setDecay(6.0f, 2500.0f);
 }
@@ -17,6 +19,8 @@ void WhaleGenerator::onReset(std::uint64_t seed) {
     random_.reseed(seed, 0x7768616cULL);
     humNoise_.reset();
     humFilter_.clear();
+    waterLeft_.clear();
+    waterRight_.clear();
     formant_.clear();
     ocean_.reset();
     calling_ = false;
@@ -24,12 +28,14 @@ void WhaleGenerator::onReset(std::uint64_t seed) {
 }
 
 void WhaleGenerator::startCall() {
-    fromHz_ = random_.logRange(80.0f, 600.0f);
-    toHz_ = std::fmin(800.0f, std::fmax(80.0f, fromHz_ * random_.logRange(0.5f, 2.0f)));
+    fromHz_ = random_.logRange(260.0f, 560.0f);
+    toHz_ = std::fmin(650.0f, std::fmax(220.0f, fromHz_ * random_.logRange(0.7f, 1.4f)));
     callSeconds_ = random_.range(1.5f, 5.0f);
     callGain_ = random_.range(0.05f, 0.12f);
-    formant_.setBandpass(random_.range(350.0f, 900.0f), 1.5f, sampleRate());
+    formant_.setBandpass(random_.range(350.0f, 600.0f), 1.5f, sampleRate());
     panner_ = Panner::at(random_.range(-0.5f, 0.5f));
+    roughHz_ = random_.range(18.0f, 45.0f);
+    roughDepth_ = random_.range(0.3f, 0.9f);
     t_ = 0.0f;
     calling_ = true;
 }
@@ -44,19 +50,22 @@ float WhaleGenerator::renderCall() {
     }
     const float progress = t_ / callSeconds_;
     const float glide = 0.5f - 0.5f * std::cos(3.14159265f * progress);
-    const float vibrato = 0.01f * fastSine(vibratoPhase_);
+    const float vibrato = 0.03f * fastSine(vibratoPhase_);
     const float frequency = fromHz_ * std::pow(toHz_ / fromHz_, glide) * (1.0f + vibrato);
     phase_ = advancePhase(phase_, frequency / sampleRate());
     vibratoPhase_ = advancePhase(vibratoPhase_, 5.0f / sampleRate());
-    const float harmonics = fastSine(phase_) + 0.5f * fastSine(advancePhase(phase_, phase_)) +
-                            0.25f * fastSine(advancePhase(phase_, 2.0f * phase_));
+    // Many calls are pulsed: a rough, burring amplitude at a few tens of hertz.
+    roughPhase_ = advancePhase(roughPhase_, roughHz_ / sampleRate());
+    const float rough = 1.0f - roughDepth_ * (0.5f + 0.5f * fastSine(roughPhase_));
+    const float harmonics = fastSine(phase_) + 0.2f * fastSine(advancePhase(phase_, phase_)) +
+                            0.05f * fastSine(advancePhase(phase_, 2.0f * phase_));
     const float envelope = fastSine(0.5f * progress);
     t_ += 1.0f / sampleRate();
     if (t_ >= callSeconds_) {
         calling_ = false;
-        samplesWaiting_ = random_.range(2.0f, 8.0f) * sampleRate();
+        samplesWaiting_ = random_.range(1.0f, 4.0f) * sampleRate();
     }
-    const float tone = harmonics * envelope * callGain_;
+    const float tone = harmonics * envelope * rough * callGain_;
     return 0.5f * tone + formant_.process(tone);
 }
 
@@ -66,9 +75,10 @@ void WhaleGenerator::onRender(float* out, std::size_t frames) {
         float wetLeft = 0.0f;
         float wetRight = 0.0f;
         ocean_.process(call * panner_.left, call * panner_.right, wetLeft, wetRight);
-        const float hum = 0.4f * humFilter_.process(humNoise_.next(random_));
-        out[2 * i] = 0.5f * call * panner_.left + 0.6f * wetLeft + hum;
-        out[2 * i + 1] = 0.5f * call * panner_.right + 0.6f * wetRight + hum;
+        const float hum = 0.04f * humFilter_.process(humNoise_.next(random_));
+        // Water swallows the highs and the hydrophone the lowest rumble.
+        out[2 * i] = waterLeft_.process(0.5f * call * panner_.left + 0.6f * wetLeft + hum);
+        out[2 * i + 1] = waterRight_.process(0.5f * call * panner_.right + 0.6f * wetRight + hum);
     }
 }
 

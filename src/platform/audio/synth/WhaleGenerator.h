@@ -8,8 +8,8 @@
 
 namespace nh::audio {
 
-// Whale song: slow gliding 80-800 Hz calls with vibrato and harmonics through a formant, in a
-// long underwater reverb over a low hum.
+// Whale song: slow gliding 220-650 Hz calls, often pulsed into a burr, with vibrato and harmonics
+// through a formant, in a long underwater reverb over a low hum.
 class WhaleGenerator final : public Generator {
 protected:
     void onPrepare() override;
@@ -21,7 +21,7 @@ private:
     float renderCall();
 
     Pcg32 random_;
-    Biquad formant_, humFilter_;
+    Biquad formant_, humFilter_, waterLeft_, waterRight_;
     ColouredNoise humNoise_;
     Reverb ocean_;
     Panner panner_;
@@ -32,6 +32,9 @@ private:
     float t_ = 0.0f;
     float phase_ = 0.0f;
     float vibratoPhase_ = 0.0f;
+    float roughPhase_ = 0.0f;
+    float roughHz_ = 30.0f;
+    float roughDepth_ = 0.5f;
     bool calling_ = false;
     float samplesWaiting_ = 0.0f;
 };
