@@ -55,6 +55,9 @@ LocalDateTime Sky::cycleDateTime() const {
 
 void Sky::onFrame() {
     cycle_ = cycleDateTime().plusSeconds(static_cast<double>(engine().deltaTime()) * timeScale);
+    if (strikes()) {
+        lightning_.advance(engine().deltaTime(), engine().random());
+    }
 }
 
 Vec3 Sky::sunDirection() const {
@@ -85,6 +88,7 @@ void Sky::visitFields(FieldVisitor& v) {
     v("timeZone", timeZone);
     v("timeScale", timeScale);
     v("weather", weather);
+    v("lightning", lightning);
     v("year", cycle_.year);
     v("month", cycle_.month);
     v("day", cycle_.day);

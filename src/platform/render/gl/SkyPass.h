@@ -2,6 +2,7 @@
 
 #include "platform/render/RenderFrame.h"
 #include "platform/render/gl/GlProgram.h"
+#include "platform/render/gl/ScreenGrid.h"
 
 #include <vector>
 
@@ -35,10 +36,7 @@ private:
 
     GlProgram gradient_;
     GlProgram points_;
-    GLuint gridArray_ = 0;
-    GLuint gridVertices_ = 0;
-    GLuint gridIndices_ = 0;
-    GLsizei gridIndexCount_ = 0;
+    ScreenGrid grid_;
     GLuint pointArray_ = 0;
     GLuint pointVertices_ = 0;
     std::vector<CelestialPoint> celestial_; // Stars, then the sun and the moon
