@@ -48,6 +48,7 @@ private:
     InputMapper input_;
     GameControllers controllers_;
     FrameLimiter limiter_;
+    bool x11_ = false; // The drawable's true size can be asked of GLX
 };
 
 } // namespace nh::sdl
