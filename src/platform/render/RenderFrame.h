@@ -96,9 +96,11 @@ struct Particle {
     float size = 0.1f;        // World units across
     glm::vec4 color{1.0f};    // sRGB with alpha
     float rotation = 0.0f;    // Radians, on screen (slanted rain, tumbling leaves)
+    glm::vec3 velocity{0.0f}; // World units per second: rain is drawn smeared along it
 };
 
-// Drawn as point sprites; sparks and fireflies add light, the rest blend over.
+// Drawn as point sprites, rain as streaks along its motion; sparks and fireflies add light,
+// the rest blend over.
 struct ParticleBatch {
     ParticleLook look = ParticleLook::DustMote;
     std::vector<Particle> particles;

@@ -248,6 +248,7 @@ const render::RenderFrame& SceneView::build(Scene& scene, const Overlay& overlay
                 q.size = p.size;
                 q.color = toGlm(p.color);
                 q.color.a *= std::max(0.0f, fade);
+                q.velocity = toGlm(p.velocity);
                 if (batch.look == render::ParticleLook::RainStreak ||
                     batch.look == render::ParticleLook::Leaf) {
                     q.rotation = std::atan2(p.velocity.x, -p.velocity.y);

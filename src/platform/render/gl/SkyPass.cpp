@@ -132,6 +132,7 @@ void SkyPass::draw(const render::RenderFrame& frame, const glm::mat4& viewProjec
     glBlendFunc(GL_SRC_ALPHA, GL_ONE);
     drawCelestial(frame, viewProjection, pixelsPerRadian);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    clouds_.draw(frame, viewProjection, pixelsPerRadian);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
 }
