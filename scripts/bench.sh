@@ -19,5 +19,11 @@ else
     xvfb-run -a -s '-screen 0 1280x720x24 -noreset' "${render[@]}"
 fi
 
+echo "== scenes: fps and CPU per frame of every built-in scene with the menu shown, 1280x720 and"
+echo "   3840x2160, on 2 llvmpipe threads (tools/nh_scene_benchmark; add --png DIR for pictures)"
+scenes=(env LP_NUM_THREADS=2 taskset -c 0,1 "$build/tools/nh_scene_benchmark")
+xvfb-run -a -s '-screen 0 1280x720x24 -noreset' "${scenes[@]}" --size 1280x720 --frames 60
+xvfb-run -a -s '-screen 0 3840x2160x24 -noreset' "${scenes[@]}" --size 3840x2160 --frames 15
+
 echo "== whole program: CPU per minute (100 % = one core) on 2 llvmpipe cores, and its memory"
 "$root/scripts/bench-program.sh" "$build/src/nighthush"

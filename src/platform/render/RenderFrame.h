@@ -23,7 +23,8 @@ struct SkyState {
     float cloudCover = 0.0f; // 0 clear .. 1 overcast: greys the sky, hides the stars
     float storm = 0.0f;      // 0 calm .. 1 storm: desaturates and darkens by ~40%
     glm::vec4 weatherTint{1.0f, 1.0f, 1.0f, 0.0f}; // rgb mixed over the sky by its alpha
-    float flash = 0.0f;                            // 0..1 lightning brightening of the whole sky
+    float flash = 0.0f; // 0..1 lightning: a soft sheet in the clouds, at most 1.8x the sky
+    glm::vec3 flashDirection{0.0f, 0.3f, -1.0f}; // Towards the middle of the sheet
 };
 
 enum class LightKind : std::uint8_t { Directional, Point };
@@ -38,10 +39,12 @@ struct LightSource {
 };
 
 struct Lighting {
-    glm::vec4 ambient{0.35f, 0.38f, 0.45f, 1.0f}; // sRGB fill from every side
-    std::vector<LightSource> lights;              // First 4 directional and 8 point lights count
-    glm::vec4 fogColor{0.6f, 0.65f, 0.7f, 1.0f};  // sRGB
-    float fogDensity = 0.0f;                      // Per world unit (exponential-squared); 0 none
+    glm::vec4 ambient{0.35f, 0.38f, 0.45f, 1.0f};       // sRGB fill from the sky, above
+    glm::vec4 groundAmbient{0.35f, 0.38f, 0.45f, 1.0f}; // sRGB fill bounced from below
+    std::vector<LightSource> lights; // First 4 directional and 8 point lights count
+    glm::vec4 fogColor{0.6f, 0.65f, 0.7f,
+                       1.0f}; // sRGB; without a sky (with one, fog is its colour)
+    float fogDensity = 0.0f;  // Per world unit (exponential-squared); 0 none
 };
 
 enum class MeshKind : std::uint8_t {
@@ -93,9 +96,11 @@ struct Particle {
     float size = 0.1f;        // World units across
     glm::vec4 color{1.0f};    // sRGB with alpha
     float rotation = 0.0f;    // Radians, on screen (slanted rain, tumbling leaves)
+    glm::vec3 velocity{0.0f}; // World units per second: rain is drawn smeared along it
 };
 
-// Drawn as point sprites; sparks and fireflies add light, the rest blend over.
+// Drawn as point sprites, rain as streaks along its motion; sparks and fireflies add light,
+// the rest blend over.
 struct ParticleBatch {
     ParticleLook look = ParticleLook::DustMote;
     std::vector<Particle> particles;
@@ -110,8 +115,11 @@ struct RenderFrame {
     std::vector<ParticleBatch> particles;
     glm::vec4 screenTint{0.0f}; // Laid over the scene by its alpha (sepia), under the UI
     bool blackAndWhite = false; // Full-screen grey pass over the scene, under the UI
-    std::vector<UiItem> ui;     // Screen space, in order, over everything
-    float time = 0.0f;          // Seconds; drives twinkling stars
+    // 0..1: weight of the picture held from before a scene change, blended over the scene.
+    // Rising from below keeps the last picture drawn; as it falls the new scene fades in.
+    float crossFade = 0.0f;
+    std::vector<UiItem> ui; // Screen space, in order, over everything
+    float time = 0.0f;      // Seconds; drives twinkling stars
 };
 
 } // namespace nh::render

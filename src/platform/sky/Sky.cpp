@@ -55,6 +55,9 @@ LocalDateTime Sky::cycleDateTime() const {
 
 void Sky::onFrame() {
     cycle_ = cycleDateTime().plusSeconds(static_cast<double>(engine().deltaTime()) * timeScale);
+    if (strikes()) {
+        lightning_.advance(engine().deltaTime(), engine().random());
+    }
 }
 
 Vec3 Sky::sunDirection() const {
@@ -85,6 +88,7 @@ void Sky::visitFields(FieldVisitor& v) {
     v("timeZone", timeZone, FieldLimits::range(-24, 24));
     v("timeScale", timeScale, FieldLimits::range(-86400, 86400)); // up to a day a second
     v("weather", weather);
+    v("lightning", lightning);
     v("year", cycle_.year, FieldLimits::range(1, 9999));
     v("month", cycle_.month, FieldLimits::range(1, 12));
     v("day", cycle_.day, FieldLimits::range(1, 31));

@@ -3,6 +3,7 @@
 #include "platform/device/DeviceClock.h"
 #include "platform/math/Vec.h"
 #include "platform/scene/Component.h"
+#include "platform/sky/Lightning.h"
 #include "platform/sky/WeatherKind.h"
 
 #include <cstdint>
@@ -34,6 +35,7 @@ public:
     float timeZone = 0;  // hours from UTC of the clock the cycle is set to
     float timeScale = 1; // cycle seconds per second of game time
     WeatherKind weather = WeatherKind::Clear;
+    bool lightning = false; // Strokes at random while the weather is a storm
 
     // The sky of the scene that was activated last among those still active, or null.
     static Sky* current(Scene& scene);
@@ -52,12 +54,19 @@ public:
     Vec3 sunDirection() const;
     Vec3 moonDirection() const { return -sunDirection(); }
     float stormDarkness() const { return weather == WeatherKind::Storm ? 1.0f : 0.0f; }
+    // 0..1 brightness of the current lightning stroke (0 without lightning), and its bearing
+    // in radians about the vertical, from straight ahead of the camera.
+    float lightningFlash() const { return strikes() ? lightning_.brightness() : 0.0f; }
+    float lightningBearing() const { return lightning_.bearing(); }
 
     void onActivate() override;
     void onFrame() override;
     void visitFields(FieldVisitor& v) override;
 
 private:
+    bool strikes() const { return lightning && weather == WeatherKind::Storm; }
+
+    Lightning lightning_;
     LocalDateTime cycle_{2000, 6, 21, 12, 0, 0, 12LL * 3600 * LocalDateTime::ticksPerSecond};
     std::uint64_t activationSerial_ = 0; // larger: activated later
 };

@@ -84,5 +84,29 @@ TEST_F(SkyTest, UnknownWeatherNameIsASceneError) {
     ASSERT_EQ(errors.size(), 1u);
 }
 
+TEST_F(SkyTest, LightningStrikesOnlyInAStormThatAsksForIt) {
+    struct Case {
+        const char* fields;
+        bool strikes;
+    };
+    const Case cases[] = {
+        {R"("weather": "Storm", "lightning": true)", true},
+        {R"("weather": "Storm")", false},
+        {R"("weather": "Clear", "lightning": true)", false},
+    };
+    for (const Case& c : cases) {
+        Sky& sky =
+            load(std::string(
+                     R"({"nodes": [{"name": "Sky", "components": [{"type": "Sky", "fields": {)") +
+                 c.fields + "}}]}]}");
+        float brightest = 0.0f;
+        for (int frame = 0; frame < 60 * 45; ++frame) {
+            driver.step();
+            brightest = std::max(brightest, sky.lightningFlash());
+        }
+        EXPECT_EQ(brightest > 0.5f, c.strikes) << c.fields;
+    }
+}
+
 } // namespace
 } // namespace nh

@@ -10,6 +10,7 @@
 #include "platform/render/TextLabel.h"
 #include "platform/scene/Scene.h"
 #include "platform/sky/Sky.h"
+#include "platform/sky/SkyLook.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Slider.h"
@@ -148,51 +149,6 @@ render::ParticleLook lookNamed(std::string_view texture) {
     return L::DustMote;
 }
 
-float smoothstep(float a, float b, float x) {
-    float t = std::clamp((x - a) / (b - a), 0.0f, 1.0f);
-    return t * t * (3 - 2 * t);
-}
-
-// The sky's look and the light it gives, from the sun's height and the weather.
-void skyAndAmbient(const Sky* sky, render::RenderFrame& f) {
-    if (!sky) {
-        f.sky.visible = false;
-        f.lighting.ambient = {0.25f, 0.27f, 0.32f, 1};
-        return;
-    }
-    f.sky.visible = true;
-    Vec3 sun = sky->sunDirection(), moon = sky->moonDirection();
-    f.sky.sunDirection = glm::normalize(glm::vec3(sun.x, sun.y, sun.z));
-    f.sky.moonDirection = glm::normalize(glm::vec3(moon.x, moon.y, moon.z));
-    WeatherKind w = sky->currentWeather();
-    f.sky.storm = sky->stormDarkness();
-    f.sky.cloudCover = w == WeatherKind::Storm ? 0.9f : (w == WeatherKind::Fog ? 0.7f : 0.1f);
-    f.sky.weatherTint = w == WeatherKind::Dust  ? glm::vec4(0.8f, 0.65f, 0.45f, 0.35f)
-                        : w == WeatherKind::Fog ? glm::vec4(0.7f, 0.72f, 0.75f, 0.4f)
-                                                : glm::vec4(1, 1, 1, 0);
-    float day = smoothstep(-8, 10, sky->sunAltitude());
-    glm::vec3 night(0.10f, 0.13f, 0.20f), noon(0.42f, 0.45f, 0.50f);
-    glm::vec3 ambient = glm::mix(night, noon, day) * (1.0f - 0.35f * f.sky.storm);
-    f.lighting.ambient = glm::vec4(ambient, 1);
-    f.lighting.fogColor =
-        glm::mix(glm::vec4(0.05f, 0.08f, 0.13f, 1), glm::vec4(0.62f, 0.7f, 0.78f, 1), day);
-    f.lighting.fogDensity =
-        w == WeatherKind::Fog ? 0.02f : (w == WeatherKind::Storm ? 0.008f : 0.002f);
-    // The sun by day and a cool moon by night light the scene from the sky.
-    render::LightSource sunLight;
-    sunLight.kind = render::LightKind::Directional;
-    sunLight.direction = -f.sky.sunDirection;
-    sunLight.color = {1.0f, 0.93f, 0.82f, 1};
-    sunLight.intensity = 1.1f * day * (1.0f - 0.5f * f.sky.storm);
-    render::LightSource moonLight;
-    moonLight.kind = render::LightKind::Directional;
-    moonLight.direction = -f.sky.moonDirection;
-    moonLight.color = {0.5f, 0.61f, 0.75f, 1};
-    moonLight.intensity = 0.35f * (1 - day);
-    f.lighting.lights.push_back(sunLight);
-    f.lighting.lights.push_back(moonLight);
-}
-
 void fadeUi(render::RenderFrame& f, float opacity) {
     for (auto& item : f.ui) {
         std::visit(
@@ -225,6 +181,7 @@ const render::RenderFrame& SceneView::build(Scene& scene, const Overlay& overlay
     f.lighting.lights.clear();
     f.screenTint = glm::vec4(0.0f);
     f.blackAndWhite = false;
+    f.crossFade = 0.0f;
     f.time = time;
     particleSpeed_ = 0;
 
@@ -232,7 +189,7 @@ const render::RenderFrame& SceneView::build(Scene& scene, const Overlay& overlay
     if (camera) {
         f.camera = camera->view();
     }
-    skyAndAmbient(Sky::current(scene), f);
+    SkyLook::describe(Sky::current(scene), render::cameraForward(f.camera), f.sky, f.lighting);
     const glm::vec2 viewport(static_cast<float>(width), static_cast<float>(height));
     const float focalPixels =
         static_cast<float>(height) / (2 * std::tan(glm::radians(f.camera.verticalFovDegrees) / 2));
@@ -255,7 +212,10 @@ const render::RenderFrame& SceneView::build(Scene& scene, const Overlay& overlay
                 Color mc = m->color("_Color");
                 tint = {tint.r * mc.r, tint.g * mc.g, tint.b * mc.b, tint.a * mc.a};
             }
-            if (sprite->screenSpace) {
+            const Material* drawn = sprite->drawnMaterial();
+            if (sprite->screenSpace && drawn && drawn->shader == "crossfade") {
+                f.crossFade = std::max(f.crossFade, tint.a); // the old picture's weight
+            } else if (sprite->screenSpace) {
                 f.screenTint = toGlm(tint);
             } else {
                 render::SpriteDraw draw;
@@ -296,6 +256,7 @@ const render::RenderFrame& SceneView::build(Scene& scene, const Overlay& overlay
                 q.size = p.size;
                 q.color = toGlm(p.color);
                 q.color.a *= std::max(0.0f, fade);
+                q.velocity = toGlm(p.velocity);
                 if (batch.look == render::ParticleLook::RainStreak ||
                     batch.look == render::ParticleLook::Leaf) {
                     q.rotation = std::atan2(p.velocity.x, -p.velocity.y);

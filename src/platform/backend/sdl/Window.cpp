@@ -1,5 +1,7 @@
 #include "platform/backend/sdl/Window.h"
 
+#include "platform/render/gl/GlDrawable.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -181,6 +183,7 @@ Window::Window(const WindowSettings& settings) : limiter_(settings.framesPerSeco
         throw failure("cannot create an OpenGL 3.3 core context");
     }
     SDL_GL_MakeCurrent(window_, context_);
+    x11_ = videoDriver() == "x11";
     // Vsync where the display has it; the limiter paces frames either way.
     SDL_GL_SetSwapInterval(1);
 }
@@ -246,6 +249,11 @@ WindowMetrics Window::metrics() const {
     WindowMetrics metrics;
     SDL_GetWindowSize(window_, &metrics.widthPoints, &metrics.heightPoints);
     SDL_GL_GetDrawableSize(window_, &metrics.widthPixels, &metrics.heightPixels);
+    const auto shown = x11_ ? gl::GlDrawable::currentSize() : std::nullopt;
+    if (shown) {
+        metrics.widthPixels = shown->x; // What is really on screen, whatever SDL was told
+        metrics.heightPixels = shown->y;
+    }
     return metrics;
 }
 

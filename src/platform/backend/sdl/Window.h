@@ -60,6 +60,7 @@ private:
     FrameLimiter limiter_;
     bool exposed_ = true;
     bool screenKeptOn_ = false;
+    bool x11_ = false; // The drawable's true size can be asked of GLX
 };
 
 } // namespace nh::sdl

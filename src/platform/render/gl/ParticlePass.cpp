@@ -40,6 +40,66 @@ void main() {
 }
 )";
 
+// Rain as streaks: one quad per drop from where it is back to where it was a moment ago, so
+// that it reads as falling (the smear a camera's shutter leaves). Thin quads cover far fewer
+// pixels than point sprites as long as the streak.
+constexpr const char* streakVertexSource = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in float aSize;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in float aRotation;
+layout(location = 4) in vec3 aVelocity;
+uniform mat4 uViewProjection;
+uniform vec2 uHalfViewport;     // Pixels
+uniform float uPixelsPerUnit;
+uniform float uExposure;        // Seconds of motion the streak shows
+out vec4 vColor;
+out vec2 vStreak;               // Across -1..1, along 0 at the drop .. 1 at its tail
+void main() {
+    vec3 velocity = dot(aVelocity, aVelocity) > 1e-6 ? aVelocity
+                  : vec3(sin(aRotation), -cos(aRotation), 0.0) * 12.0;
+    vec4 head = uViewProjection * vec4(aPosition, 1.0);
+    vec4 tail = uViewProjection * vec4(aPosition - velocity * uExposure, 1.0);
+    if (head.w < 0.05 || tail.w < 0.05) {
+        gl_Position = vec4(2.0, 2.0, 2.0, 1.0); // Behind the camera: nothing to draw
+        vColor = vec4(0.0);
+        vStreak = vec2(0.0);
+        return;
+    }
+    vec2 headPixel = head.xy / head.w * uHalfViewport;
+    vec2 tailPixel = tail.xy / tail.w * uHalfViewport;
+    vec2 along = headPixel - tailPixel;
+    float length = max(sqrt(dot(along, along)), 1e-3);
+    vec2 direction = along / length;
+    vec2 side = vec2(-direction.y, direction.x);
+    float width = aSize * uPixelsPerUnit / head.w;
+    float shown = clamp(width, 1.5, 3.0);
+    float across = (gl_VertexID & 1) == 0 ? -1.0 : 1.0;
+    float end = float((gl_VertexID >> 1) & 1);
+    vec2 pixel = mix(headPixel + direction * shown * 0.5, tailPixel - direction * shown * 0.5, end)
+               + side * across * shown * 0.5;
+    gl_Position = vec4(pixel / uHalfViewport, head.z / head.w, 1.0);
+    // Thinner than it is drawn: fainter instead; a long smear spreads the drop's light.
+    float spread = clamp(4.0 * shown / (length + shown), 0.35, 1.0);
+    vColor = vec4(aColor.rgb, aColor.a * clamp(width / 1.5, 0.15, 1.0) * spread);
+    vColor.a *= clamp(3.0 / width, 0.5, 1.0); // Near drops: thin and faint, not rods
+    vStreak = vec2(across, end);
+}
+)";
+
+constexpr const char* streakFragmentSource = R"(#version 330 core
+in vec4 vColor;
+in vec2 vStreak;
+out vec4 fragColor;
+void main() {
+    float across = 1.0 - vStreak.x * vStreak.x;
+    float along = (1.0 - vStreak.y) * smoothstep(0.0, 0.15, 1.0 - vStreak.y) + 0.25 * vStreak.y;
+    fragColor = vec4(vColor.rgb, vColor.a * across * along);
+}
+)";
+
+constexpr float streakExposureSeconds = 0.03f;
+
 struct LookStyle {
     render::TextureKind texture;
     bool additive;
@@ -72,26 +132,35 @@ LookStyle styleOf(render::ParticleLook look) {
 } // namespace
 
 ParticlePass::ParticlePass(ProceduralAssets& assets)
-    : assets_(assets), program_(vertexSource, fragmentSource) {
-    glGenVertexArrays(1, &vertexArray_);
+    : assets_(assets), program_(vertexSource, fragmentSource),
+      streaks_(streakVertexSource, streakFragmentSource) {
     glGenBuffers(1, &vertexBuffer_);
-    glBindVertexArray(vertexArray_);
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    const auto stride = static_cast<GLsizei>(sizeof(render::Particle));
-    auto attribute = [&](GLuint index, GLint components, std::size_t offset) {
-        glEnableVertexAttribArray(index);
-        glVertexAttribPointer(index, components, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<const void*>(offset));
-    };
-    attribute(0, 3, offsetof(render::Particle, position));
-    attribute(1, 1, offsetof(render::Particle, size));
-    attribute(2, 4, offsetof(render::Particle, color));
-    attribute(3, 1, offsetof(render::Particle, rotation));
+    // The same buffer read two ways: one vertex per particle for point sprites, one
+    // instance per particle for streaks.
+    for (const GLuint divisor : {0u, 1u}) {
+        GLuint& array = divisor == 0 ? vertexArray_ : streakArray_;
+        glGenVertexArrays(1, &array);
+        glBindVertexArray(array);
+        glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+        const auto stride = static_cast<GLsizei>(sizeof(render::Particle));
+        auto attribute = [&](GLuint index, GLint components, std::size_t offset) {
+            glEnableVertexAttribArray(index);
+            glVertexAttribPointer(index, components, GL_FLOAT, GL_FALSE, stride,
+                                  reinterpret_cast<const void*>(offset));
+            glVertexAttribDivisor(index, divisor);
+        };
+        attribute(0, 3, offsetof(render::Particle, position));
+        attribute(1, 1, offsetof(render::Particle, size));
+        attribute(2, 4, offsetof(render::Particle, color));
+        attribute(3, 1, offsetof(render::Particle, rotation));
+        attribute(4, 3, offsetof(render::Particle, velocity));
+    }
     glBindVertexArray(0);
 }
 
 ParticlePass::~ParticlePass() {
     glDeleteBuffers(1, &vertexBuffer_);
+    glDeleteVertexArrays(1, &streakArray_);
     glDeleteVertexArrays(1, &vertexArray_);
 }
 
@@ -105,6 +174,13 @@ void ParticlePass::begin(const glm::mat4& viewProjection, const glm::mat4& proje
     glGetFloatv(GL_ALIASED_POINT_SIZE_RANGE, range);
     glUniform1f(program_.uniform("uMaxPointSize"), range[1]);
     glUniform1i(program_.uniform("uTexture"), 0);
+    streaks_.use();
+    glUniformMatrix4fv(streaks_.uniform("uViewProjection"), 1, GL_FALSE,
+                       glm::value_ptr(viewProjection));
+    glUniform2f(streaks_.uniform("uHalfViewport"), 0.5f * viewportPixels.x,
+                0.5f * viewportPixels.y);
+    glUniform1f(streaks_.uniform("uPixelsPerUnit"), 0.5f * viewportPixels.y * projection[1][1]);
+    glUniform1f(streaks_.uniform("uExposure"), streakExposureSeconds);
 }
 
 void ParticlePass::draw(const render::ParticleBatch& batch) {
@@ -112,9 +188,15 @@ void ParticlePass::draw(const render::ParticleBatch& batch) {
         return;
     }
     const LookStyle style = styleOf(batch.look);
+    const bool streak = batch.look == render::ParticleLook::RainStreak;
     glBlendFunc(GL_SRC_ALPHA, style.additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
-    assets_.texture(style.texture).bind(0);
-    glBindVertexArray(vertexArray_);
+    if (streak) {
+        streaks_.use();
+    } else {
+        program_.use();
+        assets_.texture(style.texture).bind(0);
+    }
+    glBindVertexArray(streak ? streakArray_ : vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     const std::size_t bytes = batch.particles.size() * sizeof(render::Particle);
     if (batch.particles.size() > capacity_) {
@@ -127,7 +209,12 @@ void ParticlePass::draw(const render::ParticleBatch& batch) {
                      nullptr, GL_STREAM_DRAW);
         glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), batch.particles.data());
     }
-    glDrawArrays(GL_POINTS, 0, static_cast<GLsizei>(batch.particles.size()));
+    const auto count = static_cast<GLsizei>(batch.particles.size());
+    if (streak) {
+        glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, count);
+    } else {
+        glDrawArrays(GL_POINTS, 0, count);
+    }
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }
 

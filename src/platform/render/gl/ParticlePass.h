@@ -6,8 +6,9 @@
 
 namespace nh::gl {
 
-// Particle batches as point sprites: one vertex per particle, sized in the vertex shader.
-// Far cheaper than quads on a software rasteriser, where the cost is per primitive.
+// Particle batches as point sprites: one vertex per particle, sized in the vertex shader
+// (far cheaper than quads on a software rasteriser, where the cost is per primitive); rain as
+// thin streaks along its motion, one instanced quad per drop.
 class ParticlePass {
 public:
     explicit ParticlePass(ProceduralAssets& assets);
@@ -22,7 +23,9 @@ public:
 private:
     ProceduralAssets& assets_;
     GlProgram program_;
+    GlProgram streaks_;
     GLuint vertexArray_ = 0;
+    GLuint streakArray_ = 0;
     GLuint vertexBuffer_ = 0;
     std::size_t capacity_ = 0; // Particles the buffer holds
 };

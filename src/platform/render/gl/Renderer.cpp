@@ -1,6 +1,9 @@
 #include "platform/render/gl/Renderer.h"
 
+#include "platform/render/gl/SceneResolution.h"
+
 #include <algorithm>
+#include <iostream>
 
 namespace nh::gl {
 namespace {
@@ -17,33 +20,101 @@ glm::vec3 centroid(const render::ParticleBatch& batch) {
     return sum / static_cast<float>(std::max<std::size_t>(batch.particles.size(), 1));
 }
 
+// Lamps, windows, fire and the moon glow in the dark; by day a glow would only haze the sky.
+float glowStrength(const render::SkyState& sky) {
+    if (!sky.visible) {
+        return 0.5f;
+    }
+    return 0.6f * (1.0f - glm::smoothstep(-0.1f, 0.15f, glm::normalize(sky.sunDirection).y));
+}
+
 } // namespace
 
 Renderer::Renderer(const char* fontPath)
-    : text_(fontPath), surfaces_(assets_), particles_(assets_), ui_(text_) {}
+    : text_(fontPath), surfaces_(assets_), particles_(assets_), ui_(text_) {
+    GLint texture = 0;
+    GLint renderbuffer = 0;
+    GLint viewport[2] = {0, 0};
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &texture);
+    glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &renderbuffer);
+    glGetIntegerv(GL_MAX_VIEWPORT_DIMS, viewport);
+    largestSide_ = std::max(1, std::min({texture, renderbuffer, viewport[0], viewport[1]}));
+}
+
+void Renderer::warnOnce(const char* what) {
+    if (!warned_) {
+        std::cerr << "nighthush: " << what << '\n';
+        warned_ = true;
+    }
+}
 
 void Renderer::draw(const render::RenderFrame& frame, glm::ivec2 drawablePixels) {
     lastSize_ = glm::max(drawablePixels, glm::ivec2(1));
-    const glm::vec2 viewport(lastSize_);
-    if (frame.blackAndWhite) {
-        greyscale_.beginScene(lastSize_);
-    } else {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    sceneSize_ = SceneResolution::forWindow(lastSize_, largestSide_);
+    holdForCrossFade(frame.crossFade);
+    const float glow = glowStrength(frame.sky);
+    // At the window's own size and with nothing to compose, the scene goes straight to the
+    // window: a full-screen pass is the dearest thing there is for a software rasteriser.
+    const bool composed = sceneSize_ != lastSize_ || frame.blackAndWhite || holding_ || glow > 0;
+    bool offscreen = composed && scene_.bind(sceneSize_);
+    if (composed && !offscreen) {
+        warnOnce("the off-screen scene image cannot be made; drawing without its effects");
     }
-    glViewport(0, 0, lastSize_.x, lastSize_.y);
-    drawScene(frame, viewport);
+    if (!offscreen) {
+        sceneSize_ = lastSize_;
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, lastSize_.x, lastSize_.y);
+    }
+    drawScene(frame, glm::vec2(sceneSize_));
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
-    if (frame.blackAndWhite) {
-        greyscale_.finish(0);
+    glDepthMask(GL_TRUE);
+    if (offscreen) {
+        CompositePass::Settings settings;
+        settings.glow = bloom_.run(scene_) ? glow : 0.0f;
+        settings.heldWeight = holding_ ? std::clamp(frame.crossFade, 0.0f, 1.0f) : 0.0f;
+        settings.blackAndWhite = frame.blackAndWhite;
+        settings.tint = frame.screenTint;
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, lastSize_.x, lastSize_.y);
+        scene_.bindTexture(0);
+        bloom_.bindResult(1);
+        held_.bindTexture(2);
+        composite_.draw(settings);
     }
+    lastOffscreen_ = offscreen;
+    const glm::vec2 window(lastSize_);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    if (frame.screenTint.a > 0.0f) {
-        ui_.drawTint(frame.screenTint, viewport);
+    if (!offscreen && frame.screenTint.a > 0.0f) {
+        ui_.drawTint(frame.screenTint, window);
     }
-    ui_.draw(frame.ui, viewport);
+    ui_.draw(frame.ui, window);
     text_.endFrame();
+}
+
+void Renderer::holdForCrossFade(float crossFade) {
+    // A fade starts when the weight rises. The picture drawn last is still in the scene image
+    // if it was composed, else on screen (the front buffer): it is copied once, at the scene
+    // image's size, and blended over the new scene while the weight falls.
+    if (crossFade > lastCrossFade_ + 0.01f && lastSize_ == shownSize_) {
+        holding_ = held_.bind(sceneSize_);
+        if (holding_) {
+            const glm::ivec2 from = lastOffscreen_ ? scene_.size() : shownSize_;
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, lastOffscreen_ ? scene_.framebuffer() : 0);
+            glReadBuffer(lastOffscreen_ ? GL_COLOR_ATTACHMENT0 : GL_BACK);
+            glBlitFramebuffer(0, 0, from.x, from.y, 0, 0, sceneSize_.x, sceneSize_.y,
+                              GL_COLOR_BUFFER_BIT, GL_LINEAR);
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+            glReadBuffer(GL_BACK);
+        }
+    }
+    if (crossFade <= 0.0f && holding_) {
+        held_.release();
+        holding_ = false;
+    }
+    lastCrossFade_ = crossFade;
+    shownSize_ = lastSize_;
 }
 
 void Renderer::drawScene(const render::RenderFrame& frame, glm::vec2 viewport) {
@@ -60,11 +131,7 @@ void Renderer::drawScene(const render::RenderFrame& frame, glm::vec2 viewport) {
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_BLEND);
     surfaces_.begin(frame, viewProjection);
-    for (const render::MeshDraw& mesh : frame.meshes) {
-        if (!SurfacePass::isBlended(mesh.material)) {
-            surfaces_.draw(mesh);
-        }
-    }
+    drawOpaque(frame);
     // After the opaque meshes, so that only the sky left showing is shaded.
     if (sky.visible) {
         sky_.draw(frame, viewProjection, 0.5f * viewport.y * projection[1][1]);
@@ -99,6 +166,21 @@ void Renderer::drawScene(const render::RenderFrame& frame, glm::vec2 viewport) {
         }
     }
     glDepthMask(GL_TRUE);
+}
+
+void Renderer::drawOpaque(const render::RenderFrame& frame) {
+    // Nearest first: hidden pixels then fail the depth test before they are shaded.
+    opaque_.clear();
+    for (std::size_t i = 0; i < frame.meshes.size(); ++i) {
+        if (!SurfacePass::isBlended(frame.meshes[i].material)) {
+            opaque_.emplace_back(depthAlong(frame.camera, glm::vec3(frame.meshes[i].world[3])), i);
+        }
+    }
+    std::stable_sort(opaque_.begin(), opaque_.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [depth, index] : opaque_) {
+        surfaces_.draw(frame.meshes[index]);
+    }
 }
 
 void Renderer::collectBlended(const render::RenderFrame& frame) {

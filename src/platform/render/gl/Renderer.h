@@ -2,9 +2,11 @@
 
 #include "platform/render/RenderFrame.h"
 #include "platform/render/RenderImage.h"
-#include "platform/render/gl/GreyscalePass.h"
+#include "platform/render/gl/BloomPass.h"
+#include "platform/render/gl/CompositePass.h"
 #include "platform/render/gl/ParticlePass.h"
 #include "platform/render/gl/ProceduralAssets.h"
+#include "platform/render/gl/RenderTarget.h"
 #include "platform/render/gl/SkyPass.h"
 #include "platform/render/gl/SurfacePass.h"
 #include "platform/render/gl/TextCache.h"
@@ -14,20 +16,25 @@
 
 namespace nh::gl {
 
-// Draws one RenderFrame into the current OpenGL 3.3 context's back buffer: sky, opaque
-// meshes, then blended meshes, sprites and particles back to front, the black-and-white pass
-// and the tint, and the interface on top.
+// Draws one RenderFrame into the current OpenGL 3.3 context's back buffer. The 3D scene goes
+// into an off-screen image of at most SceneResolution's size: opaque meshes front to back,
+// the sky where they left it showing, then blended meshes, sprites and particles back to
+// front. A glow is taken from it at a quarter of that size, and one composite pass scales it
+// up to the window with the glow, any held picture, the black-and-white curve and the tint.
+// The interface is drawn on top at the window's own size, so text stays sharp.
 class Renderer {
 public:
     // Needs a current context; throws std::runtime_error when a shader does not build.
     explicit Renderer(const char* fontPath = NH_FONT_PATH);
 
+    // drawablePixels: the window's drawable, read after every resize and mode change.
     void draw(const render::RenderFrame& frame, glm::ivec2 drawablePixels);
 
     // The frame last drawn, read from the back buffer: call it after draw, before swapping.
     render::PixelImage readFrame() const;
 
     std::size_t cachedLabelCount() const { return text_.size(); }
+    glm::ivec2 sceneSize() const { return sceneSize_; } // Of the last frame drawn
 
 private:
     struct BlendedItem {
@@ -37,7 +44,10 @@ private:
     };
 
     void drawScene(const render::RenderFrame& frame, glm::vec2 viewport);
+    void drawOpaque(const render::RenderFrame& frame);
     void collectBlended(const render::RenderFrame& frame);
+    void holdForCrossFade(float crossFade);
+    void warnOnce(const char* what);
 
     ProceduralAssets assets_;
     TextCache text_;
@@ -45,9 +55,20 @@ private:
     SurfacePass surfaces_;
     ParticlePass particles_;
     UiPass ui_;
-    GreyscalePass greyscale_;
+    BloomPass bloom_;
+    CompositePass composite_;
+    RenderTarget scene_{true};
+    RenderTarget held_{false};
+    float lastCrossFade_ = 0.0f;
+    bool holding_ = false;       // held_ has the picture from before a scene change
+    bool lastOffscreen_ = false; // The last frame went through scene_
+    glm::ivec2 shownSize_{0};    // Of the last frame drawn
+    bool warned_ = false;
+    int largestSide_ = 0; // What the GL can allocate or address
     glm::ivec2 lastSize_{0};
-    std::vector<BlendedItem> blended_; // Kept between frames for its capacity
+    glm::ivec2 sceneSize_{0};
+    std::vector<BlendedItem> blended_;                  // Kept between frames for its capacity
+    std::vector<std::pair<float, std::size_t>> opaque_; // Depth, mesh index
 };
 
 } // namespace nh::gl

@@ -1,78 +1,31 @@
 #include "platform/render/gl/SkyPass.h"
 
+#include "platform/render/gl/SkyShading.h"
+
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <glm/gtc/type_ptr.hpp>
+#include <string>
 
 namespace nh::gl {
 namespace {
 
-constexpr int gridColumns = 32;
-constexpr int gridRows = 18;
 constexpr int starCount = 900;
 constexpr float sunDiameterRadians = 0.045f;
 constexpr float moonDiameterRadians = 0.038f;
 
-constexpr const char* gradientVertexSource = R"(#version 330 core
+constexpr const char* gradientVertexSource = R"(
 layout(location = 0) in vec2 aNdc;
 uniform mat4 uInverseViewProjection;
 uniform vec3 uCameraPosition;
-uniform vec3 uSunDirection;
-uniform vec3 uMoonDirection;
-uniform float uMoonIllumination;
-uniform float uCloudCover;
-uniform float uStorm;
-uniform vec4 uWeatherTint;
-uniform float uFlash;
 out vec3 vColor;
-
-// The palette of the art direction, sRGB.
-const vec3 dayHorizon = vec3(0.663, 0.796, 0.910);   // #A9CBE8
-const vec3 dayZenith = vec3(0.310, 0.525, 0.776);    // #4F86C6
-const vec3 duskHorizon = vec3(0.949, 0.651, 0.353);  // #F2A65A
-const vec3 duskZenith = vec3(0.424, 0.357, 0.482);   // #6C5B7B
-const vec3 nightHorizon = vec3(0.118, 0.184, 0.290); // #1E2F4A
-const vec3 nightZenith = vec3(0.043, 0.102, 0.180);  // #0B1A2E
-
-vec3 gradient(vec3 horizon, vec3 zenith, float height) {
-    return mix(horizon, zenith, pow(clamp(height, 0.0, 1.0), 0.55));
-}
 
 void main() {
     vec4 far = uInverseViewProjection * vec4(aNdc, 1.0, 1.0);
     vec3 direction = normalize(far.xyz / far.w - uCameraPosition);
-    float height = direction.y;
-    float sunAltitude = uSunDirection.y;
-    float day = smoothstep(-0.04, 0.25, sunAltitude);
-    float night = 1.0 - smoothstep(-0.28, -0.04, sunAltitude);
-    float dusk = max(1.0 - day - night, 0.0);
-
-    vec2 flatDirection = normalize(direction.xz + vec2(1e-5));
-    vec2 flatSun = normalize(uSunDirection.xz + vec2(1e-5));
-    float sunward = 0.45 + 0.55 * pow(max(dot(flatDirection, flatSun), 0.0), 2.0);
-    vec3 duskLow = mix(duskZenith, duskHorizon, sunward);
-    vec3 color = day * gradient(dayHorizon, dayZenith, height)
-               + dusk * gradient(duskLow, duskZenith, height)
-               + night * gradient(nightHorizon, nightZenith, height);
-    color *= 1.0 - 0.35 * clamp(-height * 3.0, 0.0, 1.0);
-
-    float clear = 1.0 - uCloudCover;
-    float cosSun = max(dot(direction, uSunDirection), 0.0);
-    float sunUp = smoothstep(-0.06, 0.02, sunAltitude) * clear;
-    vec3 sunColor = mix(vec3(1.0, 0.62, 0.35), vec3(1.0, 0.96, 0.86), day);
-    color += sunColor * sunUp * (0.22 * pow(cosSun, 60.0) + 0.12 * pow(cosSun, 8.0) * (dusk + 0.3));
-    float cosMoon = max(dot(direction, uMoonDirection), 0.0);
-    float moonUp = smoothstep(-0.02, 0.05, uMoonDirection.y) * clear * night;
-    color += vec3(0.5, 0.55, 0.65) * moonUp * uMoonIllumination * 0.12 * pow(cosMoon, 40.0);
-
-    float luma = dot(color, vec3(0.299, 0.587, 0.114));
-    color = mix(color, vec3(luma) * vec3(0.96, 0.98, 1.02), 0.65 * uCloudCover);
-    color = mix(color, vec3(luma) * vec3(0.86, 0.92, 1.0), 0.7 * uStorm);
-    color *= 1.0 - 0.4 * uStorm;
-    color = mix(color, uWeatherTint.rgb, uWeatherTint.a);
-    vColor = color + uFlash * vec3(0.45, 0.5, 0.6);
     gl_Position = vec4(aNdc, 1.0, 1.0);
+    vColor = skyColour(direction) * vignette(gl_Position);
 }
 )";
 
@@ -121,41 +74,15 @@ float unitRandom(std::uint32_t& state) {
     return static_cast<float>(state >> 8) / 16777216.0f;
 }
 
+std::string withSkyShading(const char* body) {
+    return std::string("#version 330 core\n") + SkyShading::glsl() + body;
+}
+
 } // namespace
 
 SkyPass::SkyPass()
-    : gradient_(gradientVertexSource, gradientFragmentSource),
-      points_(pointVertexSource, pointFragmentSource) {
-    std::vector<glm::vec2> grid;
-    for (int row = 0; row <= gridRows; ++row) {
-        for (int column = 0; column <= gridColumns; ++column) {
-            grid.emplace_back(static_cast<float>(column) / gridColumns * 2.0f - 1.0f,
-                              static_cast<float>(row) / gridRows * 2.0f - 1.0f);
-        }
-    }
-    std::vector<std::uint32_t> indices;
-    const std::uint32_t side = gridColumns + 1;
-    for (std::uint32_t row = 0; row < gridRows; ++row) {
-        for (std::uint32_t column = 0; column < gridColumns; ++column) {
-            const std::uint32_t a = row * side + column;
-            indices.insert(indices.end(), {a, a + 1, a + side + 1, a, a + side + 1, a + side});
-        }
-    }
-    gridIndexCount_ = static_cast<GLsizei>(indices.size());
-    glGenVertexArrays(1, &gridArray_);
-    glGenBuffers(1, &gridVertices_);
-    glGenBuffers(1, &gridIndices_);
-    glBindVertexArray(gridArray_);
-    glBindBuffer(GL_ARRAY_BUFFER, gridVertices_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(grid.size() * sizeof(glm::vec2)),
-                 grid.data(), GL_STATIC_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gridIndices_);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)), indices.data(),
-                 GL_STATIC_DRAW);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(glm::vec2), nullptr);
-
+    : gradient_(withSkyShading(gradientVertexSource).c_str(), gradientFragmentSource),
+      points_(pointVertexSource, pointFragmentSource), grid_(32, 18) {
     std::uint32_t state = 20240611u;
     while (celestial_.size() < starCount) {
         const glm::vec3 direction(unitRandom(state) * 2 - 1, unitRandom(state),
@@ -194,9 +121,6 @@ SkyPass::SkyPass()
 SkyPass::~SkyPass() {
     glDeleteBuffers(1, &pointVertices_);
     glDeleteVertexArrays(1, &pointArray_);
-    glDeleteBuffers(1, &gridIndices_);
-    glDeleteBuffers(1, &gridVertices_);
-    glDeleteVertexArrays(1, &gridArray_);
 }
 
 void SkyPass::draw(const render::RenderFrame& frame, const glm::mat4& viewProjection,
@@ -208,6 +132,7 @@ void SkyPass::draw(const render::RenderFrame& frame, const glm::mat4& viewProjec
     glBlendFunc(GL_SRC_ALPHA, GL_ONE);
     drawCelestial(frame, viewProjection, pixelsPerRadian);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    clouds_.draw(frame, viewProjection, pixelsPerRadian);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
 }
@@ -219,17 +144,8 @@ void SkyPass::drawGradient(const render::RenderFrame& frame, const glm::mat4& vi
     glUniformMatrix4fv(gradient_.uniform("uInverseViewProjection"), 1, GL_FALSE,
                        glm::value_ptr(inverse));
     glUniform3fv(gradient_.uniform("uCameraPosition"), 1, glm::value_ptr(frame.camera.position));
-    const glm::vec3 sun = glm::normalize(sky.sunDirection);
-    const glm::vec3 moon = glm::normalize(sky.moonDirection);
-    glUniform3fv(gradient_.uniform("uSunDirection"), 1, glm::value_ptr(sun));
-    glUniform3fv(gradient_.uniform("uMoonDirection"), 1, glm::value_ptr(moon));
-    glUniform1f(gradient_.uniform("uMoonIllumination"), sky.moonIllumination);
-    glUniform1f(gradient_.uniform("uCloudCover"), glm::clamp(sky.cloudCover, 0.0f, 1.0f));
-    glUniform1f(gradient_.uniform("uStorm"), glm::clamp(sky.storm, 0.0f, 1.0f));
-    glUniform4fv(gradient_.uniform("uWeatherTint"), 1, glm::value_ptr(sky.weatherTint));
-    glUniform1f(gradient_.uniform("uFlash"), glm::clamp(sky.flash, 0.0f, 1.0f));
-    glBindVertexArray(gridArray_);
-    glDrawElements(GL_TRIANGLES, gridIndexCount_, GL_UNSIGNED_INT, nullptr);
+    SkyShading::setUniforms(gradient_, sky);
+    grid_.draw();
 }
 
 void SkyPass::drawCelestial(const render::RenderFrame& frame, const glm::mat4& viewProjection,

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "platform/render/RenderFrame.h"
+#include "platform/render/gl/CloudLayer.h"
 #include "platform/render/gl/GlProgram.h"
+#include "platform/render/gl/ScreenGrid.h"
 
 #include <vector>
 
@@ -9,7 +11,8 @@ namespace nh::gl {
 
 // The procedural sky: a gradient chosen by the sun's altitude with the sun's and moon's
 // glow and the weather's greying, darkening and tint, worked out on a coarse screen grid (it
-// is smooth, so per-vertex is enough); then the sun and moon discs and the stars as points.
+// is smooth, so per-vertex is enough); then the stars and the sun and moon discs as points,
+// and the clouds over them.
 // It is drawn after the opaque meshes at the far plane, so hidden sky costs nothing.
 class SkyPass {
 public:
@@ -35,10 +38,8 @@ private:
 
     GlProgram gradient_;
     GlProgram points_;
-    GLuint gridArray_ = 0;
-    GLuint gridVertices_ = 0;
-    GLuint gridIndices_ = 0;
-    GLsizei gridIndexCount_ = 0;
+    ScreenGrid grid_;
+    CloudLayer clouds_;
     GLuint pointArray_ = 0;
     GLuint pointVertices_ = 0;
     std::vector<CelestialPoint> celestial_; // Stars, then the sun and the moon

@@ -1,5 +1,7 @@
 #include "platform/render/gl/SurfacePass.h"
 
+#include "platform/render/gl/SkyShading.h"
+
 #include <array>
 #include <glm/gtc/type_ptr.hpp>
 #include <string>
@@ -21,7 +23,8 @@ uniform mat4 uWorld;
 uniform mat3 uNormalMatrix;
 uniform mat4 uViewProjection;
 uniform vec3 uCameraPosition;
-uniform vec3 uAmbient;             // Linear
+uniform vec3 uAmbient;             // Linear, from above
+uniform vec3 uGroundAmbient;       // Linear, from below
 uniform int uDirectionalCount;
 uniform vec3 uDirectionalTravel[4];
 uniform vec3 uDirectionalColor[4]; // Linear, intensity applied
@@ -29,15 +32,18 @@ uniform int uPointCount;
 uniform vec3 uPointPosition[8];
 uniform vec3 uPointColor[8];
 uniform float uPointRange[8];
-uniform vec3 uFogColor;            // Linear
+uniform vec3 uFogColor;            // Display space, used without a sky
 uniform float uFogDensity;
+uniform bool uFogFromSky;
 uniform float uEmission;
 uniform vec4 uMainTexTransform;    // scale.xy, offset.zw
 uniform vec4 uMainTex2Transform;
+uniform sampler2D uMainTex;
 out vec2 vUv;
 out vec2 vUv2;
 out vec3 vShade;    // Display-space factor on the albedo
 out vec3 vFogAdd;   // Display-space fog added on top
+out float vCorner;  // Vignette, for the unlit kinds
 #if KIND == KIND_WATER
 out vec3 vWorldPosition;
 out vec3 vNormal;
@@ -53,7 +59,12 @@ void main() {
     vec3 normal = normalize(uNormalMatrix * aNormal);
     vUv = aUv * uMainTexTransform.xy + uMainTexTransform.zw;
     vUv2 = aUv * uMainTex2Transform.xy + uMainTex2Transform.zw;
-    vec3 light = uAmbient;
+    vec3 light = mix(uGroundAmbient, uAmbient, 0.5 + 0.5 * normal.y);
+#if TEXTURE == TEXTURE_VERTEX
+    // Broad, calm variation across the surface instead of fine noise on every pixel.
+    float grain = textureLod(uMainTex, vUv, 3.0).r;
+    vec3 texelTone = vec3(0.75 + 0.5 * grain);
+#endif
     for (int i = 0; i < uDirectionalCount; ++i) {
         light += uDirectionalColor[i] * softDiffuse(normal, -uDirectionalTravel[i]);
     }
@@ -65,15 +76,26 @@ void main() {
         light += uPointColor[i] * softDiffuse(normal, offset / max(distance, 1e-4)) * reach * reach;
     }
     light = mix(light, vec3(1.0), clamp(uEmission, 0.0, 1.0));
-    float fogDistance = uFogDensity * length(uCameraPosition - world.xyz);
+    vec3 toVertex = world.xyz - uCameraPosition;
+    float distance = length(toVertex);
+    float fogDistance = uFogDensity * distance;
     float fog = 1.0 - exp(-fogDistance * fogDistance);
-    vShade = sqrt(light) * (1.0 - fog);
-    vFogAdd = sqrt(uFogColor) * fog;
+    // Far things take the colour of the sky just above the horizon behind them.
+    vec3 along = toVertex / max(distance, 1e-4);
+    vec3 horizon = normalize(vec3(along.x, clamp(along.y, 0.02, 0.12), along.z));
+    vec3 fogColor = uFogFromSky ? skyColour(horizon) : uFogColor;
+    gl_Position = uViewProjection * world;
+    float corner = vignette(gl_Position);
+    vShade = sqrt(light) * (1.0 - fog) * corner;
+#if TEXTURE == TEXTURE_VERTEX
+    vShade *= texelTone;
+#endif
+    vFogAdd = fogColor * fog * corner;
+    vCorner = corner;
 #if KIND == KIND_WATER
     vWorldPosition = world.xyz;
     vNormal = normal;
 #endif
-    gl_Position = uViewProjection * world;
 }
 )";
 
@@ -82,6 +104,7 @@ in vec2 vUv;
 in vec2 vUv2;
 in vec3 vShade;
 in vec3 vFogAdd;
+in float vCorner;
 #if KIND == KIND_WATER
 in vec3 vWorldPosition;
 in vec3 vNormal;
@@ -100,8 +123,12 @@ uniform sampler2D uMainTex;
 void main() {
 #if KIND == KIND_GRADIENT
     fragColor = mix(uColor1, uColor2, clamp(vUv.y, 0.0, 1.0)) * uColor;
-#elif KIND == KIND_UNLIT || KIND == KIND_SPRITE
+    fragColor.rgb *= vCorner;
+#elif (KIND == KIND_UNLIT || KIND == KIND_SPRITE) && TEXTURE == TEXTURE_PIXEL
     fragColor = uColor * texture(uMainTex, vUv);
+    fragColor.rgb *= vCorner;
+#elif KIND == KIND_UNLIT
+    fragColor = vec4(uColor.rgb * vCorner, uColor.a);
 #elif KIND == KIND_WATER
     float a = texture(uMainTex, vUv).r;
     float b = texture(uMainTex2, vUv2).r;
@@ -119,17 +146,22 @@ void main() {
     float grazing = 1.0 - max(dot(normal, view), 0.0);
     float alpha = mix(uColor.a, 1.0, grazing * grazing * grazing * 0.5);
     fragColor = vec4(base * vShade + vFogAdd + glints, alpha);
-#else
+#elif TEXTURE == TEXTURE_PIXEL
     vec4 texel = texture(uMainTex, vUv);
     fragColor = vec4(uColor.rgb * texel.rgb * vShade + vFogAdd, uColor.a * texel.a);
+#else
+    fragColor = vec4(uColor.rgb * vShade + vFogAdd, uColor.a);
 #endif
 }
 )";
 
-std::string variant(render::ShaderKind kind, const char* body) {
+std::string variant(render::ShaderKind kind, int texture, const char* body, bool vertex) {
     return "#version 330 core\n#define KIND_LIT 0\n#define KIND_UNLIT 1\n#define KIND_WATER 2\n"
            "#define KIND_GRADIENT 3\n#define KIND_SPRITE 4\n#define KIND " +
-           std::to_string(static_cast<int>(kind)) + "\n" + body;
+           std::to_string(static_cast<int>(kind)) +
+           "\n#define TEXTURE_NONE 0\n#define TEXTURE_PIXEL 1\n#define TEXTURE_VERTEX 2\n"
+           "#define TEXTURE " +
+           std::to_string(texture) + "\n" + (vertex ? SkyShading::glsl() : "") + body;
 }
 
 glm::vec3 linear(glm::vec4 srgb) {
@@ -142,12 +174,40 @@ glm::vec4 packed(const render::TextureTransform& transform) {
 
 } // namespace
 
-SurfacePass::SurfacePass(ProceduralAssets& assets) : assets_(assets) {
-    for (int kind = 0; kind < shaderKindCount; ++kind) {
-        const auto shader = static_cast<render::ShaderKind>(kind);
-        programs_[static_cast<std::size_t>(kind)] = std::make_unique<GlProgram>(
-            variant(shader, vertexSource).c_str(), variant(shader, fragmentSource).c_str());
+SurfacePass::SurfacePass(ProceduralAssets& assets) : assets_(assets) {}
+
+int SurfacePass::textureMode(const render::Material& material) {
+    using render::ShaderKind;
+    using render::TextureKind;
+    if (material.shader == ShaderKind::Gradient) {
+        return textureNone;
     }
+    if (material.shader == ShaderKind::Water || material.shader == ShaderKind::Sprite) {
+        return texturePixel;
+    }
+    if (material.texture == TextureKind::None) {
+        return textureNone;
+    }
+    // Noise on a lit surface is read per vertex: the same calm variation at a fraction of
+    // the cost, and without the blotches fine noise makes on a large plane.
+    return material.shader == ShaderKind::Lit && material.texture == TextureKind::Noise
+               ? textureVertex
+               : texturePixel;
+}
+
+GlProgram& SurfacePass::program(const render::Material& material) {
+    const int texture = textureMode(material);
+    auto& slot = programs_[static_cast<std::size_t>(material.shader) * textureModeCount +
+                           static_cast<std::size_t>(texture)];
+    if (!slot) {
+        slot = std::make_unique<GlProgram>(
+            variant(material.shader, texture, vertexSource, true).c_str(),
+            variant(material.shader, texture, fragmentSource, false).c_str());
+        slot->use();
+        setFrameUniforms(*slot);
+        current_ = slot.get();
+    }
+    return *slot;
 }
 
 bool SurfacePass::isBlended(const render::Material& material) {
@@ -179,22 +239,32 @@ void SurfacePass::begin(const render::RenderFrame& frame, const glm::mat4& viewP
             lights.pointColor[lights.point++] = color;
         }
     }
+    lights_ = lights;
+    frame_ = &frame;
+    viewProjection_ = viewProjection;
     for (auto& program : programs_) {
-        setFrameUniforms(*program, frame, viewProjection, lights);
+        if (program) {
+            program->use();
+            setFrameUniforms(*program);
+        }
     }
     current_ = nullptr;
 }
 
-void SurfacePass::setFrameUniforms(GlProgram& program, const render::RenderFrame& frame,
-                                   const glm::mat4& viewProjection, const FrameLights& lights) {
-    program.use();
+void SurfacePass::setFrameUniforms(GlProgram& program) {
+    const render::RenderFrame& frame = *frame_;
+    const FrameLights& lights = lights_;
+    const glm::mat4& viewProjection = viewProjection_;
     glUniformMatrix4fv(program.uniform("uViewProjection"), 1, GL_FALSE,
                        glm::value_ptr(viewProjection));
     glUniform3fv(program.uniform("uCameraPosition"), 1, glm::value_ptr(frame.camera.position));
     const glm::vec3 ambient = linear(frame.lighting.ambient);
     glUniform3fv(program.uniform("uAmbient"), 1, glm::value_ptr(ambient));
-    const glm::vec3 fog = linear(frame.lighting.fogColor);
-    glUniform3fv(program.uniform("uFogColor"), 1, glm::value_ptr(fog));
+    const glm::vec3 ground = linear(frame.lighting.groundAmbient);
+    glUniform3fv(program.uniform("uGroundAmbient"), 1, glm::value_ptr(ground));
+    glUniform3fv(program.uniform("uFogColor"), 1, glm::value_ptr(frame.lighting.fogColor));
+    glUniform1i(program.uniform("uFogFromSky"), frame.sky.visible ? 1 : 0);
+    SkyShading::setUniforms(program, frame.sky);
     glUniform1f(program.uniform("uFogDensity"), frame.lighting.fogDensity);
     glUniform1i(program.uniform("uDirectionalCount"), lights.directional);
     glUniform3fv(program.uniform("uDirectionalTravel"), maxDirectionalLights,
@@ -229,7 +299,7 @@ void SurfacePass::draw(const render::SpriteDraw& sprite, const glm::quat& camera
 
 void SurfacePass::drawMesh(const GlMesh& mesh, const glm::mat4& world,
                            const render::Material& material) {
-    GlProgram& program = *programs_[static_cast<std::size_t>(material.shader)];
+    GlProgram& program = this->program(material);
     if (current_ != &program) {
         program.use();
         current_ = &program;
@@ -245,8 +315,10 @@ void SurfacePass::drawMesh(const GlMesh& mesh, const glm::mat4& world,
     const glm::vec4 mainTex2 = packed(material.mainTex2);
     glUniform4fv(program.uniform("uMainTexTransform"), 1, glm::value_ptr(mainTex));
     glUniform4fv(program.uniform("uMainTex2Transform"), 1, glm::value_ptr(mainTex2));
-    assets_.texture(material.texture).bind(0);
-    assets_.texture(material.texture2).bind(1);
+    if (textureMode(material) != textureNone) {
+        assets_.texture(material.texture).bind(0);
+        assets_.texture(material.texture2).bind(1);
+    }
     mesh.draw();
 }
 

@@ -36,13 +36,25 @@ private:
         std::array<float, maxPointLights> range{};
     };
 
-    static void setFrameUniforms(GlProgram& program, const render::RenderFrame& frame,
-                                 const glm::mat4& viewProjection, const FrameLights& lights);
+    // How a material's "_MainTex" is read: not at all, per pixel, or per vertex.
+    static constexpr int textureNone = 0;
+    static constexpr int texturePixel = 1;
+    static constexpr int textureVertex = 2;
+    static constexpr int textureModeCount = 3;
+    static int textureMode(const render::Material& material);
+
+    GlProgram& program(const render::Material& material); // Compiled on first use
+    void setFrameUniforms(GlProgram& program);            // program in use
     void drawMesh(const GlMesh& mesh, const glm::mat4& world, const render::Material& material);
 
     ProceduralAssets& assets_;
-    std::array<std::unique_ptr<GlProgram>, shaderKindCount> programs_; // By ShaderKind
+    // By ShaderKind and texture mode: a software rasteriser would run every branch of one
+    // program on every pixel, so each combination is a program of its own.
+    std::array<std::unique_ptr<GlProgram>, shaderKindCount * textureModeCount> programs_;
     GlProgram* current_ = nullptr;
+    const render::RenderFrame* frame_ = nullptr; // Of the current begin
+    glm::mat4 viewProjection_{1.0f};
+    FrameLights lights_;
 };
 
 } // namespace nh::gl

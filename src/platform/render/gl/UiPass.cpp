@@ -11,12 +11,34 @@ uniform vec2 uViewport;     // Pixels
 uniform vec4 uRect;         // x, y from the top-left, width, height
 uniform float uRotation;    // Radians, clockwise on screen
 uniform float uPadding;     // Pixels added around the rectangle for feathered edges
+uniform int uPart;          // 0 the whole rectangle, 1 its inside, 2 the ring around that
+uniform float uInset;       // Pixels from the edge to the inside, for parts 1 and 2
 out vec2 vLocal;            // Pixels from the rectangle's centre, unrotated
 out vec2 vUv;
+
+// Edges of a 3 x 3 split of the padded rectangle: the middle cell is the inside.
+float edge(int index, float halfSize) {
+    return index == 0 ? -halfSize - uPadding
+         : index == 1 ? -halfSize + uInset
+         : index == 2 ? halfSize - uInset
+                      : halfSize + uPadding;
+}
+
 void main() {
-    vec2 corner = vec2(float(gl_VertexID & 1), float((gl_VertexID >> 1) & 1));
     vec2 halfSize = uRect.zw * 0.5;
-    vLocal = (corner - 0.5) * (uRect.zw + 2.0 * uPadding);
+    if (uPart == 0) {
+        vec2 corner = vec2(float(gl_VertexID & 1), float((gl_VertexID >> 1) & 1));
+        vLocal = (corner - 0.5) * (uRect.zw + 2.0 * uPadding);
+    } else {
+        // Part 1: one quad (vertices 0-3 as a strip). Part 2: the eight outer cells, six
+        // vertices each, as a triangle list.
+        int cell = uPart == 1 ? 4 : gl_VertexID / 6;
+        cell += uPart == 2 && cell >= 4 ? 1 : 0;
+        int vertex = uPart == 1 ? gl_VertexID : int[6](0, 1, 2, 2, 1, 3)[gl_VertexID % 6];
+        int column = cell % 3 + (vertex & 1);
+        int row = cell / 3 + ((vertex >> 1) & 1);
+        vLocal = vec2(edge(column, halfSize.x), edge(row, halfSize.y));
+    }
     vUv = vLocal / max(uRect.zw, vec2(1e-3)) + 0.5;
     float c = cos(uRotation);
     float s = sin(uRotation);
@@ -60,13 +82,24 @@ void main() {
 }
 )";
 
+constexpr const char* flatFragmentSource = R"(#version 330 core
+out vec4 fragColor;
+uniform vec4 uColor;
+void main() {
+    fragColor = uColor;
+}
+)";
+
 constexpr float sliderThickness = 6.0f; // Pixels of the drawn track
+constexpr int wholeRectangle = 0;
+constexpr int insideOnly = 1;
+constexpr int ringOnly = 2;
 
 } // namespace
 
 UiPass::UiPass(TextCache& text)
     : text_(text), panels_(vertexSource, panelFragmentSource),
-      labels_(vertexSource, textFragmentSource) {
+      labels_(vertexSource, textFragmentSource), insides_(vertexSource, flatFragmentSource) {
     glGenVertexArrays(1, &vertexArray_);
 }
 
@@ -80,6 +113,11 @@ void UiPass::begin(glm::vec2 viewportPixels) {
     glUniform2fv(labels_.uniform("uViewport"), 1, glm::value_ptr(viewportPixels));
     glUniform1i(labels_.uniform("uTexture"), 0);
     glActiveTexture(GL_TEXTURE0);
+    glUniform1i(labels_.uniform("uPart"), wholeRectangle);
+    insides_.use();
+    glUniform2fv(insides_.uniform("uViewport"), 1, glm::value_ptr(viewportPixels));
+    glUniform1i(insides_.uniform("uPart"), insideOnly);
+    glUniform1f(insides_.uniform("uRotation"), 0.0f);
     panels_.use();
     glUniform2fv(panels_.uniform("uViewport"), 1, glm::value_ptr(viewportPixels));
     current_ = &panels_;
@@ -116,16 +154,37 @@ void UiPass::drawItem(const render::UiPanel& panel) {
         return;
     }
     const float softness = std::max(panel.softness, 1.0f);
+    const float radius = std::max(panel.cornerRadius, 0.0f);
+    // The distance field is worked out only where an edge or a corner can be; the inside of
+    // a large panel (most of the menu's pixels) is a plain fill.
+    const float inset = std::max(radius, softness) + 1.0f;
+    const bool split = panel.rotationDegrees == 0.0f && panel.outlineWidth <= 0.0f &&
+                       2.0f * inset < std::min(panel.rect.width, panel.rect.height);
+    if (split) {
+        use(insides_);
+        glUniform4f(insides_.uniform("uRect"), panel.rect.x, panel.rect.y, panel.rect.width,
+                    panel.rect.height);
+        glUniform1f(insides_.uniform("uPadding"), softness);
+        glUniform1f(insides_.uniform("uInset"), inset);
+        glUniform4fv(insides_.uniform("uColor"), 1, glm::value_ptr(panel.color));
+        glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    }
     use(panels_);
     glUniform4f(panels_.uniform("uRect"), panel.rect.x, panel.rect.y, panel.rect.width,
                 panel.rect.height);
     glUniform1f(panels_.uniform("uRotation"), glm::radians(panel.rotationDegrees));
     glUniform1f(panels_.uniform("uPadding"), softness);
+    glUniform1i(panels_.uniform("uPart"), split ? ringOnly : wholeRectangle);
+    glUniform1f(panels_.uniform("uInset"), inset);
     glUniform4fv(panels_.uniform("uColor"), 1, glm::value_ptr(panel.color));
-    glUniform1f(panels_.uniform("uRadius"), std::max(panel.cornerRadius, 0.0f));
+    glUniform1f(panels_.uniform("uRadius"), radius);
     glUniform1f(panels_.uniform("uOutline"), panel.outlineWidth);
     glUniform1f(panels_.uniform("uSoftness"), softness);
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    if (split) {
+        glDrawArrays(GL_TRIANGLES, 0, 48);
+    } else {
+        glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    }
 }
 
 void UiPass::drawLabel(const TextCache::Label& label, glm::vec2 topLeft, glm::vec4 color) {

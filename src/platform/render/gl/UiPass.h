@@ -32,6 +32,7 @@ private:
     TextCache& text_;
     GlProgram panels_;
     GlProgram labels_;
+    GlProgram insides_; // The plain inside of a panel
     GlProgram* current_ = nullptr;
     GLuint vertexArray_ = 0;
 };

@@ -55,6 +55,10 @@ float standardDeviationOfLuma(const render::PixelImage& image) {
     return static_cast<float>(std::sqrt(squares / static_cast<double>(count) - mean * mean));
 }
 
+double meanGrey(const render::PixelImage& image, float top = 0.0f, float bottom = 1.0f) {
+    return luma(meanColour(image, {0.0f, top, 1.0f, bottom}));
+}
+
 // One window and renderer for the whole suite, on the X server named by DISPLAY.
 class DesktopFrameTest : public testing::Test {
 protected:
@@ -86,6 +90,16 @@ protected:
         render::RenderFrame frame =
             render::samples::meadow(time, raindrops, glm::vec2(drawable()), withMenu);
         frame.blackAndWhite = blackAndWhite;
+        renderer->draw(frame, drawable());
+        render::PixelImage image = renderer->readFrame();
+        window->present();
+        return image;
+    }
+
+    static render::RenderFrame sample(TimeOfDay time) {
+        return render::samples::meadow(time, 0, glm::vec2(drawable()), false);
+    }
+    static render::PixelImage draw(const render::RenderFrame& frame) {
         renderer->draw(frame, drawable());
         render::PixelImage image = renderer->readFrame();
         window->present();
@@ -159,6 +173,55 @@ TEST_F(DesktopFrameTest, NightIsFarDarkerThanDayButNotBlack) {
     const float night = luma(meanColour(draw(TimeOfDay::Night, 0), {0, 0, 1, 1}));
     EXPECT_LT(night, day * 0.5f);
     EXPECT_GT(night, 4.0f);
+}
+
+TEST_F(DesktopFrameTest, SceneChangeCrossFadesFromTheLastPictureWithoutGoingDark) {
+    const double day = meanGrey(draw(sample(TimeOfDay::Day)));
+    const double night = meanGrey(draw(sample(TimeOfDay::Night)));
+    ASSERT_GT(day, night + 40);
+    draw(sample(TimeOfDay::Day));
+    render::RenderFrame next = sample(TimeOfDay::Night);
+    next.crossFade = 1.0f;
+    EXPECT_NEAR(meanGrey(draw(next)), day, 3.0) << "the change starts on the old picture";
+    next.crossFade = 0.5f;
+    const double halfway = meanGrey(draw(next));
+    EXPECT_NEAR(halfway, (day + night) / 2, 6.0) << "and blends, never through black";
+    next.crossFade = 0.0f;
+    EXPECT_NEAR(meanGrey(draw(next)), night, 3.0);
+}
+
+TEST_F(DesktopFrameTest, LightningLightsPartOfTheSkyAndAtMostDoublesIt) {
+    render::RenderFrame frame = sample(TimeOfDay::Night);
+    frame.sky.storm = 1.0f;
+    frame.sky.cloudCover = 0.9f;
+    frame.sky.flashDirection = glm::normalize(glm::vec3(-1.0f, 0.3f, -0.4f)); // Left of view
+    const render::PixelImage calm = draw(frame);
+    frame.sky.flash = 1.0f;
+    const render::PixelImage flash = draw(frame);
+    const double skyCalm = meanGrey(calm, 0.0f, 0.25f);
+    const double skyFlash = meanGrey(flash, 0.0f, 0.25f);
+    EXPECT_GT(skyFlash, skyCalm * 1.1);
+    EXPECT_LT(skyFlash, skyCalm * 1.8 + 2.0);
+    EXPECT_LT(meanGrey(flash), meanGrey(calm) * 1.5 + 2.0) << "no wash over the whole picture";
+}
+
+TEST_F(DesktopFrameTest, NightStaysDarkThroughTheWholePipeline) {
+    render::RenderFrame frame = sample(TimeOfDay::Night);
+    const double grey = meanGrey(draw(frame));
+    EXPECT_GE(grey, 10.0);
+    EXPECT_LE(grey, 60.0);
+}
+
+TEST_F(DesktopFrameTest, AWindowWiderThanTheGlCanAddressStillDrawsInBlackAndWhite) {
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    render::RenderFrame frame =
+        render::samples::meadow(TimeOfDay::Day, 0, {largest + 64, 32}, true);
+    frame.blackAndWhite = true;
+    EXPECT_NO_THROW(renderer->draw(frame, {largest + 64, 32}));
+    EXPECT_LE(renderer->sceneSize().x, largest);
+    window->present();
+    EXPECT_NO_THROW(draw(sample(TimeOfDay::Day))) << "and the next ordinary frame is fine";
 }
 
 } // namespace

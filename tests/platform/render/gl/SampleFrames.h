@@ -117,6 +117,7 @@ inline void addSkyAndLight(RenderFrame& frame, TimeOfDay time) {
         frame.lighting.lights.push_back(lamp);
         break;
     }
+    frame.lighting.groundAmbient = glm::vec4(glm::vec3(frame.lighting.ambient) * 0.6f, 1.0f);
     const glm::vec3 towardLight =
         time == TimeOfDay::Night ? frame.sky.moonDirection : frame.sky.sunDirection;
     sun.direction = -towardLight;
