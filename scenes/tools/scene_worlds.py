@@ -46,7 +46,7 @@ SCENE_MATERIALS = {
     "DarkGrass": lit("#3F6B3A"),
     "Meadow": lit("#5E8A4E", texture="noise", scale=(6, 6)),
     "Lawn": lit("#4E7A40", texture="noise", scale=(6, 6)),
-    "Snow": lit("#EEF2F7", texture="noise", scale=(4, 4)),
+    "Snow": lit("#EEF2F7"),
     "SnowDrift": lit("#F4F7FB"),
     "Sand": lit("#D9C59A", texture="noise", scale=(8, 8)),
     "WetSand": lit("#A8956E"),
@@ -80,6 +80,7 @@ SCENE_MATERIALS = {
     "JungleLight": lit("#59A548"),
     "JungleDark": lit("#1F5A30"),
     "JungleTrunk": lit("#4A3B2A"),
+    "JungleFloor": lit("#2F5A2A", texture="noise", scale=(5, 5)),
     "Vine": lit("#3D5E2A"),
     "Fern": lit("#3F7F3A"),
     "Kelp": lit("#2E5A45"),
@@ -149,12 +150,13 @@ SCENE_MATERIALS = {
     "Gauge": glow("#7FD0FF", 0.9, 0.8),
     "Beam": {"shader": "unlit", "colors": {"_Color": [1.0, 0.95, 0.8, 0.1]}},
     "Wing": lit("#C5CCD6"),
-    "CloudDeck": lit("#E8ECF2"),
+    "CloudDeck": lit("#D5DCE6", texture="noise", scale=(6, 3)),
     # Abstract fields: dim, so that they suit a dark room at any hour.
     "WhiteNoise": gradient("#1A2230", "#384457"),
     "PinkNoise": gradient("#24152A", "#4B2B44"),
     "BrownNoise": gradient("#1B110A", "#3C2615"),
     "Heart": gradient("#12060F", "#3A1026"),
+    "HeartGlow": {"shader": "sprite", "colors": {"_Color": rgba("#E0506E")}},
     # Rooms.
     "Desk": lit("#8B6A4A"),
     "Wall": lit("#B9B2A5"),
@@ -183,9 +185,9 @@ SCENE_MATERIALS = {
     "LitCool": glow("#BFD8FF", emission=0.8),
     "Railing": lit("#20242C"),
     "Pot": lit("#8A5A40"),
-    "Tile": lit("#DDE6EA"),
-    "Grout": lit("#9AA6AC"),
-    "FloorTile": lit("#B8C4CA"),
+    "Tile": lit("#B7C6CC"),
+    "Grout": lit("#7E8A90"),
+    "FloorTile": lit("#9AA8AE"),
     "Chrome": lit("#B8C0C8"),
 }
 
@@ -464,7 +466,7 @@ def wind_scene(name, strength):
         broadleaf(3.5, -6, 1.5, "Leaves", (sway[0] * 0.6, sway[1] * 0.7)),
         *[model("Post", "cube", "DarkWood", position=(-8 + i * 1.8, 0.5, -2.5 + 0.1 * i), scale=(0.1, 1.0, 0.1)) for i in range(6)],
         model("Rail", "cube", "Wood", position=(-3.5, 0.85, -2.2), rotation=(0, -3, 0), scale=(9.2, 0.06, 0.05)),
-        grass_field(34, -10, 10, -4, 3.5, 0.75, "Grass", sway),
+        grass_field(50, -10, 10, -4, 4.5, 0.9, "Grass", sway),
         grass_field(16, -12, 12, -9, -5, 0.9, "DarkGrass", sway, seed=3),
         node("Blown", components=[particles((20, 60, 180)[strength], "leaf", 0.14, 4, speed=0.3,
                                             gravity=((2, 5, 12)[strength], -0.2, 0), shape_size=(2, 4, 10),
@@ -510,11 +512,11 @@ def hail_scene(name, strength):
         node("Settled", components=[particles((30, 90, 200)[strength], "hail", 0.07, 6, shape_size=(16, 0.02, 10),
                                               color=(0.95, 0.97, 1, 0.9), max_particles=1400)],
              position=(0, 0.04, -1)),
-        node("Hailstones", components=[particles((260, 700, 1500)[strength], "hail", (0.08, 0.1, 0.12)[strength], 0.7,
+        node("Hailstones", components=[particles((260, 700, 1500)[strength], "streak", (0.22, 0.26, 0.3)[strength], 0.7,
                                                  gravity=(-1.5 * strength, -24, 0), shape_size=(22, 0.5, 14),
                                                  color=(0.95, 0.97, 1, 0.95), max_particles=2000)],
              position=(0, 9, -2)),
-        node("Bounces", components=[particles((120, 300, 700)[strength], "hail", 0.08, 0.45, speed=2.8,
+        node("Bounces", components=[particles((120, 300, 700)[strength], "hail", 0.11, 0.5, speed=2.8,
                                               gravity=(0, -14, 0), shape_size=(16, 0.05, 9), cone=35,
                                               shape_kind="cone", color=(0.95, 0.97, 1, 0.95), max_particles=600)],
              position=(0, 0.05, -1)),
@@ -593,7 +595,7 @@ def sea_scene():
     ]
 
 
-def songbird(name, material, flap=True, scale=0.35):
+def songbird(name, material, flap=True, scale=1.0):
     """A bird with two wings; flapping ones beat them up and down three times a second."""
     def wing(side):
         w = model("Wing", "wing", material, scale=(0.9 * side, 1, 1))
@@ -609,10 +611,10 @@ def birds_scene():
     flock = [songbird(f"Bird{i}", ("Bird", "BirdBlue")[i % 2]) for i in range(5)]
     for i, b in enumerate(flock):
         angle = i * 72
-        r = 4 + (i % 3)
-        b["position"] = [r * math.cos(math.radians(angle)), 3.2 + 0.6 * (i % 3), r * math.sin(math.radians(angle))]
+        r = 3 + 0.8 * (i % 3)
+        b["position"] = [r * math.cos(math.radians(angle)), 1.9 + 0.45 * (i % 3), r * math.sin(math.radians(angle))]
         b["rotation"] = [0, -angle, 0]
-    perched = [songbird("Perched", m, False, 0.3) for m in ("BirdBreast", "Bird", "BirdBlue")]
+    perched = [songbird("Perched", m, False, 0.55) for m in ("BirdBreast", "Bird", "BirdBlue")]
     for b, (x, y, z) in zip(perched, ((-3.6, 2.25, -4.9), (-2.6, 2.45, -4.6), (4.1, 1.35, -2.9))):
         b["position"] = [x, y, z]
         b["rotation"] = [0, 160, 0]
@@ -629,7 +631,7 @@ def birds_scene():
         grass_field(12, -8, 8, -0.5, 3, 0.45, "Grass", (30, 2)),
         *perched,
         node("Flock", *flock, components=[comp("SgtRotate", DegreesPerSecond=[0, 22, 0]), comp("RenderAtDay")],
-             position=(1, 0, -6)),
+             position=(0.5, 0, -3)),
         node("Petals", components=[particles(12, "leaf", 0.08, 5, gravity=(0.3, -0.25, 0),
                                              shape_size=(10, 0.5, 4), color=(1, 0.75, 0.85, 0.9))],
              position=(0, 3, -3)),
@@ -650,7 +652,7 @@ def frogs_scene():
         *[model("Pad", "lilypad", "Lily", position=(x, 0.07, z), rotation=(0, i * 67, 0), scale=(s, 1, s))
           for i, (x, z, s) in enumerate(pads)],
         *[model("Bloom", "crown", "LilyFlower", position=(x + 0.25, 0.07, z), scale=0.28) for x, z, _ in pads[4:6]],
-        *[model("Frog", "frog", ("Frog", "FrogDark")[i % 2], position=(x, 0.08, z), rotation=(0, r, 0), scale=0.6)
+        *[model("Frog", "frog", ("Frog", "FrogDark")[i % 2], position=(x, 0.08, z), rotation=(0, r, 0), scale=0.85)
           for i, (x, z, r) in enumerate(((-3.2, -2.0, 20), (1.4, -1.6, -30), (3.2, -3.6, 10)))],
         *[swaying("Reed", node("Stalk", model("Stem", "cylinder", "Reed", position=(0, 0.8 + 0.1 * (i % 3), 0),
                                               scale=(0.05, 1.6 + 0.2 * (i % 3), 0.05)),
@@ -680,9 +682,9 @@ def whale_scene():
         *[rock(x, z, s, "DarkRock", t, -3) for x, z, s, t in ((-8, -6, 3, 0), (9, -9, 4, 90), (-3, -14, 5, 40), (14, -18, 6, 10))],
         *[swaying("Kelp", model("Frond", "leaf", "Kelp", rotation=(-80, 0, 0), scale=(1.4, 1.4, 4 + i % 3)),
                   (-10 + i * 2.3, -3, -7 - (i % 3) * 2), 25 + 3 * i, 6) for i in range(9)],
-        node("Swim", node("Whale", model("Body", "whale", "Whale", scale=(9, 9, 9)),
-                          position=(0, 0, 10), rotation=(0, 180, 3)),
-             components=[comp("SgtRotate", DegreesPerSecond=[0, 5, 0])], position=(0, 1.2, -22)),
+        node("Swim", node("Whale", model("Body", "whale", "Whale", scale=(11, 11, 11)),
+                          position=(0, 0, 7.5), rotation=(0, 180, 3)),
+             components=[comp("SgtRotate", DegreesPerSecond=[0, 6, 0])], position=(0, 1.4, -13)),
         node("School", *[model("Fish", "whale", "Fish", position=(-1 + 0.6 * (i % 4), 0.4 * (i // 4), 5 + 0.3 * (i % 3)),
                                rotation=(0, 180, 0), scale=0.5) for i in range(8)],
              components=[comp("SgtRotate", DegreesPerSecond=[0, 9, 0])], position=(2, 2.5, -8)),
@@ -813,7 +815,15 @@ def jungle_scene():
               (0, 0.8, 1.2, "JungleLight"), (-4.5, 1.5, 1.4, "Jungle"), (4, 1.8, 1.3, "JungleDark"))
     return [
         storm_sky("Fog"),
-        ground("Jungle"),
+        ground("JungleFloor"),
+        *[model("Canopy", "crown", ("JungleDark", "Jungle")[i % 2], position=(-12 + 4.8 * i, 4.6 + 0.5 * (i % 2), -2 - 2 * (i % 3)),
+                rotation=(0, 50 * i, 0), scale=(6, 2.4, 5)) for i in range(6)],
+        *[model("Leaf", "leaf", ("JungleLight", "Jungle")[i % 2], position=(x, y, z), rotation=(15, r, 0), scale=s_)
+          for i, (x, y, z, r, s_) in enumerate(((-3.2, 0.3, 3.2, 150, 2.4), (3.0, 0.3, 3.5, 210, 2.6), (-1.4, 0.6, 4.0, 175, 1.4),
+                                                (1.8, 0.5, 3.8, 190, 1.5), (0.3, 0.0, 1.5, 160, 1.5), (-4.5, 1.2, 2.0, 120, 2.2),
+                                                (4.6, 1.0, 2.4, 240, 2.2)))],
+        *[model("Frond", "frond", ("Jungle", "JungleDark", "JungleLight")[i % 3], position=(-9 + 2.1 * i, 0, -4.5 - 1.2 * (i % 3)),
+                rotation=(0, 29 * i, 0), scale=2.6 + 0.5 * (i % 2)) for i in range(9)],
         jungle_tree(-4.5, -7, 1.2), jungle_tree(4.5, -8, 1.3), jungle_tree(-11, -10, 1.5), jungle_tree(11, -11, 1.5),
         jungle_tree(0.5, -13, 1.6), jungle_tree(-7, -15, 1.7), jungle_tree(7.5, -16, 1.7),
         *[swaying("Plant", model("Frond", "frond", m, rotation=(0, 37 * i, 0), scale=s), (x, 0, z), 20 + 4 * i, 2)
@@ -910,42 +920,46 @@ def car_scene():
              model("Right", "cube", "Beam", position=(1.0, 0.05, -4), rotation=(0, -4, 0), scale=(3.0, 0.01, 14)),
              components=[comp("RenderAtNight")]),
         night_light((0, 0.8, 0), 2.2, 16, "#FFF1D0", 2),
+        # The driver's seat: dashboard and wheel along the bottom, pillars and roof framing the
+        # windscreen, the mirror near the top.
         node("Car",
-             model("Dashboard", "cube", "Dashboard", position=(0, 0.95, 7.7), rotation=(-8, 0, 0), scale=(12, 0.9, 1.6)),
-             model("Hood", "cube", "Frame", position=(0, 1.15, 6.2), rotation=(4, 0, 0), scale=(9, 0.1, 2.0)),
-             model("Roof", "cube", "Frame", position=(0, 3.75, 7.0), rotation=(10, 0, 0), scale=(12, 0.5, 2.5)),
-             *[model("Pillar", "cube", "Frame", position=(side * 5.2, 2.5, 6.6), rotation=(18, 0, side * 28), scale=(0.45, 3.3, 0.3))
-               for side in (-1, 1)],
-             model("Mirror", "cube", "Dashboard", position=(0.6, 3.2, 6.4), scale=(0.9, 0.26, 0.08)),
-             model("Stalk", "cube", "Dashboard", position=(0.6, 3.45, 6.5), scale=(0.06, 0.3, 0.06)),
-             node("Wheel", model("Rim", "torus", "Dashboard", scale=2.0),
-                  model("Spoke", "cube", "Dashboard", scale=(1.2, 0.1, 0.06)),
-                  model("Hub", "cylinder", "Dashboard", rotation=(90, 0, 0), scale=(0.35, 0.1, 0.35)),
-                  position=(0, 1.3, 7.4), rotation=(-30, 0, 0)),
-             *[node("Dial", components=[mesh("torus", "Gauge"), comp("RenderAtNight")], position=(x, 1.38, 7.55),
-                    rotation=(-30, 0, 0), scale=0.38) for x in (-0.4, 0.4)],
-             position=(0, 0, 0)),
+             model("Dashboard", "cube", "Dashboard", position=(0, 0.95, 7.6), rotation=(-6, 0, 0), scale=(8, 0.8, 1.2)),
+             model("Hood", "cube", "Frame", position=(0, 0.9, 5.6), rotation=(3, 0, 0), scale=(5.5, 0.08, 2.2)),
+             model("Roof", "cube", "Frame", position=(0, 3.3, 6.2), rotation=(8, 0, 0), scale=(8, 0.3, 1.6)),
+             *[model("Pillar", "cube", "Frame", position=(side * 2.55, 2.2, 6.1), rotation=(0, 0, side * 22),
+                     scale=(0.32, 2.8, 0.25)) for side in (-1, 1)],
+             model("Mirror", "cube", "Dashboard", position=(0.35, 2.98, 6.3), scale=(0.55, 0.16, 0.06)),
+             model("Stalk", "cube", "Dashboard", position=(0.35, 3.12, 6.35), scale=(0.04, 0.2, 0.04)),
+             node("Wheel", model("Rim", "torus", "Dashboard", scale=1.2),
+                  model("Spoke", "cube", "Dashboard", scale=(0.9, 0.08, 0.05)),
+                  model("Hub", "cylinder", "Dashboard", rotation=(90, 0, 0), scale=(0.25, 0.08, 0.25)),
+                  position=(-0.1, 1.05, 7.45), rotation=(-28, 0, 0)),
+             *[node("Dial", components=[mesh("torus", "Gauge"), comp("RenderAtNight")], position=(x, 1.33, 7.3),
+                    rotation=(-30, 0, 0), scale=0.2) for x in (-0.35, 0.2)]),
         node("Sound", components=[sound("CarJourney")]),
     ]
 
 
 def plane_scene():
-    below = [model("Cloud", "cloud", "Cloud", position=(-75 + i * 19, -5 - 1.5 * (i % 2), -14 - 6 * (i % 3)),
-                   rotation=(0, 40 * i, 0), scale=(16, 5, 9)) for i in range(8)]
+    below = [model("Cloud", "cloud", ("Cloud", "CloudDeck")[i % 2], position=(-75 + i * 15, -5 - 1.5 * (i % 2), -12 - 7 * (i % 3)),
+                   rotation=(0, 40 * i, 0), scale=(18, 5, 10)) for i in range(10)]
     return [
-        model("Deck", "plane", "CloudDeck", position=(0, -6.5, -40), scale=(200, 1, 80)),
+        model("Deck", "plane", "CloudDeck", position=(0, -6.5, -40), scale=(220, 1, 90)),
         passing("PlaneJourney", "Clouds", below),
-        node("Wing", model("Surface", "wing", "Wing", position=(0, 0, 0), scale=(14, 2, 8)),
-             model("Engine", "cylinder", "Wing", position=(3.5, -0.5, 0.3), rotation=(90, 0, 0), scale=(0.9, 2.2, 0.9)),
-             position=(-3.5, -0.5, -3), rotation=(0, 28, -4)),
-        node("WingLight", components=[mesh("sphere", "Lamp"), comp("RenderAtNight")], position=(8.4, 0.2, -7.8), scale=0.22),
-        node("WingGlow", components=[light(1.0, (1, 0.3, 0.3, 1), 4), comp("LightAtNight")], position=(8.4, 0.4, -7.8)),
+        # The wing reaches out and back from below the window, its engine hung beneath.
+        node("Wing", model("Surface", "wing", "Wing", scale=(15, 3, 7)),
+             model("Engine", "cylinder", "Wing", position=(4, -0.55, 0.4), rotation=(90, 0, 0), scale=(1.1, 2.6, 1.1)),
+             model("Pylon", "cube", "Wing", position=(4, -0.2, 0.4), scale=(0.2, 0.5, 1.2)),
+             position=(1.6, 0.2, 1.5), rotation=(0, 90, 3)),
+        node("WingTip", components=[mesh("sphere", "Lamp"), comp("RenderAtNight")], position=(-2.9, 0.75, -10.5), scale=0.25),
+        node("WingGlow", components=[light(1.2, (1, 0.35, 0.35, 1), 4), comp("LightAtNight")], position=(-2.9, 1.0, -10.3)),
         node("Cabin",
-             wall_with_window("CabinPanel", (3.6, 4.4), 2.3, 4.0, border=14, depth=0.6),
-             node("Rim", model("Ring", "torus", "CabinPanel", scale=(9, 11.5, 2.0)), position=(0, 2.3, 4.35)),
-             model("Shade", "cube", "Headrest", position=(0, 4.3, 4.1), scale=(3.4, 0.5, 0.1)),
-             model("Seat", "cube", "Seat", position=(-4.5, 1.8, 6.0), scale=(1.5, 3.6, 0.8)),
-             model("Armrest", "cube", "SeatDark", position=(2.6, 0.5, 6), scale=(0.5, 0.2, 2.0))),
+             wall_with_window("CabinPanel", (2.3, 2.9), 2.05, 6.3, border=8, depth=0.4),
+             model("Bezel", "porthole", "Headrest", position=(0, 2.05, 6.52), scale=(2.3, 2.9, 2.5)),
+             model("Shade", "cube", "Headrest", position=(0, 3.35, 6.48), scale=(2.1, 0.35, 0.05)),
+             model("Seat", "cube", "Seat", position=(-2.3, 1.6, 7.3), scale=(0.9, 3.2, 0.6)),
+             model("Armrest", "cube", "SeatDark", position=(1.5, 0.75, 7.2), scale=(0.3, 0.15, 1.4))),
+        night_light((0, 2.6, 7.5), 0.6, 3, "#FFD9A0"),
         node("Sound", components=[sound("PlaneJourney")]),
     ]
 
@@ -1089,14 +1103,9 @@ def city_scene():
 def heartbeat_scene():
     return [
         node("Glow", components=[mesh("quad", "Heart")], position=(0, 1.5, -6), scale=(44, 28, 1)),
-        # One soft glow a beat: each rises, holds and fades with its own life, so the pulse
-        # swells and ebbs instead of switching.
-        node("Beat", components=[particles(1.1, "disc", 7.5, 0.9, shape_size=(0.01, 0.01, 0.01),
-                                           color=(0.95, 0.3, 0.45, 0.3), max_particles=4)],
-             position=(0, 2.0, -3)),
-        node("Core", components=[particles(1.1, "disc", 3.0, 0.9, shape_size=(0.01, 0.01, 0.01),
-                                           color=(1.0, 0.45, 0.55, 0.25), max_particles=4)],
-             position=(0, 2.0, -2.9)),
+        # A soft glow each beat that swells, then ebbs: it never switches on or off.
+        node("Beat", components=[comp("Spawner", spawnTime=1.0, spawnDelay=0.5, enemies=["#HeartGlow"])],
+             position=(0, 2.0, -2)),
         node("Sound", components=[sound("Heartbeat")]),
     ]
 
@@ -1130,7 +1139,7 @@ def shower_scene():
         node("Steam", components=[particles(10, "disc", 1.8, 6, speed=0.1, gravity=(0.02, 0.08, 0), shape_size=(5, 1, 2),
                                             color=(1, 1, 1, 0.1))],
              position=(0, 0.8, -2)),
-        node("BathroomLight", components=[light(1.4, rgba("#F5F7FF"), 10)], position=(0, 5, 0)),
+        node("BathroomLight", components=[light(0.9, rgba("#F5F7FF"), 9)], position=(0, 5, -0.5)),
         node("Sound", components=[sound("Shower")]),
     ]
 
@@ -1154,14 +1163,35 @@ SINGLES = {"Waterfall": waterfall_scene, "RapidStream": stream_scene, "SeaWaves"
            "City": city_scene, "Heartbeat": heartbeat_scene, "Shower": shower_scene}
 
 
+# How far each outdoor diorama is brought towards the camera, so that its subject fills the
+# middle of the picture and the nearest ground is not an empty field.
+NEARER = {**{n: 4 for g, _ in GROUPS for n in g}, "Waterfall": 3, "RapidStream": 3, "BirdChirping": 4,
+          "CroakingFrog": 4.5, "AutumnLeaves": 3, "SunShaft": 3, "NightCrickets": 2, "CampFire": 5.5, "Jungle": 3,
+          "DeskFan": 4.5, "Cafe": 4.0}
+
+
+def nearer(kids, dz):
+    for kid in kids:
+        x, y, z = kid.get("position", (0, 0, 0))
+        kid["position"] = [x, y, z + dz]
+    return kids
+
+
 def scene_contents(name):
     for group, builder in GROUPS:
         if name in group:
-            return builder(name, group.index(name))
+            return nearer(builder(name, group.index(name)), NEARER[name])
     if name in NOISE_COLOURS:
         return noise_scene(name, *NOISE_COLOURS[name])
-    return SINGLES[name]()
+    return nearer(SINGLES[name](), NEARER.get(name, 0))
+
+
+def heartbeat_template():
+    return node("HeartGlow", scale=(13, 13, 1), components=[
+        comp("SpriteRenderer", sprite="disc", color=[1, 1, 1, 0], material="material:HeartGlow"),
+        comp("AlphaFade", minimum=0.0, maximum=0.65, duration=0.28, sprite="#HeartGlow"),
+        comp("FadeOutObject", lifetime=0.3)])
 
 
 def scene_templates():
-    return lightning_templates()
+    return lightning_templates() + [heartbeat_template()]

@@ -73,6 +73,7 @@ enum class MeshKind : std::uint8_t {
     Propeller,
     Flame,
     Tiles,
+    Porthole,
 };
 
 struct TerrainShape {

@@ -85,7 +85,7 @@ render::MeshKind meshNamed(std::string_view name) {
         {"cloud", M::Cloud}, {"bird", M::Bird},           {"wing", M::Wing},
         {"whale", M::Whale}, {"frog", M::Frog},           {"prism", M::Prism},
         {"torus", M::Torus}, {"propeller", M::Propeller}, {"flame", M::Flame},
-        {"tiles", M::Tiles}};
+        {"tiles", M::Tiles}, {"porthole", M::Porthole}};
     for (const auto& [text, kind] : names) {
         if (name == text) {
             return kind;

@@ -109,6 +109,8 @@ MeshData MeshFactory::model(render::MeshKind kind) {
         return ObjectModels::flame();
     case K::Tiles:
         return ObjectModels::tiles();
+    case K::Porthole:
+        return ObjectModels::porthole();
     default:
         return cube();
     }

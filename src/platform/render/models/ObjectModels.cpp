@@ -98,4 +98,29 @@ MeshData ObjectModels::tiles() {
     return b.finish();
 }
 
+MeshData ObjectModels::porthole() {
+    ModelBuilder b;
+    constexpr int steps = 40;
+    constexpr float depth = 0.12f;
+    const glm::vec2 opening(0.36f, 0.4f);
+    auto rim = [&](int i) {
+        // A superellipse: straighter sides and rounder corners than an ellipse.
+        const float a = 2 * pi * static_cast<float>(i % steps) / steps;
+        const float c = std::cos(a), s = std::sin(a);
+        const auto power = [](float v) { return std::copysign(std::pow(std::abs(v), 0.6f), v); };
+        return glm::vec2(power(c) * opening.x, power(s) * opening.y);
+    };
+    auto edge = [&](int i) {
+        // Where the ray from the centre through the opening's point leaves the square.
+        const glm::vec2 p = rim(i);
+        return p * (0.5f / std::max(std::abs(p.x), std::abs(p.y)));
+    };
+    for (int i = 0; i < steps; ++i) {
+        const glm::vec2 r0 = rim(i), r1 = rim(i + 1), e0 = edge(i), e1 = edge(i + 1);
+        b.quad({r0, 0}, {e0, 0}, {e1, 0}, {r1, 0});
+        b.quad({r0, -depth}, {r0, 0}, {r1, 0}, {r1, -depth});
+    }
+    return b.finish();
+}
+
 } // namespace nh::models

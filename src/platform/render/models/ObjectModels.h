@@ -12,6 +12,7 @@ public:
     static MeshData propeller(); // Five pitched fan blades of radius 0.5 in x/y, facing +z
     static MeshData flame();     // A leaning tongue of flame, base at 0, tip at y = 1
     static MeshData tiles();     // 8 x 8 bevelled tiles over x/y -0.5..0.5, facing +z
+    static MeshData porthole();  // A 1 x 1 plate in x/y with a rounded opening, set 0.12 deep
 };
 
 } // namespace nh::models
