@@ -46,8 +46,8 @@ SCENE_MATERIALS = {
     "DarkGrass": lit("#3F6B3A"),
     "Meadow": lit("#5E8A4E", texture="noise", scale=(6, 6)),
     "Lawn": lit("#4E7A40", texture="noise", scale=(6, 6)),
-    "Snow": lit("#EEF2F7"),
-    "SnowDrift": lit("#F4F7FB"),
+    "Snow": lit("#C3CEDB"),
+    "SnowDrift": lit("#E2E9F1"),
     "Sand": lit("#D9C59A", texture="noise", scale=(8, 8)),
     "WetSand": lit("#A8956E"),
     "Seabed": lit("#6F7F6A", texture="noise", scale=(6, 6)),
@@ -185,7 +185,7 @@ SCENE_MATERIALS = {
     "LitCool": glow("#BFD8FF", emission=0.8),
     "Railing": lit("#20242C"),
     "Pot": lit("#8A5A40"),
-    "Tile": lit("#B7C6CC"),
+    "Tile": lit("#A3B3BA"),
     "Grout": lit("#7E8A90"),
     "FloorTile": lit("#9AA8AE"),
     "Chrome": lit("#B8C0C8"),
@@ -299,7 +299,7 @@ BOLT_DELAYS = (0, 4, 8, 12, 16)
 BOLT_PERIOD = 24
 
 
-def lightning(y=10, z=-24):
+def lightning(y=7.5, z=-24):
     """Soft sheets of light inside the clouds. The spawner fires every 24 s and picks one of
     five bolts, each waiting 0-16 s before it shows, so flashes come 8-40 s apart at random."""
     return node("Lightning", components=[comp("Spawner", spawnTime=BOLT_PERIOD, spawnDelay=5,
@@ -312,10 +312,10 @@ def lightning_templates():
     for i, delay in enumerate(BOLT_DELAYS):
         x = (-9, 6, -2, 11, 3)[i]
         sheet = node("Sheet", active=False, position=(x, 1.5 * (i % 2), 0), scale=(16, 7, 1), components=[
-            comp("SpriteRenderer", sprite="disc", color=[0.75, 0.8, 0.95, 0.32], material="material:Flash"),
+            comp("SpriteRenderer", sprite="disc", color=[0.75, 0.8, 0.95, 0.45], material="material:Flash"),
             comp("FadeOutObject", lifetime=0.06)])
         echo = node("Echo", active=False, position=(x + 3, 0.5, 0.5), scale=(10, 5, 1), components=[
-            comp("SpriteRenderer", sprite="disc", color=[0.75, 0.8, 0.95, 0.2], material="material:Flash"),
+            comp("SpriteRenderer", sprite="disc", color=[0.75, 0.8, 0.95, 0.28], material="material:Flash"),
             comp("FadeOutObject", lifetime=0.12)])
         # The two timers switch their sheet on; what they switch off is a spare node, as each
         # sheet removes itself once faded.
@@ -421,7 +421,7 @@ def cabin(x, z):
                 lit_window("Window", (0.4, 1.0, 1.12), (0.7, 0.55)),
                 model("Door", "cube", "Wood", position=(-0.6, 0.6, 1.11), scale=(0.55, 1.2, 0.04)),
                 model("Drift", "mound", "SnowDrift", position=(1.2, 0, 1.2), scale=(1.6, 0.35, 1.0)),
-                night_light((0.4, 1.0, 1.9), 1.8, 7),
+                night_light((0.4, 1.0, 1.7), 1.2, 4.5),
                 node("Smoke", components=[particles(3, "disc", 0.6, 5, speed=0.3, gravity=(0.15, 0.1, 0),
                                                     shape_size=(0.2, 0.1, 0.2), color=(0.8, 0.82, 0.86, 0.18))],
                      position=(-0.8, 3.2, 0.2)),
@@ -434,16 +434,16 @@ def snow_scene(name, strength):
     kids = [storm_sky(("Fog", "Fog", "Storm")[strength])] if strength else []
     kids += [
         ground("Snow"), far_hills("SnowHill", "SnowHill"), treeline("SnowPine", z=-15, snow=True),
-        clouds("Clouds", "GreyCloud", 5, 11, -30, 16),
+        clouds("Clouds", "GreyCloud", (5, 9, 9)[strength], 10.5, -30, (16, 22, 22)[strength]),
         cabin(0.5, -3.5),
         pine(-4.5, -3, 2.0, "SnowPine", True), pine(-7, -6, 2.8, "SnowPine", True),
         pine(5.5, -4, 2.4, "SnowPine", True), pine(8, -8, 3.0, "SnowPine", True),
         pine(-2.8, -7.5, 2.2, "SnowPine", True),
-        *[model("Drift", "mound", "SnowDrift", position=(-8 + 5 * i, 0, 1 - (i % 2) * 2), scale=(4, 0.4 + 0.1 * (i % 3), 2.5))
+        *[model("Drift", "mound", "SnowDrift", position=(-9 + 6 * i, -0.05, -5 - (i % 2) * 2), scale=(4.5, 0.3 + 0.1 * (i % 3), 2.5))
           for i in range(4)],
         node("Snowfall", components=[particles(rate, "flake", (0.1, 0.09, 0.08)[strength], (5, 4, 2.2)[strength],
                                                speed=0.0, gravity=(wind * 0.6, -(1.4 + 1.2 * strength), 0),
-                                               shape_size=(30, 6, 16), color=(1, 1, 1, 0.9),
+                                               shape_size=(30, 6, 16), color=(0.9, 0.93, 1, 0.8),
                                                max_particles=4000)],
              position=(-2 - wind, 5, -3)),
         node("Sound", components=[sound(name)]),
@@ -494,6 +494,8 @@ def shed():
                 model("Door", "cube", "DarkWood", position=(0.5, 0.75, 1.01), scale=(0.7, 1.5, 0.04)),
                 lit_window("Window", (-0.6, 1.1, 1.02), (0.5, 0.4)),
                 model("Barrel", "cylinder", "Rust", position=(1.8, 0.45, 0.6), scale=(0.6, 0.9, 0.6)),
+                node("Lamp", components=[mesh("sphere", "Lamp"), comp("RenderAtNight")], position=(-0.2, 1.75, 1.1), scale=0.14),
+                night_light((-0.2, 1.6, 1.6), 1.6, 7, "#FFD9A0"),
                 position=(-2.5, 0, -3.5), rotation=(0, 8, 0))
 
 
@@ -516,7 +518,7 @@ def hail_scene(name, strength):
                                                  gravity=(-1.5 * strength, -24, 0), shape_size=(22, 0.5, 14),
                                                  color=(0.95, 0.97, 1, 0.95), max_particles=2000)],
              position=(0, 9, -2)),
-        node("Bounces", components=[particles((120, 300, 700)[strength], "hail", 0.11, 0.5, speed=2.8,
+        node("Bounces", components=[particles((120, 300, 700)[strength], "hail", 0.13, 0.5, speed=2.8,
                                               gravity=(0, -14, 0), shape_size=(16, 0.05, 9), cone=35,
                                               shape_kind="cone", color=(0.95, 0.97, 1, 0.95), max_particles=600)],
              position=(0, 0.05, -1)),
@@ -548,7 +550,12 @@ def waterfall_scene():
         *[model("Fern", "frond", "Fern", position=(x, 0, z), rotation=(0, 40 * i, 0), scale=1.3)
           for i, (x, z) in enumerate(((-5, 0.5), (5.2, 1), (-6.5, -2), (6.8, -2.5)))],
         node("Mist", components=[particles(50, "disc", 1.1, 3, speed=0.6, gravity=(0, 0.2, 0.1),
-                                           shape_size=(3, 0.3, 1), color=(0.9, 0.95, 1, 0.16))],
+                                           shape_size=(3, 0.3, 1), color=(0.9, 0.95, 1, 0.16)),
+                                 comp("ParticleAtDay", fadeTime=5)],
+             position=(0, 0.3, -5.2)),
+        node("NightMist", components=[particles(50, "disc", 1.1, 3, speed=0.6, gravity=(0, 0.2, 0.1),
+                                                shape_size=(3, 0.3, 1), color=(0.45, 0.55, 0.7, 0.1)),
+                                      comp("ParticleAtNight", fadeTime=5)],
              position=(0, 0.3, -5.2)),
         node("Sound", components=[sound("Waterfall")]),
     ]
@@ -959,7 +966,7 @@ def plane_scene():
              model("Shade", "cube", "Headrest", position=(0, 3.35, 6.48), scale=(2.1, 0.35, 0.05)),
              model("Seat", "cube", "Seat", position=(-2.3, 1.6, 7.3), scale=(0.9, 3.2, 0.6)),
              model("Armrest", "cube", "SeatDark", position=(1.5, 0.75, 7.2), scale=(0.3, 0.15, 1.4))),
-        night_light((0, 2.6, 7.5), 0.6, 3, "#FFD9A0"),
+        night_light((0, 2.6, 7.5), 0.35, 3, "#FFD9A0"),
         node("Sound", components=[sound("PlaneJourney")]),
     ]
 
@@ -1139,7 +1146,7 @@ def shower_scene():
         node("Steam", components=[particles(10, "disc", 1.8, 6, speed=0.1, gravity=(0.02, 0.08, 0), shape_size=(5, 1, 2),
                                             color=(1, 1, 1, 0.1))],
              position=(0, 0.8, -2)),
-        node("BathroomLight", components=[light(0.9, rgba("#F5F7FF"), 9)], position=(0, 5, -0.5)),
+        node("BathroomLight", components=[light(0.7, rgba("#F5F7FF"), 8)], position=(0, 5, -0.5)),
         node("Sound", components=[sound("Shower")]),
     ]
 
