@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
-# Renders a screenshot of every ambience scene into docs/gallery/ under Xvfb.
+# Renders a screenshot of every ambience scene by day and by night into docs/gallery/ under
+# Xvfb, as <Scene>-day.png and <Scene>-night.png.
 # Usage: scripts/gallery.sh [path/to/nighthush]
+#   NH_GALLERY_OUT     another folder to write to
+#   NH_GALLERY_SCENES  a space-separated subset of scene names
+#   NH_GALLERY_TIMES   "label=clock" pairs (default "day=...T13:00 night=...T00:30")
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-program="${1:-$root/build/release/src/nighthush}"
-out="$root/docs/gallery"
+program="$(realpath "${1:-$root/build/release/src/nighthush}")"
+out="$(realpath -m "${NH_GALLERY_OUT:-$root/docs/gallery}")"
 mkdir -p "$out"
 
 if [ -z "${DISPLAY:-}" ]; then
@@ -19,27 +23,31 @@ scenes=(
     SunShaft:j NightCrickets:q CampFire:y Jungle:e TrainJourney:F3 CarJourney:d PlaneJourney:F5
     WhiteNoise:f PinkNoise:F2 BrownNoise:h DeskFan:a Cafe:g City:s Heartbeat:F1 Shower:F4
 )
+wanted=" ${NH_GALLERY_SCENES:-} "
 
 work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
 cd "$work"
-SDL_AUDIODRIVER=dummy "$program" --clock "${NH_GALLERY_CLOCK:-2026-06-21T14:00:00}" &
-pid=$!
-xdotool search --sync --name NightHush >/dev/null
-sleep 4
-xdotool key Menu   # close the remote's scene overlay
-sleep 0.5
-xdotool key Home   # hide the menu
-for entry in "${scenes[@]}"; do
-    name="${entry%%:*}"
-    key="${entry##*:}"
-    xdotool key "$key"
-    sleep 2.5
-    rm -f Screenshot.png
-    xdotool key Tab
-    for _ in $(seq 50); do [ -s Screenshot.png ] && break; sleep 0.1; done
-    convert Screenshot.png -resize 640x360 "$out/$name.png"
-    echo "$name"
+for entry in ${NH_GALLERY_TIMES:-day=2026-06-21T13:00:00 night=2026-06-21T00:30:00}; do
+    label="${entry%%=*}"
+    SDL_AUDIODRIVER=dummy "$program" --clock "${entry#*=}" &
+    pid=$!
+    xdotool search --sync --name NightHush >/dev/null
+    sleep 4
+    xdotool key Menu   # close the remote's scene overlay
+    sleep 0.5
+    xdotool key Home   # hide the menu
+    for scene in "${scenes[@]}"; do
+        name="${scene%%:*}"
+        [ "$wanted" = "  " ] || [[ "$wanted" == *" $name "* ]] || continue
+        xdotool key "${scene##*:}"
+        sleep 2.5
+        rm -f Screenshot.png
+        xdotool key Tab
+        for _ in $(seq 50); do [ -s Screenshot.png ] && break; sleep 0.1; done
+        convert Screenshot.png -resize 640x360 "$out/$name-$label.png"
+        echo "$name-$label"
+    done
+    xdotool key Escape
+    wait "$pid"
 done
-xdotool key Escape
-wait "$pid"
-rm -rf "$work"

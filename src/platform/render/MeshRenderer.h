@@ -6,8 +6,10 @@
 
 namespace nh {
 
-// A procedural mesh drawn with a material: "plane", "cube", "sphere", "cylinder", "cone",
-// "quad" or "terrain".
+// A procedural mesh drawn with a material: a primitive ("plane", "cube", "sphere", "cylinder",
+// "cone", "quad", "terrain") or a model ("pine", "crown", "rock", "grass", "leaf", "frond",
+// "vine", "lilypad", "mound", "cloud", "bird", "wing", "whale", "frog", "prism", "torus",
+// "propeller", "flame", "tiles", "porthole"). An unknown name draws a cube.
 class MeshRenderer final : public Renderer {
 public:
     std::string mesh = "cube";

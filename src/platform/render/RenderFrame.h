@@ -55,6 +55,28 @@ enum class MeshKind : std::uint8_t {
     Cone,         // Base diameter 1 at y = -0.5, apex at y = +0.5
     Quad,         // 1 x 1 in x/y, facing +Z (screens, sprites, billboards)
     TerrainPatch, // 1 x 1 in x/z with rolling heights, see TerrainShape
+    // Modelled subjects, about a unit in size; standing ones with their base at y = 0. The
+    // models' own headers (platform/render/models) give each one's extent.
+    Pine,
+    Crown,
+    Rock,
+    Grass,
+    Leaf,
+    Frond,
+    Vine,
+    LilyPad,
+    Mound,
+    Cloud,
+    Bird,
+    Wing,
+    Whale,
+    Frog,
+    Prism,
+    Torus,
+    Propeller,
+    Flame,
+    Tiles,
+    Porthole,
 };
 
 struct TerrainShape {

@@ -22,6 +22,7 @@
 #include <cmath>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <variant>
 
 namespace nh {
@@ -76,18 +77,21 @@ render::ShaderKind shaderNamed(std::string_view name) {
 
 render::MeshKind meshNamed(std::string_view name) {
     using M = render::MeshKind;
-    if (name == "plane")
-        return M::Plane;
-    if (name == "sphere")
-        return M::Sphere;
-    if (name == "cylinder")
-        return M::Cylinder;
-    if (name == "cone")
-        return M::Cone;
-    if (name == "quad")
-        return M::Quad;
-    if (name == "terrain")
-        return M::TerrainPatch;
+    static constexpr std::pair<std::string_view, M> names[] = {
+        {"plane", M::Plane}, {"sphere", M::Sphere},       {"cylinder", M::Cylinder},
+        {"cone", M::Cone},   {"quad", M::Quad},           {"terrain", M::TerrainPatch},
+        {"pine", M::Pine},   {"crown", M::Crown},         {"rock", M::Rock},
+        {"grass", M::Grass}, {"leaf", M::Leaf},           {"frond", M::Frond},
+        {"vine", M::Vine},   {"lilypad", M::LilyPad},     {"mound", M::Mound},
+        {"cloud", M::Cloud}, {"bird", M::Bird},           {"wing", M::Wing},
+        {"whale", M::Whale}, {"frog", M::Frog},           {"prism", M::Prism},
+        {"torus", M::Torus}, {"propeller", M::Propeller}, {"flame", M::Flame},
+        {"tiles", M::Tiles}, {"porthole", M::Porthole}};
+    for (const auto& [text, kind] : names) {
+        if (name == text) {
+            return kind;
+        }
+    }
     return M::Cube;
 }
 

@@ -1,5 +1,9 @@
 #include "platform/render/gl/MeshFactory.h"
 
+#include "platform/render/models/CreatureModels.h"
+#include "platform/render/models/NatureModels.h"
+#include "platform/render/models/ObjectModels.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -58,8 +62,58 @@ MeshData MeshFactory::build(render::MeshKind kind, const render::TerrainShape& t
         return quad();
     case render::MeshKind::TerrainPatch:
         return grid(std::clamp(terrain.resolution, 2, 128), &terrain);
+    default:
+        return model(kind);
     }
-    return cube();
+}
+
+MeshData MeshFactory::model(render::MeshKind kind) {
+    using K = render::MeshKind;
+    using models::CreatureModels, models::NatureModels, models::ObjectModels;
+    switch (kind) {
+    case K::Pine:
+        return NatureModels::pine();
+    case K::Crown:
+        return NatureModels::crown();
+    case K::Rock:
+        return NatureModels::rock();
+    case K::Grass:
+        return NatureModels::grass();
+    case K::Leaf:
+        return NatureModels::leaf();
+    case K::Frond:
+        return NatureModels::frond();
+    case K::Vine:
+        return NatureModels::vine();
+    case K::LilyPad:
+        return NatureModels::lilyPad();
+    case K::Mound:
+        return NatureModels::mound();
+    case K::Cloud:
+        return NatureModels::cloud();
+    case K::Bird:
+        return CreatureModels::bird();
+    case K::Wing:
+        return CreatureModels::wing();
+    case K::Whale:
+        return CreatureModels::whale();
+    case K::Frog:
+        return CreatureModels::frog();
+    case K::Prism:
+        return ObjectModels::prism();
+    case K::Torus:
+        return ObjectModels::torus();
+    case K::Propeller:
+        return ObjectModels::propeller();
+    case K::Flame:
+        return ObjectModels::flame();
+    case K::Tiles:
+        return ObjectModels::tiles();
+    case K::Porthole:
+        return ObjectModels::porthole();
+    default:
+        return cube();
+    }
 }
 
 MeshData MeshFactory::grid(int cells, const render::TerrainShape* terrain) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/render/RenderFrame.h"
+#include "platform/render/models/MeshData.h"
 
 #include <cstdint>
 #include <glm/glm.hpp>
@@ -8,23 +9,17 @@
 
 namespace nh::gl {
 
-struct MeshVertex {
-    glm::vec3 position;
-    glm::vec3 normal; // Unit, pointing out of the surface
-    glm::vec2 uv;
-};
+using MeshVertex = models::MeshVertex;
+using MeshData = models::MeshData;
 
-struct MeshData {
-    std::vector<MeshVertex> vertices;
-    std::vector<std::uint32_t> indices; // Triangles, counter-clockwise seen from outside
-};
-
-// Geometry of the procedural primitives, in the units RenderFrame.h gives for each kind.
+// Geometry of the procedural primitives and models, in the units RenderFrame.h gives for
+// each kind.
 class MeshFactory {
 public:
     static MeshData build(render::MeshKind kind, const render::TerrainShape& terrain = {});
 
 private:
+    static MeshData model(render::MeshKind kind);
     static constexpr int faceCells = 4; // Cells per side of a cube face or quad
 
     static void addPatch(MeshData& mesh, glm::vec3 centre, glm::vec3 right, glm::vec3 up,

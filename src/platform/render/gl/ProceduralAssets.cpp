@@ -5,7 +5,6 @@
 namespace nh::gl {
 namespace {
 constexpr int textureKindCount = static_cast<int>(render::TextureKind::Ripples) + 1;
-constexpr int meshKindCount = static_cast<int>(render::MeshKind::TerrainPatch);
 } // namespace
 
 ProceduralAssets::ProceduralAssets() {
@@ -13,10 +12,6 @@ ProceduralAssets::ProceduralAssets() {
         const auto textureKind = static_cast<render::TextureKind>(kind);
         textures_.push_back(std::make_unique<GlTexture>(TextureFactory::build(textureKind),
                                                         TextureFactory::tiles(textureKind)));
-    }
-    for (int kind = 0; kind < meshKindCount; ++kind) {
-        meshes_.push_back(
-            std::make_unique<GlMesh>(MeshFactory::build(static_cast<render::MeshKind>(kind))));
     }
 }
 
@@ -26,7 +21,11 @@ const GlTexture& ProceduralAssets::texture(render::TextureKind kind) const {
 
 const GlMesh& ProceduralAssets::mesh(render::MeshKind kind, const render::TerrainShape& terrain) {
     if (kind != render::MeshKind::TerrainPatch) {
-        return *meshes_.at(static_cast<std::size_t>(kind));
+        auto& made = meshes_[kind];
+        if (!made) {
+            made = std::make_unique<GlMesh>(MeshFactory::build(kind));
+        }
+        return *made;
     }
     const TerrainKey key{terrain.resolution, terrain.heightAmplitude, terrain.seed};
     auto& slot = terrains_[key];

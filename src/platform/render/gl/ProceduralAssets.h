@@ -11,8 +11,8 @@
 
 namespace nh::gl {
 
-// The GPU copies of every procedural texture and primitive, made once; terrain patches are
-// made on first use of each shape and kept.
+// The GPU copies of every procedural texture, made once, and of every mesh, made on first
+// use (terrain patches once per shape) and kept.
 class ProceduralAssets {
 public:
     ProceduralAssets();
@@ -22,8 +22,8 @@ public:
 
 private:
     using TerrainKey = std::tuple<int, float, std::uint32_t>;
-    std::vector<std::unique_ptr<GlTexture>> textures_; // Indexed by TextureKind
-    std::vector<std::unique_ptr<GlMesh>> meshes_;      // Indexed by MeshKind, terrain excluded
+    std::vector<std::unique_ptr<GlTexture>> textures_;           // Indexed by TextureKind
+    std::map<render::MeshKind, std::unique_ptr<GlMesh>> meshes_; // Terrain excluded
     std::map<TerrainKey, std::unique_ptr<GlMesh>> terrains_;
 };
 

@@ -1,0 +1,1204 @@
+"""The 34 ambience dioramas of the main scene: their nodes, materials, particles and lights.
+
+Every scene stands around the origin and is seen from the main camera at (0, 2.2, 9), looking
+down -Z and 8 degrees down: at z = -3 the view is about 22 wide and 12 high, and the horizon
+sits a third of the way down. Depth comes from layers: a lit subject near the middle, darker
+silhouettes behind it and pale far hills that the fog melts into the sky.
+
+Models ("pine", "frog", "cloud" ...) are built by the program itself (src/platform/render/
+models); a node's scale is the model's size in metres.
+"""
+import math
+
+from scene_kit import comp, light, mesh, node, particles, shape, sound
+
+
+def rgba(hex_, a=1.0):
+    h = hex_.lstrip("#")
+    return [round(int(h[i:i + 2], 16) / 255, 3) for i in (0, 2, 4)] + [a]
+
+
+def lit(hex_, a=1.0, texture=None, scale=(1, 1)):
+    m = {"shader": "lit", "colors": {"_Color": rgba(hex_, a)}}
+    if texture:
+        m["textures"] = {"_MainTex": {"texture": texture, "scale": list(scale)}}
+    return m
+
+
+def glow(hex_, a=1.0, emission=1.0):
+    """Unlit and emissive: lamps, windows, embers, the moon's path."""
+    return {"shader": "unlit", "colors": {"_Color": rgba(hex_, a)}, "numbers": {"emission": emission}}
+
+
+def gradient(bottom, top):
+    return {"shader": "gradient", "colors": {"_Color1": rgba(bottom), "_Color2": rgba(top)}}
+
+
+def water(hex_, a, tex1, scale1, tex2, scale2):
+    return {"shader": "water", "colors": {"_Color": rgba(hex_, a)},
+            "textures": {"_MainTex": {"texture": tex1, "scale": list(scale1)},
+                         "_MainTex2": {"texture": tex2, "scale": list(scale2)}}}
+
+
+SCENE_MATERIALS = {
+    # Ground and stone.
+    "Grass": lit("#6E9A5B"),
+    "DarkGrass": lit("#3F6B3A"),
+    "Meadow": lit("#5E8A4E", texture="noise", scale=(6, 6)),
+    "Lawn": lit("#4E7A40", texture="noise", scale=(6, 6)),
+    "Snow": lit("#C3CEDB"),
+    "SnowDrift": lit("#E2E9F1"),
+    "Sand": lit("#D9C59A", texture="noise", scale=(8, 8)),
+    "WetSand": lit("#A8956E"),
+    "Seabed": lit("#6F7F6A", texture="noise", scale=(6, 6)),
+    "Rock": lit("#7D7F86"),
+    "DarkRock": lit("#5A5D66"),
+    "MossRock": lit("#66735A"),
+    "Stone": lit("#8F8B84"),
+    "Gravel": lit("#8A8175", texture="noise", scale=(10, 10)),
+    "Path": lit("#B79F78", texture="noise", scale=(3, 12)),
+    "FallenLeaves": lit("#8A6A35", texture="noise", scale=(6, 6)),
+    # Plants.
+    "Pine": lit("#2F5A3C"),
+    "DarkPine": lit("#244A33"),
+    "SnowPine": lit("#3C5E4E"),
+    "Leaves": lit("#4E8B3A"),
+    "Bush": lit("#3F7A36"),
+    "Blossom": lit("#E8A0BC"),
+    "Autumn": lit("#D9822B"),
+    "AutumnRed": lit("#B5452B"),
+    "AutumnGold": lit("#E0A938"),
+    "Trunk": lit("#5B4030"),
+    "Birch": lit("#D8D2C4"),
+    "Flower": lit("#E68FB2"),
+    "FlowerYellow": lit("#F0CF5A"),
+    "Reed": lit("#7A8C4A"),
+    "Cattail": lit("#5A3A22"),
+    "Lily": lit("#3E7D45"),
+    "LilyFlower": lit("#F3D6E4"),
+    "Jungle": lit("#2F7A3A"),
+    "JungleLight": lit("#59A548"),
+    "JungleDark": lit("#1F5A30"),
+    "JungleTrunk": lit("#4A3B2A"),
+    "JungleFloor": lit("#2F5A2A", texture="noise", scale=(5, 5)),
+    "Vine": lit("#3D5E2A"),
+    "Fern": lit("#3F7F3A"),
+    "Kelp": lit("#2E5A45"),
+    "FarHill": lit("#7C9C8E"),
+    "MidHill": lit("#5F8063"),
+    "Hill": lit("#577F4B"),
+    "SnowHill": lit("#C9D3DE"),
+    # Buildings and things.
+    "Wood": lit("#7A5234"),
+    "DarkWood": lit("#4A3020"),
+    "Plank": lit("#8F6A45"),
+    "Roof": lit("#8A3B2E"),
+    "Shingle": lit("#5E3A2C"),
+    "Metal": lit("#9AA4AE"),
+    "Rust": lit("#8C6A52"),
+    "Chimney": lit("#7A6A60"),
+    "Window": glow("#FFC27A"),
+    "WindowDark": lit("#2B3442"),
+    "Curtain": glow("#FFB870", emission=0.9),
+    "Lamp": glow("#FFD9A0"),
+    "Ember": glow("#FF7A2E"),
+    "FlameOuter": glow("#FF8A3A", 0.85),
+    "FlameInner": glow("#FFD27A", 0.9),
+    "Tent": lit("#C98C4B"),
+    "TentDark": lit("#9A6434"),
+    "Rope": lit("#D8CDB4"),
+    "Bench": lit("#6B4A35"),
+    # Creatures.
+    "Bird": lit("#6B5A4A"),
+    "BirdBlue": lit("#4F6F9A"),
+    "BirdBreast": lit("#D9774A"),
+    "Frog": lit("#5F8F3A"),
+    "FrogDark": lit("#47702C"),
+    "Whale": lit("#2A3E52"),
+    "Fish": lit("#8FB0C0"),
+    # Water.
+    "Water": water("#3A7CA5", 0.85, "ripples", (3, 3), "noise", (2, 2)),
+    "Pool": water("#2F6E96", 0.9, "ripples", (2, 2), "ripples", (5, 5)),
+    "Puddle": water("#3F6F8F", 0.9, "ripples", (3, 2), "ripples", (5, 4)),
+    "Pond": water("#2E5F6E", 0.92, "ripples", (3, 2), "noise", (2, 2)),
+    "Falls": water("#CFE6F5", 0.85, "noise", (1, 3), "noise", (2, 5)),
+    "Sea": water("#2E6F95", 0.92, "noise", (4, 4), "ripples", (6, 6)),
+    "Foam": {"shader": "unlit", "colors": {"_Color": [0.95, 0.97, 1, 0.55]}},
+    "Deep": gradient("#041226", "#1B5E86"),
+    "Ray": {"shader": "unlit", "colors": {"_Color": [0.8, 0.95, 1.0, 0.1]}},
+    "Shaft": {"shader": "unlit", "colors": {"_Color": [1.0, 0.95, 0.75, 0.1]}},
+    # Sky things.
+    "Cloud": lit("#F4F6FA"),
+    "GreyCloud": lit("#AEB5C0"),
+    "StormCloud": lit("#5E6672"),
+    "Flash": {"shader": "sprite", "colors": {"_Color": [1, 1, 1, 1]}},
+    # Journeys.
+    "Cabin": lit("#3A3F4A"),
+    "CabinPanel": lit("#C9C6BE"),
+    "Frame": lit("#262B33"),
+    "Seat": lit("#5D3B4A"),
+    "SeatDark": lit("#4A2E3B"),
+    "Headrest": lit("#D8D4CC"),
+    "Pole": lit("#4A4036"),
+    "Wire": lit("#2A2A2A"),
+    "Road": lit("#3A3C40", texture="noise", scale=(8, 30)),
+    "Verge": lit("#3C5A34"),
+    "Dashes": {"shader": "unlit", "colors": {"_Color": rgba("#E8E2C8", 0.9)},
+               "textures": {"_MainTex": {"texture": "streak", "scale": [1, 14]}}},
+    "Marking": glow("#E8E2C8", emission=0.3),
+    "Dashboard": lit("#1C1F25"),
+    "Gauge": glow("#7FD0FF", 0.9, 0.8),
+    "Beam": {"shader": "unlit", "colors": {"_Color": [1.0, 0.95, 0.8, 0.1]}},
+    "Wing": lit("#C5CCD6"),
+    "CloudDeck": lit("#D5DCE6", texture="noise", scale=(6, 3)),
+    # Abstract fields: dim, so that they suit a dark room at any hour.
+    "WhiteNoise": gradient("#1A2230", "#384457"),
+    "PinkNoise": gradient("#24152A", "#4B2B44"),
+    "BrownNoise": gradient("#1B110A", "#3C2615"),
+    "Heart": gradient("#12060F", "#3A1026"),
+    "HeartGlow": {"shader": "sprite", "colors": {"_Color": rgba("#E0506E")}},
+    # Rooms.
+    "Desk": lit("#8B6A4A"),
+    "Wall": lit("#B9B2A5"),
+    "Skirting": lit("#8E877B"),
+    "Floor": lit("#5A4332"),
+    "Fan": lit("#DADDE2"),
+    "FanBlade": lit("#C9D6E2"),
+    "Paper": lit("#F4F1E8"),
+    "Book": lit("#6A3A3A"),
+    "BookBlue": lit("#3A4E6A"),
+    "LampShade": lit("#2F3A46"),
+    "Table": lit("#6B4A35"),
+    "Cup": lit("#F1EDE4"),
+    "Coffee": lit("#3B2418"),
+    "CafeWall": lit("#7A5A48"),
+    "Glass": {"shader": "unlit", "colors": {"_Color": [0.35, 0.45, 0.6, 0.25]}},
+    "RainGlass": {"shader": "unlit", "colors": {"_Color": [0.75, 0.85, 1.0, 0.35]},
+                  "textures": {"_MainTex": {"texture": "streak", "scale": [14, 3]}}},
+    "Street": lit("#2E3036"),
+    "Person": {"shader": "unlit", "colors": {"_Color": [0.08, 0.09, 0.12, 0.85]}},
+    "Umbrella": lit("#3A3550"),
+    "Building": lit("#3A4150"),
+    "BuildingLight": lit("#55607A"),
+    "FarBuilding": lit("#2E3442"),
+    "Lit": glow("#FFD58A"),
+    "LitCool": glow("#BFD8FF", emission=0.8),
+    "Railing": lit("#20242C"),
+    "Pot": lit("#8A5A40"),
+    "Tile": lit("#A3B3BA"),
+    "Grout": lit("#7E8A90"),
+    "FloorTile": lit("#9AA8AE"),
+    "Chrome": lit("#B8C0C8"),
+}
+
+
+# ---------------------------------------------------------------------------------------------
+# Shared pieces.
+
+def spin(x=0.0, y=0.0, z=0.0):
+    return comp("KunaiRotation", xSpeed=x, ySpeed=y, zSpeed=z)
+
+
+def swaying(name, child, position, speed, tilt, axis="y"):
+    """A child that leans by `tilt` degrees and swings its lean round `axis` at `speed` degrees
+    a second, without turning itself: the tip traces a small circle, which reads as sway."""
+    turn = {"y": spin(y=speed), "x": spin(x=speed)}[axis]
+    back = {"y": spin(y=-speed), "x": spin(x=-speed)}[axis]
+    lean = (0, 0, tilt)
+    return node(name, node("Lean", node("Steady", child, components=[back]), rotation=lean),
+                components=[turn], position=position)
+
+
+def model(name, kind, material, position=(0, 0, 0), scale=(1, 1, 1), rotation=None, extra=()):
+    return shape(name, kind, material, position=position, scale=scale, rotation=rotation, extra=extra)
+
+
+def ground(material="Meadow", size=44, y=0.0, z=-6):
+    return node("Ground", components=[mesh("terrain", material)], position=(0, y, z), scale=(size, 3, size))
+
+
+def far_hills(near="MidHill", far="FarHill", z=-30):
+    """Two ranks of hills behind the scene: the far one paler, melting into the sky."""
+    return node("Hills",
+                *[model("Far", "mound", far, position=(-36 + i * 18, -1.5, z - 12 - 3 * (i % 2)),
+                        scale=(30, 7 + 3 * (i % 3), 14)) for i in range(5)],
+                *[model("Near", "mound", near, position=(-30 + i * 15, -1.2, z - (i % 2) * 2),
+                        scale=(22, 4 + 1.5 * ((i + 1) % 3), 10)) for i in range(5)])
+
+
+def treeline(material="DarkPine", z=-18, count=14, s=2.6, x0=-26, step=4.0, snow=False):
+    """A row of dark pines: the silhouette between the subject and the hills."""
+    return node("Treeline", *[pine(x0 + step * i + (0.8 if i % 2 else -0.5), z - 1.5 * (i % 3),
+                                   s * (0.8 + 0.25 * ((i * 7) % 4) / 3), material, snow)
+                              for i in range(count)])
+
+
+def pine(x, z, s=1.0, material="Pine", snow=False, sway=None):
+    tree = node("Pine",
+                model("Trunk", "cylinder", "Trunk", position=(0, 0.25 * s, 0), scale=(0.12 * s, 0.5 * s, 0.12 * s)),
+                model("Needles", "pine", material, position=(0, 0, 0), scale=(s * 0.9, s * 1.6, s * 0.9)),
+                model("Snow", "pine", "SnowDrift", position=(0, 0.62 * s, 0), scale=(s * 0.42, s * 0.75, s * 0.42))
+                if snow else None)
+    if sway:
+        return swaying("Pine", tree, (x, 0, z), *sway)
+    tree["position"] = [x, 0, z]
+    return tree
+
+
+def broadleaf(x, z, s=1.0, material="Leaves", sway=None, trunk="Trunk"):
+    tree = node("Tree",
+                model("Trunk", "cylinder", trunk, position=(0, 0.9 * s, 0), scale=(0.22 * s, 1.8 * s, 0.22 * s)),
+                model("Branch", "cylinder", trunk, position=(0.3 * s, 1.7 * s, 0), rotation=(0, 0, -40),
+                      scale=(0.1 * s, 0.9 * s, 0.1 * s)),
+                model("Crown", "crown", material, position=(0, 1.4 * s, 0), scale=(2.6 * s, 2.4 * s, 2.4 * s)))
+    if sway:
+        return swaying("Tree", tree, (x, 0, z), *sway)
+    tree["position"] = [x, 0, z]
+    return tree
+
+
+def grass_field(count, x0, x1, z0, z1, s=0.6, material="Grass", sway=None, seed=1):
+    """Clumps of grass spread over a rectangle; every third one sways on its own."""
+    clumps = []
+    for i in range(count):
+        u = ((i * 0.618 + seed * 0.37) % 1.0)
+        v = ((i * 0.414 + seed * 0.21) % 1.0)
+        x, z = x0 + (x1 - x0) * u, z0 + (z1 - z0) * v
+        size = s * (0.8 + 0.4 * ((i * 5) % 7) / 6)
+        clump = model("Clump", "grass", material, rotation=(0, (i * 47) % 360, 0), scale=(size, size * 1.3, size))
+        if sway and i % 2 == 0:
+            speed, tilt = sway
+            clumps.append(swaying("Clump", clump, (x, 0, z), speed * (0.85 + 0.1 * (i % 3)), tilt))
+        else:
+            clump["position"] = [x, 0, z]
+            clumps.append(clump)
+    return node("Grass", *clumps)
+
+
+def rock(x, z, s=1.0, material="Rock", turn=0, y=0.0):
+    return model("Rock", "rock", material, position=(x, y, z), rotation=(0, turn, 0), scale=(s, s * 0.8, s * 0.9))
+
+
+def clouds(name, material, count, y, z, size, loop=None, scene=None, spread=150.0):
+    """A rank of clouds; with `loop` they drift past (the loop wraps them over `spread`)."""
+    kids = [model(str(i) if loop else "Cloud", "cloud", material,
+                  position=(-spread / 2 + (i + 0.5) * spread / count, y + 1.2 * (i % 3), z - 4 * (i % 2)),
+                  rotation=(0, 180 * (i % 2), 0), scale=(size * (0.8 + 0.2 * (i % 3)), size * 0.55, size * 0.5))
+            for i in range(count)]
+    loops = [comp(loop, RoadPieces=[f"/Scenes/{scene}/{name}/{i}" for i in range(count)])] if loop else []
+    return node(name, *kids, components=loops)
+
+
+def storm_sky(kind="Storm"):
+    # A sky of the scene's own: while the scene is on, it is the current sky, so the day/night
+    # members below follow it and the renderer darkens for the storm.
+    return node("StormSky", components=[comp("Sky", latitude=50, weather=kind), comp("DeviceTime")])
+
+
+BOLT_DELAYS = (0, 4, 8, 12, 16)
+BOLT_PERIOD = 24
+
+
+def lightning(y=7.5, z=-24):
+    """Soft sheets of light inside the clouds. The spawner fires every 24 s and picks one of
+    five bolts, each waiting 0-16 s before it shows, so flashes come 8-40 s apart at random."""
+    return node("Lightning", components=[comp("Spawner", spawnTime=BOLT_PERIOD, spawnDelay=5,
+                                              enemies=[f"#Bolt{i}" for i in range(len(BOLT_DELAYS))])],
+                position=(0, y, z))
+
+
+def lightning_templates():
+    bolts = []
+    for i, delay in enumerate(BOLT_DELAYS):
+        x = (-9, 6, -2, 11, 3)[i]
+        sheet = node("Sheet", active=False, position=(x, 1.5 * (i % 2), 0), scale=(16, 7, 1), components=[
+            comp("SpriteRenderer", sprite="disc", color=[0.75, 0.8, 0.95, 0.45], material="material:Flash"),
+            comp("FadeOutObject", lifetime=0.06)])
+        echo = node("Echo", active=False, position=(x + 3, 0.5, 0.5), scale=(10, 5, 1), components=[
+            comp("SpriteRenderer", sprite="disc", color=[0.75, 0.8, 0.95, 0.28], material="material:Flash"),
+            comp("FadeOutObject", lifetime=0.12)])
+        # The two timers switch their sheet on; what they switch off is a spare node, as each
+        # sheet removes itself once faded.
+        spent = node("Spent")
+        bolts.append(node(f"Bolt{i}", sheet, echo, spent, components=[
+            comp("SleepActivate", objectToActivate=f"#Bolt{i}/Sheet", objectToDeactivate=f"#Bolt{i}/Spent",
+                 SecondsActivate=delay + 0.01, SecondsDeactivate=0),
+            comp("SleepActivate", objectToActivate=f"#Bolt{i}/Echo", objectToDeactivate=f"#Bolt{i}/Spent",
+                 SecondsActivate=delay + 0.35, SecondsDeactivate=0),
+            comp("DestroyObjectTimed", Seconds=delay + 6)]))
+    return bolts
+
+
+def lit_window(name, position, size, material="Window", dark="WindowDark"):
+    """A window: warm and glowing at night, dark glass by day."""
+    return node(name,
+                node("Night", components=[mesh("quad", material), comp("RenderAtNight")], scale=(size[0], size[1], 1)),
+                node("Day", components=[mesh("quad", dark), comp("RenderAtDay")], scale=(size[0], size[1], 1)),
+                node("Bars", model("V", "cube", "DarkWood", scale=(0.05, size[1], 0.03)),
+                     model("H", "cube", "DarkWood", scale=(size[0], 0.05, 0.03))),
+                position=position)
+
+
+def night_light(position, intensity, range_, colour="#FFC27A", fade=3):
+    return node("Glow", components=[light(intensity, rgba(colour), range_), comp("LightAtNight", fadeTime=fade)],
+                position=position)
+
+
+def fireflies(rate=12, at=(0, 1.2, -2), size=(10, 2, 6)):
+    return node("Fireflies", components=[particles(rate, "firefly", 0.12, 4, speed=0.15, gravity=(0, 0.05, 0),
+                                                  shape_size=size, color=(1.0, 0.92, 0.5, 1)),
+                                        comp("ParticleAtNight", fadeTime=4)],
+                position=at)
+
+
+def numbered(items):
+    for i, n in enumerate(items):
+        n["name"] = str(i)
+    return items
+
+
+def passing(scene, group, items, loop="EndlessLoop1"):
+    """A group whose numbered children are carried past by a journey loop."""
+    items = numbered(items)
+    return node(group, *items, components=[comp(loop, RoadPieces=[f"/Scenes/{scene}/{group}/{i}"
+                                                                  for i in range(len(items))])])
+
+
+# ---------------------------------------------------------------------------------------------
+# Weather.
+
+def hut(x=0.0, z=-3.0, roof="Shingle"):
+    """A wooden hut with a porch, a chimney and a window lit at night."""
+    return node("Hut",
+                model("Walls", "cube", "Wood", position=(0, 0.9, 0), scale=(2.6, 1.8, 2.0)),
+                model("Roof", "prism", roof, position=(0, 1.8, 0), scale=(3.2, 1.1, 2.6)),
+                model("Chimney", "cube", "Chimney", position=(0.8, 2.5, -0.3), scale=(0.35, 0.9, 0.35)),
+                model("Door", "cube", "DarkWood", position=(-0.6, 0.6, 1.01), scale=(0.55, 1.2, 0.04)),
+                lit_window("Window", (0.55, 1.0, 1.02), (0.6, 0.5)),
+                model("Porch", "cube", "Plank", position=(0, 0.08, 1.6), scale=(3.0, 0.16, 1.2)),
+                *[model("Post", "cube", "DarkWood", position=(x_, 0.75, 2.1), scale=(0.1, 1.35, 0.1)) for x_ in (-1.4, 1.4)],
+                model("PorchRoof", "cube", roof, position=(0, 1.5, 1.65), rotation=(12, 0, 0), scale=(3.2, 0.08, 1.4)),
+                night_light((0.55, 1.0, 1.8), 1.6, 6),
+                position=(x, 0, z), rotation=(0, -12, 0))
+
+
+def rain_scene(name, strength):
+    rate = (900, 2200, 4200)[strength]
+    slant = (-0.6, -1.6, -4.5)[strength]
+    size = (0.05, 0.07, 0.09)[strength]
+    kids = [storm_sky(("Fog", "Fog", "Storm")[strength])] if strength else []
+    kids += [
+        ground("Meadow"), far_hills(), treeline(z=-16),
+        clouds("Clouds", ("GreyCloud", "GreyCloud", "StormCloud")[strength], (4, 6, 8)[strength], 11, -30, 16),
+        hut(-1.5, -3),
+        model("Puddle", "plane", "Puddle", position=(3.2, 0.04, 0.6), scale=(3.0, 1, 1.6),
+              extra=[comp("WaterScroll", scrollSpeed=0.0, scrollSpeedY=0.25 + 0.2 * strength,
+                          scrollSpeed2=0.0, scrollSpeedY2=-0.3 - 0.2 * strength)]),
+        rock(5.0, -0.5, 0.7), rock(-5.5, 0.5, 0.9, "MossRock", 40),
+        grass_field(18, -9, 9, -1, 3, 0.55, "Grass", ((40, 60, 110)[strength], (3, 5, 9)[strength])),
+        pine(6.5, -5, 2.2, sway=((20, 35, 60)[strength], (1, 2, 4)[strength])),
+        node("Rain", components=[particles(rate, "streak", size, 1.0, gravity=(slant, -16 - 5 * strength, 0),
+                                           shape_size=(26, 0.5, 16), color=(0.78, 0.85, 0.95, 0.5 + 0.1 * strength),
+                                           max_particles=4800)],
+             position=(2, 10, -2)),
+        node("Splashes", components=[particles((80, 220, 500)[strength], "disc", 0.07, 0.25, speed=1.0,
+                                               gravity=(0, -6, 0), shape_size=(16, 0.02, 8),
+                                               color=(0.85, 0.9, 1, 0.45))],
+             position=(0, 0.05, 0)),
+        node("Sound", components=[sound(name)]),
+    ]
+    if strength == 2:
+        kids.append(lightning())
+    return kids
+
+
+def cabin(x, z):
+    return node("Cabin",
+                model("Walls", "cube", "DarkWood", position=(0, 0.9, 0), scale=(2.6, 1.8, 2.2)),
+                model("Roof", "prism", "SnowDrift", position=(0, 1.75, 0), scale=(3.3, 1.2, 2.9)),
+                model("Eaves", "prism", "Shingle", position=(0, 1.7, 0), scale=(3.25, 1.14, 2.95)),
+                model("Chimney", "cube", "Chimney", position=(-0.8, 2.6, 0.2), scale=(0.35, 1.0, 0.35)),
+                lit_window("Window", (0.4, 1.0, 1.12), (0.7, 0.55)),
+                model("Door", "cube", "Wood", position=(-0.6, 0.6, 1.11), scale=(0.55, 1.2, 0.04)),
+                model("Drift", "mound", "SnowDrift", position=(1.2, 0, 1.2), scale=(1.6, 0.35, 1.0)),
+                night_light((0.4, 1.0, 1.7), 1.2, 4.5),
+                node("Smoke", components=[particles(3, "disc", 0.6, 5, speed=0.3, gravity=(0.15, 0.1, 0),
+                                                    shape_size=(0.2, 0.1, 0.2), color=(0.8, 0.82, 0.86, 0.18))],
+                     position=(-0.8, 3.2, 0.2)),
+                position=(x, 0, z), rotation=(0, 10, 0))
+
+
+def snow_scene(name, strength):
+    rate = (260, 900, 2600)[strength]
+    wind = (0.3, 1.2, 9.0)[strength]
+    kids = [storm_sky(("Fog", "Fog", "Storm")[strength])] if strength else []
+    kids += [
+        ground("Snow"), far_hills("SnowHill", "SnowHill"), treeline("SnowPine", z=-15, snow=True),
+        clouds("Clouds", "GreyCloud", (5, 9, 9)[strength], 10.5, -30, (16, 22, 22)[strength]),
+        cabin(0.5, -3.5),
+        pine(-4.5, -3, 2.0, "SnowPine", True), pine(-7, -6, 2.8, "SnowPine", True),
+        pine(5.5, -4, 2.4, "SnowPine", True), pine(8, -8, 3.0, "SnowPine", True),
+        pine(-2.8, -7.5, 2.2, "SnowPine", True),
+        *[model("Drift", "mound", "SnowDrift", position=(-9 + 6 * i, -0.05, -5 - (i % 2) * 2), scale=(4.5, 0.3 + 0.1 * (i % 3), 2.5))
+          for i in range(4)],
+        node("Snowfall", components=[particles(rate, "flake", (0.1, 0.09, 0.08)[strength], (5, 4, 2.2)[strength],
+                                               speed=0.0, gravity=(wind * 0.6, -(1.4 + 1.2 * strength), 0),
+                                               shape_size=(30, 6, 16), color=(0.9, 0.93, 1, 0.8),
+                                               max_particles=4000)],
+             position=(-2 - wind, 5, -3)),
+        node("Sound", components=[sound(name)]),
+    ]
+    if strength == 2:
+        # Gusts of fine snow that grey the view.
+        kids.append(node("Veil", components=[particles(24, "disc", 5.0, 3, speed=0, gravity=(9, 0, 0),
+                                                       shape_size=(4, 5, 10), color=(0.85, 0.88, 0.92, 0.12),
+                                                       max_particles=80)],
+                         position=(-14, 2.5, -2)))
+    return kids
+
+
+def wind_scene(name, strength):
+    sway = ((50, 3), (85, 6), (140, 10))[strength]
+    kids = [storm_sky(("", "Dust", "Storm")[strength])] if strength else []
+    kids += [
+        ground("Meadow"), far_hills(),
+        model("Hill", "mound", "Hill", position=(-2, -0.5, -10), scale=(26, 2.6, 10)),
+        broadleaf(3.5, -6, 1.5, "Leaves", (sway[0] * 0.6, sway[1] * 0.7)),
+        *[model("Post", "cube", "DarkWood", position=(-8 + i * 1.8, 0.5, -2.5 + 0.1 * i), scale=(0.1, 1.0, 0.1)) for i in range(6)],
+        model("Rail", "cube", "Wood", position=(-3.5, 0.85, -2.2), rotation=(0, -3, 0), scale=(9.2, 0.06, 0.05)),
+        grass_field(50, -10, 10, -4, 4.5, 0.9, "Grass", sway),
+        grass_field(16, -12, 12, -9, -5, 0.9, "DarkGrass", sway, seed=3),
+        node("Blown", components=[particles((20, 60, 180)[strength], "leaf", 0.14, 4, speed=0.3,
+                                            gravity=((2, 5, 12)[strength], -0.2, 0), shape_size=(2, 4, 10),
+                                            color=(0.55, 0.7, 0.35, 0.85))],
+             position=(-10, 1.5, -3)),
+        clouds("Clouds", ("Cloud", "GreyCloud", "GreyCloud")[strength], 6, 10, -28, 14,
+               loop=("EndlessLoop1", "EndlessLoop1", "EndlessLoop")[strength], scene=name,
+               spread=(150, 150, 50)[strength]),
+        node("Sound", components=[sound(name)]),
+    ]
+    if strength == 2:
+        kids.append(node("Dust", components=[particles(140, "disc", 0.05, 2, gravity=(14, 0, 0), shape_size=(2, 3, 8),
+                                                       color=(0.8, 0.75, 0.65, 0.5))],
+                         position=(-11, 1, -2)))
+    return kids
+
+
+def shed():
+    """A garden shed with a corrugated tin roof the hail drums on."""
+    return node("Shed",
+                model("Walls", "cube", "Plank", position=(0, 0.9, 0), scale=(2.8, 1.8, 2.0)),
+                model("Roof", "cube", "Metal", position=(0, 1.95, 0.1), rotation=(-10, 0, 0), scale=(3.3, 0.06, 2.6)),
+                *[model("Ridge", "cylinder", "Metal", position=(-1.5 + 0.25 * i, 1.99, 0.1), rotation=(80, 0, 0),
+                        scale=(0.06, 2.6, 0.06)) for i in range(13)],
+                model("Door", "cube", "DarkWood", position=(0.5, 0.75, 1.01), scale=(0.7, 1.5, 0.04)),
+                lit_window("Window", (-0.6, 1.1, 1.02), (0.5, 0.4)),
+                model("Barrel", "cylinder", "Rust", position=(1.8, 0.45, 0.6), scale=(0.6, 0.9, 0.6)),
+                node("Lamp", components=[mesh("sphere", "Lamp"), comp("RenderAtNight")], position=(-0.2, 1.75, 1.1), scale=0.14),
+                night_light((-0.2, 1.6, 1.6), 1.6, 7, "#FFD9A0"),
+                position=(-2.5, 0, -3.5), rotation=(0, 8, 0))
+
+
+def hail_scene(name, strength):
+    kids = [storm_sky()] if strength >= 1 else [storm_sky("Fog")]
+    kids += [
+        ground("Lawn"), far_hills(), treeline(z=-17),
+        clouds("Clouds", ("GreyCloud", "StormCloud", "StormCloud")[strength], 6 + strength, 11, -30, 16),
+        shed(),
+        model("Path", "plane", "Gravel", position=(2.5, 0.03, 0), rotation=(0, 20, 0), scale=(1.6, 1, 12)),
+        *[rock(1.2 + i * 1.1, -1.2 - 0.8 * (i % 2), 0.5 + 0.1 * (i % 3), "Stone", i * 50) for i in range(5)],
+        *[model("Bush", "crown", "Bush", position=(5 + 1.6 * i, 0, -4 - i), scale=(1.6, 1.2, 1.4)) for i in range(3)],
+        *[model("Flower", "sphere", ("Flower", "FlowerYellow")[i % 2], position=(-5 + i * 0.7, 0.35, -0.5 + (i % 2) * 0.4),
+                scale=0.22) for i in range(5)],
+        # Stones lying where they fell: more of them the harder it hails.
+        node("Settled", components=[particles((30, 90, 200)[strength], "hail", 0.07, 6, shape_size=(16, 0.02, 10),
+                                              color=(0.95, 0.97, 1, 0.9), max_particles=1400)],
+             position=(0, 0.04, -1)),
+        node("Hailstones", components=[particles((260, 700, 1500)[strength], "streak", (0.22, 0.26, 0.3)[strength], 0.7,
+                                                 gravity=(-1.5 * strength, -24, 0), shape_size=(22, 0.5, 14),
+                                                 color=(0.95, 0.97, 1, 0.95), max_particles=2000)],
+             position=(0, 9, -2)),
+        node("Bounces", components=[particles((120, 300, 700)[strength], "hail", 0.13, 0.5, speed=2.8,
+                                              gravity=(0, -14, 0), shape_size=(16, 0.05, 9), cone=35,
+                                              shape_kind="cone", color=(0.95, 0.97, 1, 0.95), max_particles=600)],
+             position=(0, 0.05, -1)),
+        node("Sound", components=[sound(name)]),
+    ]
+    if strength == 2:
+        kids.append(lightning())
+    return kids
+
+
+# ---------------------------------------------------------------------------------------------
+# Nature.
+
+def waterfall_scene():
+    return [
+        ground("DarkGrass"), far_hills(),
+        *[rock(x, z, s, m, t) for x, z, s, m, t in
+          ((-5.5, -7, 7, "DarkRock", 0), (5.5, -7, 7, "DarkRock", 70), (-3.6, -6, 4.5, "Rock", 30),
+           (3.6, -6, 4.5, "Rock", 120), (-9, -8, 6, "MossRock", 200), (9, -8, 6, "MossRock", 300))],
+        pine(-5.5, -8, 2.6), pine(-7.5, -9, 3.2), pine(6, -8.5, 2.8), pine(8.5, -9.5, 3.4), treeline(z=-16),
+        node("Falls", components=[mesh("quad", "Falls"),
+                                  comp("WaterScroll", scrollSpeed=0.0, scrollSpeedY=0.9, scrollSpeed2=0.0, scrollSpeedY2=1.4,
+                                       TilingOnlyY=True, amplitudeY=1.2, amplitudeY2=0.8)],
+             position=(0, 2.6, -6.2), scale=(2.6, 5.4, 1)),
+        model("Lip", "rock", "DarkRock", position=(0, 4.9, -6.5), scale=(3.4, 0.8, 1.2)),
+        node("Pool", components=[mesh("plane", "Pool"), comp("WaterScroll", scrollSpeed=0.05, scrollSpeedY=0.08)],
+             position=(0, 0.05, -2.5), scale=(9, 1, 6)),
+        *[rock(x, z, s, "MossRock", t) for x, z, s, t in ((-3.8, -1.5, 1.1, 10), (3.5, -0.8, 0.9, 80), (-1.8, 0.6, 0.6, 140))],
+        *[model("Fern", "frond", "Fern", position=(x, 0, z), rotation=(0, 40 * i, 0), scale=1.3)
+          for i, (x, z) in enumerate(((-5, 0.5), (5.2, 1), (-6.5, -2), (6.8, -2.5)))],
+        node("Mist", components=[particles(50, "disc", 1.1, 3, speed=0.6, gravity=(0, 0.2, 0.1),
+                                           shape_size=(3, 0.3, 1), color=(0.9, 0.95, 1, 0.16)),
+                                 comp("ParticleAtDay", fadeTime=5)],
+             position=(0, 0.3, -5.2)),
+        node("NightMist", components=[particles(50, "disc", 1.1, 3, speed=0.6, gravity=(0, 0.2, 0.1),
+                                                shape_size=(3, 0.3, 1), color=(0.45, 0.55, 0.7, 0.1)),
+                                      comp("ParticleAtNight", fadeTime=5)],
+             position=(0, 0.3, -5.2)),
+        node("Sound", components=[sound("Waterfall")]),
+    ]
+
+
+def stream_scene():
+    return [
+        ground("DarkGrass"), far_hills(), treeline(z=-14),
+        node("Stream", components=[mesh("plane", "Water"), comp("WaterScroll", scrollSpeed=0.35, scrollSpeedY=0.02,
+                                                                 scrollSpeed2=0.55, scrollSpeedY2=-0.03)],
+             position=(0, 0.06, -2), rotation=(0, -8, 0), scale=(34, 1, 3.4)),
+        *[rock(-8 + i * 2.3, -2 + (1.0 if i % 2 else -0.9) + 0.3 * (i % 3), 0.8 + 0.25 * (i % 3),
+               ("Rock", "MossRock")[i % 2], i * 37) for i in range(8)],
+        grass_field(14, -10, 10, 0.5, 3, 0.6, "Grass", (30, 2)),
+        broadleaf(-5, -7, 1.3), broadleaf(5.5, -8, 1.5), pine(1, -9, 2.6),
+        *[model("Fern", "frond", "Fern", position=(x, 0, z), rotation=(0, 50 * i, 0), scale=1.0)
+          for i, (x, z) in enumerate(((-3, -4.5), (3.5, -4.2), (7.5, 0.5)))],
+        node("Foam", components=[particles(80, "bubble", 0.1, 1.5, speed=0.2, gravity=(1.5, 0, 0),
+                                           shape_size=(14, 0.05, 2), color=(1, 1, 1, 0.6))],
+             position=(-2, 0.1, -2)),
+        fireflies(),
+        node("Sound", components=[sound("RapidStream")]),
+    ]
+
+
+def sea_scene():
+    return [
+        node("Beach", components=[mesh("terrain", "Sand")], position=(0, 0, 3), scale=(44, 1, 12)),
+        node("Sea", components=[mesh("plane", "Sea"), comp("WaterScroll", scrollSpeed=0.02, scrollSpeedY=0.05,
+                                                           scrollSpeed2=-0.015, scrollSpeedY2=0.03, Tiling=True,
+                                                           TilingX=3, amplitudeY=0.5, amplitudeY2=0.35)],
+             position=(0, 0.02, -20), scale=(90, 1, 40)),
+        model("Wet", "plane", "WetSand", position=(0, 0.015, -2.6), scale=(44, 1, 1.4)),
+        model("Headland", "mound", "MidHill", position=(-22, -1, -30), scale=(26, 6, 10)),
+        model("FarHeadland", "mound", "FarHill", position=(24, -1, -44), scale=(30, 5, 10)),
+        *[rock(x, z, s, "DarkRock", t) for x, z, s, t in ((-7, -1.5, 1.6, 20), (-8.5, -0.5, 1.0, 90), (7, 0, 0.8, 200))],
+        node("Swell", components=[mesh("cube", "Foam"), comp("TranslateObject")],
+             position=(0, 0.05, -3.5), scale=(8, 0.02, 0.25)),
+        model("Shoreline", "cube", "Foam", position=(0, 0.03, -3.1), scale=(44, 0.01, 0.12)),
+        node("Spray", components=[particles(50, "disc", 0.3, 2, speed=0.5, gravity=(0, -0.3, 0),
+                                            shape_size=(22, 0.1, 0.5), color=(1, 1, 1, 0.3))],
+             position=(0, 0.2, -3.2)),
+        node("Sound", components=[sound("SeaWaves")]),
+    ]
+
+
+def songbird(name, material, flap=True, scale=1.0):
+    """A bird with two wings; flapping ones beat them up and down three times a second."""
+    def wing(side):
+        w = model("Wing", "wing", material, scale=(0.9 * side, 1, 1))
+        if not flap:
+            w["rotation"] = [0, 0, -10 * side]
+            w["scale"] = [0.35 * side, 1, 0.6]
+            return node("Wing" + ("R" if side > 0 else "L"), w, position=(0.1 * side, 0.08, 0))
+        return swaying("Wing" + ("R" if side > 0 else "L"), w, (0.12 * side, 0.08, 0), 1000 * side, 35, axis="x")
+    return node(name, model("Body", "bird", material), wing(1), wing(-1), scale=scale)
+
+
+def birds_scene():
+    flock = [songbird(f"Bird{i}", ("Bird", "BirdBlue")[i % 2]) for i in range(5)]
+    for i, b in enumerate(flock):
+        angle = i * 72
+        r = 3 + 0.8 * (i % 3)
+        b["position"] = [r * math.cos(math.radians(angle)), 1.9 + 0.45 * (i % 3), r * math.sin(math.radians(angle))]
+        b["rotation"] = [0, -angle, 0]
+    perched = [songbird("Perched", m, False, 0.55) for m in ("BirdBreast", "Bird", "BirdBlue")]
+    for b, (x, y, z) in zip(perched, ((-3.6, 2.25, -4.9), (-2.6, 2.45, -4.6), (4.1, 1.35, -2.9))):
+        b["position"] = [x, y, z]
+        b["rotation"] = [0, 160, 0]
+    return [
+        ground("Meadow"), far_hills(), treeline(z=-17),
+        broadleaf(-3, -6, 1.6, "Leaves"), broadleaf(7, -9, 1.9, "Leaves"),
+        model("Branch", "cylinder", "Trunk", position=(-3.1, 2.1, -4.8), rotation=(0, 0, 80), scale=(0.07, 1.8, 0.07)),
+        *[model("Bush", "crown", ("Bush", "Blossom")[i % 2], position=(-6 + i * 3.2, 0, -2.5 - (i % 2) * 1.5),
+                scale=(2.2, 1.5, 1.8)) for i in range(5)],
+        model("Fence", "cube", "Wood", position=(4, 0.7, -2.9), scale=(0.1, 1.4, 0.1)),
+        model("FenceTop", "cube", "Wood", position=(4, 1.3, -2.9), rotation=(0, 10, 0), scale=(3.0, 0.06, 0.08)),
+        *[model("Flower", "sphere", ("Flower", "FlowerYellow", "Blossom")[i % 3],
+                position=(-4 + i * 0.9, 0.25, 0.5 + (i % 3) * 0.5), scale=0.2) for i in range(10)],
+        grass_field(12, -8, 8, -0.5, 3, 0.45, "Grass", (30, 2)),
+        *perched,
+        node("Flock", *flock, components=[comp("SgtRotate", DegreesPerSecond=[0, 22, 0]), comp("RenderAtDay")],
+             position=(0.5, 0, -3)),
+        node("Petals", components=[particles(12, "leaf", 0.08, 5, gravity=(0.3, -0.25, 0),
+                                             shape_size=(10, 0.5, 4), color=(1, 0.75, 0.85, 0.9))],
+             position=(0, 3, -3)),
+        fireflies(6, (0, 1.2, -3)),
+        node("Sound", components=[sound("BirdChirping")]),
+        node("DawnChorus", components=[sound("BirdsDay", 0.6), comp("AudioAtDay", fadeTime=20)]),
+    ]
+
+
+def frogs_scene():
+    pads = ((-3.2, -2.0, 1.2), (-1.0, -3.2, 1.0), (1.4, -1.6, 1.3), (3.2, -3.6, 0.9), (-4.6, -4.2, 0.8),
+            (0.2, -5.0, 0.9), (4.6, -1.8, 0.7), (-2.2, -0.4, 0.7))
+    return [
+        ground("DarkGrass"), far_hills(), treeline(z=-15),
+        node("Pond", components=[mesh("plane", "Pond"), comp("WaterScroll", scrollSpeed=0.01, scrollSpeedY=0.015,
+                                                              scrollSpeed2=-0.012, scrollSpeedY2=0.01)],
+             position=(0, 0.05, -3), scale=(14, 1, 8)),
+        *[model("Pad", "lilypad", "Lily", position=(x, 0.07, z), rotation=(0, i * 67, 0), scale=(s, 1, s))
+          for i, (x, z, s) in enumerate(pads)],
+        *[model("Bloom", "crown", "LilyFlower", position=(x + 0.25, 0.07, z), scale=0.28) for x, z, _ in pads[4:6]],
+        *[model("Frog", "frog", ("Frog", "FrogDark")[i % 2], position=(x, 0.08, z), rotation=(0, r, 0), scale=0.85)
+          for i, (x, z, r) in enumerate(((-3.2, -2.0, 20), (1.4, -1.6, -30), (3.2, -3.6, 10)))],
+        *[swaying("Reed", node("Stalk", model("Stem", "cylinder", "Reed", position=(0, 0.8 + 0.1 * (i % 3), 0),
+                                              scale=(0.05, 1.6 + 0.2 * (i % 3), 0.05)),
+                               model("Head", "cylinder", "Cattail", position=(0, 1.55 + 0.2 * (i % 3), 0),
+                                     scale=(0.12, 0.4, 0.12)) if i % 2 else None),
+                  (-7 + i * 0.45, 0, -6.5 + 0.4 * (i % 3)), 30 + 5 * (i % 4), 2)
+          for i in range(14)],
+        grass_field(10, 5, 9, -7, -4, 0.7, "Reed", (30, 2)),
+        node("Jetty",
+             model("Boards", "cube", "Plank", position=(0, 0.25, 0), scale=(1.3, 0.08, 4.4)),
+             *[model("Leg", "cylinder", "DarkWood", position=(x, 0.1, z), scale=(0.1, 0.5, 0.1))
+               for x in (-0.55, 0.55) for z in (-2, 0, 2)],
+             model("Post", "cylinder", "DarkWood", position=(0.5, 0.9, 1.9), scale=(0.08, 1.4, 0.08)),
+             node("Lamp", components=[mesh("sphere", "Lamp"), comp("RenderAtNight")], position=(0.5, 1.7, 1.9), scale=0.22),
+             model("Cap", "cone", "DarkWood", position=(0.5, 1.88, 1.9), scale=(0.32, 0.15, 0.32)),
+             night_light((0.5, 1.7, 2.1), 1.6, 6),
+             position=(5.5, 0, -2.2), rotation=(0, -15, 0)),
+        fireflies(10, (0, 1.0, -4)),
+        node("Sound", components=[sound("CroakingFrog")]),
+    ]
+
+
+def whale_scene():
+    return [
+        node("Deep", components=[mesh("quad", "Deep")], position=(0, 2, -40), scale=(150, 70, 1)),
+        node("Seabed", components=[mesh("terrain", "Seabed")], position=(0, -3, -10), scale=(70, 3, 50)),
+        *[rock(x, z, s, "DarkRock", t, -3) for x, z, s, t in ((-8, -6, 3, 0), (9, -9, 4, 90), (-3, -14, 5, 40), (14, -18, 6, 10))],
+        *[swaying("Kelp", model("Frond", "leaf", "Kelp", rotation=(-80, 0, 0), scale=(1.4, 1.4, 4 + i % 3)),
+                  (-10 + i * 2.3, -3, -7 - (i % 3) * 2), 25 + 3 * i, 6) for i in range(9)],
+        node("Swim", node("Whale", model("Body", "whale", "Whale", scale=(11, 11, 11)),
+                          position=(0, 0, 7.5), rotation=(0, 180, 3)),
+             components=[comp("SgtRotate", DegreesPerSecond=[0, 6, 0])], position=(0, 1.4, -13)),
+        node("School", *[model("Fish", "whale", "Fish", position=(-1 + 0.6 * (i % 4), 0.4 * (i // 4), 5 + 0.3 * (i % 3)),
+                               rotation=(0, 180, 0), scale=0.5) for i in range(8)],
+             components=[comp("SgtRotate", DegreesPerSecond=[0, 9, 0])], position=(2, 2.5, -8)),
+        *[node("Ray", components=[mesh("quad", "Ray"), comp("RenderAtDay")], position=(-6 + i * 4, 6, -14),
+               rotation=(0, 0, 12 - i * 6), scale=(1.4, 18, 1)) for i in range(4)],
+        node("Bubbles", components=[particles(25, "bubble", 0.15, 6, speed=0.2, gravity=(0, 0.6, 0),
+                                              shape_size=(12, 0.2, 6), color=(0.8, 0.95, 1, 0.6))],
+             position=(0, -2.5, -5)),
+        node("Sound", components=[sound("WhaleCall")]),
+    ]
+
+
+def leaves_scene():
+    return [
+        ground("FallenLeaves"), far_hills(),
+        model("Path", "plane", "Path", position=(0.5, 0.03, -3), scale=(2.4, 1, 24), rotation=(0, 20, 0)),
+        broadleaf(-3.8, -3.5, 1.3, "Autumn"), broadleaf(4.2, -4.5, 1.5, "AutumnRed"),
+        broadleaf(-7, -9, 1.8, "AutumnGold"), broadleaf(7.5, -10, 1.9, "Autumn"), broadleaf(0.5, -13, 2.0, "AutumnRed"),
+        broadleaf(-12, -14, 2.2, "AutumnGold"), broadleaf(12, -15, 2.2, "AutumnRed"),
+        node("Bench", model("Seat", "cube", "Bench", position=(0, 0.45, 0), scale=(1.8, 0.08, 0.5)),
+             model("Back", "cube", "Bench", position=(0, 0.8, -0.22), scale=(1.8, 0.4, 0.06)),
+             *[model("Leg", "cube", "Railing", position=(x, 0.22, 0), scale=(0.06, 0.45, 0.45)) for x in (-0.8, 0.8)],
+             position=(-2.6, 0, -1), rotation=(0, 25, 0)),
+        *[model("Heap", "mound", "AutumnRed" if i % 2 else "Autumn", position=(-6 + 4 * i, 0, 1 - (i % 2)),
+                scale=(1.2, 0.18, 0.8)) for i in range(4)],
+        node("Falling", components=[particles(45, "leaf", 0.22, 7, gravity=(0.4, -0.5, 0),
+                                              shape_size=(14, 1, 8), color=rgba("#E08A35", 0.95))],
+             position=(0, 4.5, -4)),
+        node("Tumbling", components=[mesh("leaf", "Autumn"), spin(40, 70, 25)], position=(0.8, 1.8, 1.5), scale=0.35),
+        node("Sound", components=[sound("AutumnLeaves")]),
+    ]
+
+
+def sunshaft_scene():
+    return [
+        ground("DarkGrass"),
+        treeline("DarkPine", z=-12, count=16, s=3.2, x0=-24, step=3.2),
+        *[pine(x, z, s) for x, z, s in ((-6, -5, 3.6), (-3.2, -8, 3.2), (3.5, -6.5, 3.4), (6.5, -4.5, 3.8), (9, -8, 3.4),
+                                        (-9, -7, 3.8), (0.5, -10, 3.0))],
+        *[model("Fern", "frond", "Fern", position=(x, 0, z), rotation=(0, 60 * i, 0), scale=1.1)
+          for i, (x, z) in enumerate(((-4, -1), (4.5, -2), (-1, -3.5), (1.8, 0.5), (-7, 0.8)))],
+        rock(2.5, -2.5, 0.8, "MossRock"),
+        *[node("Shaft", components=[mesh("quad", "Shaft"), comp("RenderAtDay")],
+               position=(-2 + i * 1.8, 3.5, -3.5), rotation=(0, 0, 18), scale=(0.9 + 0.3 * (i % 2), 9, 1)) for i in range(4)],
+        node("ShaftLight", components=[light(1.2, rgba("#FFE9B0"), 9), comp("LightAtDay", fadeTime=5)], position=(0, 4, -1)),
+        node("Motes", components=[particles(30, "disc", 0.05, 8, speed=0.05, gravity=(0.02, 0.01, 0),
+                                            shape_size=(6, 4, 3), color=(1, 0.95, 0.8, 0.6)),
+                                  comp("ParticleAtDay", fadeTime=5)],
+             position=(0, 2.5, -3)),
+        fireflies(14, (0, 1.0, -3)),
+        node("Sound", components=[sound("SunShaft")]),
+    ]
+
+
+def crickets_scene():
+    return [
+        ground("DarkGrass"), far_hills(),
+        broadleaf(6, -9, 2.0, "Bush"),
+        *[model("Post", "cube", "DarkWood", position=(-9 + i * 2.2, 0.5, -5 - 0.2 * i), scale=(0.1, 1.0, 0.1)) for i in range(6)],
+        *[model("Wire", "cube", "Wire", position=(-3.5, 0.55 + 0.35 * k, -5.5), rotation=(0, -5, 0), scale=(11.2, 0.02, 0.02))
+          for k in range(2)],
+        grass_field(40, -11, 11, -4, 3.5, 1.0, "DarkGrass", (20, 3)),
+        grass_field(14, -13, 13, -9, -5, 1.2, "Grass", (20, 3), seed=5),
+        fireflies(24, (0, 1.0, -3), (14, 2, 7)),
+        node("Sound", components=[sound("NightCrickets")]),
+        node("NightChorus", components=[sound("CricketsNight", 0.7), comp("AudioAtNight", fadeTime=20)]),
+    ]
+
+
+def campfire_scene():
+    def tongue(name, material, s, turn, speed, x=0.0):
+        return node(name, components=[mesh("flame", material), spin(y=speed)], position=(x, 0.15, 0),
+                    rotation=(0, turn, 0), scale=(s * 0.6, s, s * 0.6))
+    return [
+        ground("DarkGrass"), far_hills(), treeline(z=-13, count=14),
+        pine(-7, -6, 3.2), pine(7.5, -7, 3.6),
+        node("Fire",
+             *[model("Log", "cylinder", "DarkWood", position=(0, 0.14, 0), rotation=(90, i * 60, 12), scale=(0.16, 1.3, 0.16))
+               for i in range(3)],
+             *[rock(0.85 * math.cos(i * 0.785), 0.85 * math.sin(i * 0.785), 0.32, "Stone", i * 45) for i in range(8)],
+             node("Embers", components=[mesh("sphere", "Ember")], position=(0, 0.08, 0), scale=(0.7, 0.12, 0.7)),
+             tongue("Flame", "FlameOuter", 1.1, 0, 90), tongue("Flame", "FlameOuter", 0.8, 130, -120, 0.15),
+             tongue("Core", "FlameInner", 0.6, 60, 150, -0.05),
+             node("Flames", components=[particles(40, "spark", 0.3, 0.6, speed=1.0, gravity=(0, 0.8, 0),
+                                                  shape_kind="cone", shape_size=(0.5, 1, 1), cone=10,
+                                                  color=(1.0, 0.55, 0.2, 0.7))],
+                  position=(0, 0.3, 0)),
+             node("Sparks", components=[particles(12, "spark", 0.06, 2.5, speed=1.8, gravity=(0.1, 0.6, 0),
+                                                  shape_kind="cone", shape_size=(0.4, 1, 1), cone=20,
+                                                  color=(1, 0.75, 0.3, 1))],
+                  position=(0, 0.5, 0)),
+             node("Smoke", components=[particles(5, "disc", 0.9, 5, speed=0.5, gravity=(0.15, 0.2, 0),
+                                                 shape_kind="cone", shape_size=(0.4, 1, 1),
+                                                 color=(0.5, 0.5, 0.55, 0.12))],
+                  position=(0, 1.4, 0)),
+             node("FireLight", components=[light(0.4, rgba("#FF9A4A"), 9),
+                                           comp("FireLightScript", minIntensity=1.3, maxIntensity=2.3,
+                                                fireLight="/Scenes/CampFire/Fire/FireLight")],
+                  position=(0, 0.9, 0)),
+             position=(0.5, 0, -1.2)),
+        node("Tent",
+             model("Canvas", "prism", "Tent", position=(0, 0, 0), scale=(2.6, 1.9, 2.6)),
+             model("Door", "prism", "TentDark", position=(0, 0, 1.31), scale=(0.9, 1.1, 0.02)),
+             *[model("Line", "cube", "Rope", position=(side * 0.5, 1.0, z * 1.9), rotation=(z * -40, 0, 0),
+                     scale=(0.02, 0.02, 2.4)) for side in (-1.3, 1.3) for z in (1, -1)],
+             *[model("Peg", "cube", "Wood", position=(side * 0.5, 0.08, z * 2.75), scale=(0.06, 0.16, 0.06))
+               for side in (-1.3, 1.3) for z in (1, -1)],
+             position=(-3.8, 0, -4.2), rotation=(0, 70, 0)),
+        node("Seat", model("Log", "cylinder", "Wood", rotation=(0, 0, 90), scale=(0.4, 2.0, 0.4)),
+             position=(2.9, 0.2, -0.4), rotation=(0, -30, 0)),
+        node("Sound", components=[sound("CampFire")]),
+    ]
+
+
+def jungle_tree(x, z, s):
+    return node("JungleTree",
+                model("Trunk", "cylinder", "JungleTrunk", position=(0, 3 * s, 0), scale=(0.35 * s, 6 * s, 0.35 * s)),
+                *[model("Buttress", "cone", "JungleTrunk", position=(0, 0.5 * s, 0), rotation=(0, 40 * k, 0),
+                        scale=(1.1 * s, 1.0 * s, 0.25 * s)) for k in range(2)],
+                model("Crown", "crown", "JungleDark", position=(0, 5.3 * s, 0), scale=(4.5 * s, 2.4 * s, 4 * s)),
+                model("Top", "frond", "Jungle", position=(0, 5.6 * s, 0), scale=3.4 * s),
+                position=(x, 0, z))
+
+
+def jungle_scene():
+    plants = ((-6.5, -1.5, 2.4, "Jungle"), (5.8, -1, 2.6, "JungleLight"), (-2.8, -4, 2.0, "JungleLight"),
+              (2.2, -3.6, 1.8, "Jungle"), (-9, -5, 2.8, "JungleDark"), (8.5, -5.5, 3.0, "Jungle"),
+              (0, 0.8, 1.2, "JungleLight"), (-4.5, 1.5, 1.4, "Jungle"), (4, 1.8, 1.3, "JungleDark"))
+    return [
+        storm_sky("Fog"),
+        ground("JungleFloor"),
+        *[model("Canopy", "crown", ("JungleDark", "Jungle")[i % 2], position=(-12 + 4.8 * i, 4.6 + 0.5 * (i % 2), -2 - 2 * (i % 3)),
+                rotation=(0, 50 * i, 0), scale=(6, 2.4, 5)) for i in range(6)],
+        *[model("Leaf", "leaf", ("JungleLight", "Jungle")[i % 2], position=(x, y, z), rotation=(15, r, 0), scale=s_)
+          for i, (x, y, z, r, s_) in enumerate(((-3.2, 0.3, 3.2, 150, 2.4), (3.0, 0.3, 3.5, 210, 2.6), (-1.4, 0.6, 4.0, 175, 1.4),
+                                                (1.8, 0.5, 3.8, 190, 1.5), (0.3, 0.0, 1.5, 160, 1.5), (-4.5, 1.2, 2.0, 120, 2.2),
+                                                (4.6, 1.0, 2.4, 240, 2.2)))],
+        *[model("Frond", "frond", ("Jungle", "JungleDark", "JungleLight")[i % 3], position=(-9 + 2.1 * i, 0, -4.5 - 1.2 * (i % 3)),
+                rotation=(0, 29 * i, 0), scale=2.6 + 0.5 * (i % 2)) for i in range(9)],
+        jungle_tree(-4.5, -7, 1.2), jungle_tree(4.5, -8, 1.3), jungle_tree(-11, -10, 1.5), jungle_tree(11, -11, 1.5),
+        jungle_tree(0.5, -13, 1.6), jungle_tree(-7, -15, 1.7), jungle_tree(7.5, -16, 1.7),
+        *[swaying("Plant", model("Frond", "frond", m, rotation=(0, 37 * i, 0), scale=s), (x, 0, z), 20 + 4 * i, 2)
+          for i, (x, z, s, m) in enumerate(plants)],
+        *[model("Leaf", "leaf", "JungleLight", position=(x, y, z), rotation=(10, r, 0), scale=2.2)
+          for x, y, z, r in ((-9.5, 0.2, 2, 60), (9.8, 0.4, 2.5, -70))],
+        model("Vine", "vine", "Vine", position=(0, 1.2, -7.5), scale=(9, 5, 1)),
+        model("Vine", "vine", "Vine", position=(-7.5, 1.8, -8.5), scale=(7, 4.5, 1)),
+        model("Vine", "vine", "Vine", position=(3.5, 2.6, -10.5), scale=(8, 4, 1)),
+        *[model("Liana", "cylinder", "Vine", position=(x, 4.5, z), scale=(0.05, 7, 0.05)) for x, z in ((-2.6, -6.8), (2.8, -7.6))],
+        node("Mist", components=[particles(14, "disc", 2.4, 8, speed=0.05, gravity=(0.08, 0.01, 0),
+                                           shape_size=(16, 1.5, 8), color=(0.85, 0.95, 0.85, 0.1))],
+             position=(0, 0.8, -6)),
+        node("Drips", components=[particles(20, "streak", 0.04, 0.8, gravity=(0, -9, 0), shape_size=(10, 0.2, 5),
+                                            color=(0.8, 0.95, 1, 0.6))],
+             position=(0, 4.5, -3)),
+        fireflies(14, (0, 1.2, -3)),
+        node("Sound", components=[sound("Jungle")]),
+    ]
+
+
+# ---------------------------------------------------------------------------------------------
+# Journeys and rooms.
+
+def wall_with_window(material, inner, y, z, border=16.0, depth=0.2):
+    """A wall as wide as the view with a window hole of `inner` size centred at height y."""
+    w, h = inner
+    return node("Wall",
+                model("Above", "cube", material, position=(0, y + h / 2 + border / 2, z), scale=(w + 2 * border, border, depth)),
+                model("Below", "cube", material, position=(0, y - h / 2 - border / 2, z), scale=(w + 2 * border, border, depth)),
+                model("Left", "cube", material, position=(-w / 2 - border / 2, y, z), scale=(border, h, depth)),
+                model("Right", "cube", material, position=(w / 2 + border / 2, y, z), scale=(border, h, depth)))
+
+
+def train_seat(x, z, facing):
+    return node("Seat",
+                model("Cushion", "cube", "Seat", position=(0, 0.55, 0), scale=(1.2, 0.22, 1.0)),
+                model("Back", "cube", "Seat", position=(0, 1.3, -0.45 * facing), rotation=(-8 * facing, 0, 0), scale=(1.2, 1.5, 0.22)),
+                model("Headrest", "cube", "Headrest", position=(0, 2.1, -0.47 * facing), scale=(1.0, 0.25, 0.24)),
+                model("Base", "cube", "SeatDark", position=(0, 0.22, 0), scale=(1.1, 0.44, 0.8)),
+                position=(x, 0, z))
+
+
+def train_scene():
+    poles = [node("Pole", model("Post", "cylinder", "Pole", position=(0, 2.2, 0), scale=(0.14, 4.4, 0.14)),
+                  model("Arm", "cube", "Pole", position=(0, 4.2, 0), scale=(1.2, 0.1, 0.1)),
+                  position=(-25 + i * 12.5, 0, -4)) for i in range(4)]
+    near = [node("Tree", model("Crown", "pine", "DarkPine", scale=(2, 4, 2)), position=(-25 + i * 7.3, 0, -8 - 2 * (i % 3)))
+            for i in range(7)]
+    hills = [model("Hill", "mound", ("MidHill", "FarHill")[i % 2], position=(-75 + i * 25, -2, -40 - 8 * (i % 2)),
+                   scale=(34, 12 + 4 * (i % 3), 12)) for i in range(6)]
+    wires = [model("Wire", "cube", "Wire", position=(0, 4.1 - 0.3 * k, -4), scale=(60, 0.02, 0.02)) for k in range(2)]
+    return [
+        ground("Meadow"), *wires,
+        passing("TrainJourney", "Poles", poles, "EndlessLoop"),
+        passing("TrainJourney", "Trees", near, "EndlessLoop"),
+        passing("TrainJourney", "Hills", hills),
+        node("Carriage",
+             wall_with_window("CabinPanel", (6.0, 3.2), 3.4, 4.2),
+             model("Sill", "cube", "Table", position=(0, 1.75, 4.5), scale=(6.4, 0.08, 0.6)),
+             model("Table", "cube", "Table", position=(0, 1.4, 5.1), scale=(2.0, 0.08, 1.2)),
+             model("TableLeg", "cylinder", "Chrome", position=(0, 0.7, 5.1), scale=(0.08, 1.4, 0.08)),
+             train_seat(-3.1, 5.6, 1), train_seat(3.1, 5.6, 1),
+             model("Luggage", "cube", "Chrome", position=(0, 5.3, 4.8), scale=(10, 0.05, 0.8)),
+             model("Blind", "cube", "Headrest", position=(0, 4.95, 4.15), scale=(6.1, 0.1, 0.08)),
+             node("Lamp", components=[mesh("cylinder", "Lamp"), comp("RenderAtNight")], position=(0, 5.55, 5.5), scale=(1.6, 0.06, 0.3)),
+             position=(0, -0.6, 0)),
+        night_light((0, 4.5, 6), 1.2, 6, "#FFD9A0"),
+        node("Sound", components=[sound("TrainJourney")]),
+    ]
+
+
+def car_scene():
+    return [
+        ground("Verge", size=60, z=-20),
+        model("Road", "plane", "Road", position=(-1.8, 0.02, -30), scale=(7.5, 1, 90)),
+        node("Dashes", components=[mesh("quad", "Dashes"),
+                                   comp("WaterScroll", scrollSpeed=0.0, scrollSpeedY=-1.2, scrollSpeed2=0, scrollSpeedY2=0)],
+             position=(-1.8, 0.03, -30), rotation=(-90, 0, 0), scale=(0.5, 90, 1)),
+        *[model("Edge", "cube", "Marking", position=(x, 0.03, -30), scale=(0.12, 0.01, 90)) for x in (-5.4, 1.8)],
+        far_hills(z=-45),
+        treeline(z=-34, count=18, s=4, x0=-40, step=4.5),
+        # Reflector posts and lamps at the roadside come out of the dark towards the car.
+        node("Posts", components=[particles(3, "spark", 0.16, 6, speed=0.0, gravity=(0, 0, 2.2),
+                                            shape_size=(0.1, 0.1, 0.1), color=(1.0, 0.6, 0.3, 0.9))],
+             position=(2.3, 0.7, -50)),
+        node("PostsLeft", components=[particles(3, "spark", 0.16, 6, speed=0.0, gravity=(0, 0, 2.2),
+                                                shape_size=(0.1, 0.1, 0.1), color=(1.0, 0.9, 0.8, 0.9))],
+             position=(-5.9, 0.7, -50)),
+        node("Oncoming", components=[particles(0.25, "spark", 0.5, 7, speed=0.0, gravity=(0, 0, 2.0),
+                                               shape_size=(0.6, 0.05, 0.1), color=(1.0, 0.95, 0.85, 1))],
+             position=(-3.6, 0.6, -55)),
+        node("Beams", model("Left", "cube", "Beam", position=(-1.0, 0.05, -4), rotation=(0, 4, 0), scale=(3.0, 0.01, 14)),
+             model("Right", "cube", "Beam", position=(1.0, 0.05, -4), rotation=(0, -4, 0), scale=(3.0, 0.01, 14)),
+             components=[comp("RenderAtNight")]),
+        night_light((0, 0.8, 0), 2.2, 16, "#FFF1D0", 2),
+        # The driver's seat: dashboard and wheel along the bottom, pillars and roof framing the
+        # windscreen, the mirror near the top.
+        node("Car",
+             model("Dashboard", "cube", "Dashboard", position=(0, 0.95, 7.6), rotation=(-6, 0, 0), scale=(8, 0.8, 1.2)),
+             model("Hood", "cube", "Frame", position=(0, 0.9, 5.6), rotation=(3, 0, 0), scale=(5.5, 0.08, 2.2)),
+             model("Roof", "cube", "Frame", position=(0, 3.3, 6.2), rotation=(8, 0, 0), scale=(8, 0.3, 1.6)),
+             *[model("Pillar", "cube", "Frame", position=(side * 2.55, 2.2, 6.1), rotation=(0, 0, side * 22),
+                     scale=(0.32, 2.8, 0.25)) for side in (-1, 1)],
+             model("Mirror", "cube", "Dashboard", position=(0.35, 2.98, 6.3), scale=(0.55, 0.16, 0.06)),
+             model("Stalk", "cube", "Dashboard", position=(0.35, 3.12, 6.35), scale=(0.04, 0.2, 0.04)),
+             node("Wheel", model("Rim", "torus", "Dashboard", scale=1.2),
+                  model("Spoke", "cube", "Dashboard", scale=(0.9, 0.08, 0.05)),
+                  model("Hub", "cylinder", "Dashboard", rotation=(90, 0, 0), scale=(0.25, 0.08, 0.25)),
+                  position=(-0.1, 1.05, 7.45), rotation=(-28, 0, 0)),
+             *[node("Dial", components=[mesh("torus", "Gauge"), comp("RenderAtNight")], position=(x, 1.33, 7.3),
+                    rotation=(-30, 0, 0), scale=0.2) for x in (-0.35, 0.2)]),
+        node("Sound", components=[sound("CarJourney")]),
+    ]
+
+
+def plane_scene():
+    below = [model("Cloud", "cloud", ("Cloud", "CloudDeck")[i % 2], position=(-75 + i * 15, -5 - 1.5 * (i % 2), -12 - 7 * (i % 3)),
+                   rotation=(0, 40 * i, 0), scale=(18, 5, 10)) for i in range(10)]
+    return [
+        model("Deck", "plane", "CloudDeck", position=(0, -6.5, -40), scale=(220, 1, 90)),
+        passing("PlaneJourney", "Clouds", below),
+        # The wing reaches out and back from below the window, its engine hung beneath.
+        node("Wing", model("Surface", "wing", "Wing", scale=(15, 3, 7)),
+             model("Engine", "cylinder", "Wing", position=(4, -0.55, 0.4), rotation=(90, 0, 0), scale=(1.1, 2.6, 1.1)),
+             model("Pylon", "cube", "Wing", position=(4, -0.2, 0.4), scale=(0.2, 0.5, 1.2)),
+             position=(1.6, 0.2, 1.5), rotation=(0, 90, 3)),
+        node("WingTip", components=[mesh("sphere", "Lamp"), comp("RenderAtNight")], position=(-2.9, 0.75, -10.5), scale=0.25),
+        node("WingGlow", components=[light(1.2, (1, 0.35, 0.35, 1), 4), comp("LightAtNight")], position=(-2.9, 1.0, -10.3)),
+        node("Cabin",
+             wall_with_window("CabinPanel", (2.3, 2.9), 2.05, 6.3, border=8, depth=0.4),
+             model("Bezel", "porthole", "Headrest", position=(0, 2.05, 6.52), scale=(2.3, 2.9, 2.5)),
+             model("Shade", "cube", "Headrest", position=(0, 3.35, 6.48), scale=(2.1, 0.35, 0.05)),
+             model("Seat", "cube", "Seat", position=(-2.3, 1.6, 7.3), scale=(0.9, 3.2, 0.6)),
+             model("Armrest", "cube", "SeatDark", position=(1.5, 0.75, 7.2), scale=(0.3, 0.15, 1.4))),
+        night_light((0, 2.6, 7.5), 0.35, 3, "#FFD9A0"),
+        node("Sound", components=[sound("PlaneJourney")]),
+    ]
+
+
+def noise_scene(name, bottom, top):
+    base = f"/Scenes/{name}/Drift"
+    lo = [round(c * 0.7, 3) for c in bottom[:3]] + [1]
+    hi = [round(min(1.0, c * 1.25), 3) for c in top[:3]] + [1]
+    return [
+        node("Backdrop", components=[mesh("quad", name)], position=(0, 1.5, -6), scale=(44, 28, 1)),
+        # Two colour targets shown in turn by a slow two-phase loop; each drives the shared
+        # gradient toward its own colours while it is on.
+        node("Drift",
+             node("Warm", components=[comp("ColourChange", m_Material="material:" + name, fadeSpeed=0.08,
+                                           BottomColor=lo, TopColor=hi)]),
+             node("Cool", active=False, components=[comp("ColourChange", m_Material="material:" + name, fadeSpeed=0.08,
+                                                         BottomColor=hi, TopColor=lo)]),
+             components=[comp("BreatheSpriteLoop", BreathIn=base + "/Warm", BreathOut=base + "/Cool")]),
+        node("Clouds", components=[particles(1.2, "disc", 7, 14, speed=0.05, gravity=(0.05, 0.01, 0),
+                                             shape_size=(20, 8, 2), color=tuple(top[:3]) + (0.12,), max_particles=30)],
+             position=(0, 1.5, -5)),
+        node("Specks", components=[particles(6, "disc", 0.07, 10, speed=0.05, gravity=(0.02, 0.02, 0),
+                                             shape_size=(12, 7, 3), color=(1, 1, 1, 0.2))],
+             position=(0, 1.5, -3)),
+        node("Sound", components=[sound(name)]),
+    ]
+
+
+def fan_scene():
+    return [
+        model("Wall", "cube", "Wall", position=(0, 4, -4), scale=(44, 16, 0.2)),
+        model("Skirting", "cube", "Skirting", position=(0, 0.15, -3.85), scale=(44, 0.3, 0.1)),
+        model("Floor", "cube", "Floor", position=(0, -0.05, 2), scale=(44, 0.1, 14)),
+        lit_window("Window", (-5.5, 3.6, -3.88), (2.6, 2.2), "LitCool"),
+        model("Desk", "cube", "Desk", position=(0, 1.1, -1.8), scale=(7, 0.12, 2.8)),
+        *[model("Leg", "cube", "DarkWood", position=(x, 0.52, z), scale=(0.12, 1.04, 0.12))
+          for x in (-3.3, 3.3) for z in (-3.0, -0.6)],
+        node("Fan",
+             model("Base", "cylinder", "Fan", position=(0, 0.06, 0), scale=(1.1, 0.12, 1.1)),
+             model("Stem", "cylinder", "Fan", position=(0, 0.7, 0), scale=(0.12, 1.3, 0.12)),
+             node("Head",
+                  model("Motor", "sphere", "Fan", position=(0, 0, -0.35), scale=(0.5, 0.5, 0.6)),
+                  node("Blades", model("Rotor", "propeller", "FanBlade", scale=1.5),
+                       components=[comp("SgtRotate", DegreesPerSecond=[0, 0, 540])], position=(0, 0, 0.05)),
+                  model("Guard", "torus", "Fan", position=(0, 0, 0.05), scale=(2.0, 2.0, 1.2)),
+                  *[model("Bar", "cube", "Fan", position=(0, 0, 0.12), rotation=(0, 0, 30 * k), scale=(1.6, 0.02, 0.02))
+                    for k in range(6)],
+                  position=(0, 1.55, 0), rotation=(-5, 0, 0)),
+             position=(-1.4, 1.16, -2), rotation=(0, 18, 0)),
+        node("DeskLamp",
+             model("Foot", "cylinder", "LampShade", position=(0, 0.03, 0), scale=(0.6, 0.06, 0.6)),
+             model("Arm", "cylinder", "LampShade", position=(0.15, 0.6, 0), rotation=(0, 0, -15), scale=(0.06, 1.2, 0.06)),
+             model("Shade", "cone", "LampShade", position=(0.4, 1.2, 0.15), rotation=(30, 0, -30), scale=(0.7, 0.6, 0.7)),
+             node("Bulb", components=[mesh("sphere", "Lamp"), comp("RenderAtNight")], position=(0.5, 1.02, 0.25), scale=0.2),
+             position=(2.3, 1.16, -2.3)),
+        night_light((2.8, 2.0, -1.6), 1.5, 5, "#FFD9A0"),
+        *[model("Book", "cube", ("Book", "BookBlue", "Bench")[k], position=(1.0, 1.22 + 0.12 * k, -2.6),
+                rotation=(0, 8 * k, 0), scale=(1.0, 0.11, 0.7)) for k in range(3)],
+        node("Paper", components=[mesh("cube", "Paper"), spin(z=8)], position=(0.9, 1.18, -1.2), rotation=(0, 12, 0),
+             scale=(0.6, 0.01, 0.8)),
+        node("Sound", components=[sound("DeskFan")]),
+    ]
+
+
+def cafe_scene():
+    walkers = [node("Walker", model("Coat", "cube", "Person", position=(0, 0.8, 0), scale=(0.55, 1.5, 0.35)),
+                    model("Head", "sphere", "Person", position=(0, 1.75, 0), scale=0.32),
+                    model("Umbrella", "cone", "Umbrella", position=(0, 2.25, 0), scale=(1.3, 0.45, 1.3)),
+                    position=(-75 + i * 37.5, 0, -8.5 - (i % 2))) for i in range(4)]
+    lamps = [node("StreetLamp", model("Post", "cylinder", "Pole", position=(0, 1.8, 0), scale=(0.1, 3.6, 0.1)),
+                  node("Bulb", components=[mesh("sphere", "Lamp")], position=(0, 3.7, 0), scale=0.3),
+                  position=(x, 0, -11)) for x in (-5, 5)]
+    return [
+        wall_with_window("CafeWall", (9, 3.8), 2.8, -4.1),
+        model("Floor", "cube", "DarkWood", position=(0, -0.05, 1), scale=(44, 0.1, 12)),
+        model("Street", "plane", "Street", position=(0, 0.0, -9), scale=(40, 1, 10)),
+        *[model("Shop", "cube", ("Building", "FarBuilding")[i % 2], position=(-12 + 6 * i, 3, -14), scale=(5.6, 6 + i % 3, 1))
+          for i in range(5)],
+        *[model("ShopWindow", "quad", "Lit", position=(-12 + 6 * i, 1.6, -13.45), scale=(3, 1.4, 1)) for i in range(5) if i % 2 == 0],
+        *lamps,
+        passing("Cafe", "People", walkers),
+        node("RainOutside", components=[particles(500, "streak", 0.04, 1.0, gravity=(0, -12, 0), shape_size=(16, 0.5, 4),
+                                                  color=(0.8, 0.85, 0.95, 0.45), max_particles=1000)],
+             position=(0, 7, -7)),
+        shape("Glass", "quad", "Glass", position=(0, 2.8, -4.02), scale=(9, 3.8, 1)),
+        node("Runnels", components=[mesh("quad", "RainGlass"),
+                                    comp("WaterScroll", scrollSpeed=0.0, scrollSpeedY=0.12, scrollSpeed2=0, scrollSpeedY2=0)],
+             position=(0, 2.8, -3.98), scale=(9, 3.8, 1)),
+        node("Drops", components=[particles(30, "streak", 0.07, 2.5, gravity=(0, -0.9, 0), shape_size=(8.6, 3.2, 0.01),
+                                            color=(0.85, 0.92, 1, 0.55))],
+             position=(0, 3.0, -3.95)),
+        model("Sill", "cube", "Table", position=(0, 0.85, -3.8), scale=(9.4, 0.1, 0.6)),
+        node("TableTop", model("Top", "cylinder", "Table", scale=(2.4, 0.08, 2.4)),
+             model("Stem", "cylinder", "Railing", position=(0, -0.45, 0), scale=(0.12, 0.9, 0.12)),
+             model("Foot", "cylinder", "Railing", position=(0, -0.88, 0), scale=(0.9, 0.04, 0.9)),
+             position=(0, 0.92, -1.5)),
+        node("Cup", model("Body", "cylinder", "Cup", position=(0, 0.18, 0), scale=(0.36, 0.34, 0.36)),
+             model("Coffee", "cylinder", "Coffee", position=(0, 0.34, 0), scale=(0.31, 0.01, 0.31)),
+             model("Handle", "torus", "Cup", position=(0.21, 0.18, 0), rotation=(0, 90, 0), scale=0.32),
+             model("Saucer", "cylinder", "Cup", position=(0, 0.01, 0), scale=(0.6, 0.02, 0.6)),
+             position=(0.2, 0.96, -1.3)),
+        node("Steam", components=[particles(6, "disc", 0.25, 3, speed=0.25, gravity=(0.03, 0.1, 0),
+                                            shape_size=(0.15, 0.05, 0.15), color=(1, 1, 1, 0.2))],
+             position=(0.2, 1.35, -1.3)),
+        node("Pendant", model("Cord", "cylinder", "Railing", position=(0, 1.0, 0), scale=(0.02, 2, 0.02)),
+             model("Shade", "cone", "LampShade", scale=(0.7, 0.4, 0.7)),
+             node("Bulb", components=[mesh("sphere", "Lamp")], position=(0, -0.2, 0), scale=0.18),
+             position=(0.6, 4.2, -1.5)),
+        node("Warm", components=[light(1.6, rgba("#FFC88A"), 9)], position=(0.6, 3.6, -0.5)),
+        node("Sound", components=[sound("Cafe")]),
+    ]
+
+
+def city_scene():
+    def block(i, z, far=False):
+        h = (4 + (i * 7 % 5) * 1.8) * (1.4 if far else 1.0)
+        material = "FarBuilding" if far else ("Building" if i % 2 else "BuildingLight")
+        windows = [] if far else [
+            node("Window", components=[mesh("quad", "Lit"), comp("RenderAtNight")],
+                 position=(-0.5 + (j % 2), 1 + 1.2 * (j // 2), 1.01), scale=(0.35, 0.4, 1))
+            for j in range(int(h // 1.2) * 2 - 2) if (i + j) % 3]
+        lights = [node("Lights", components=[mesh("quad", "Lit"), comp("RenderAtNight")],
+                       position=(0, h * 0.55, 1.01), scale=(1.4, h * 0.7, 1))] if far and i % 2 else []
+        return node("Building", model("Block", "cube", material, position=(0, h / 2, 0), scale=(2.2 if not far else 3, h, 2)),
+                    *windows, *lights, position=(-10 + i * 2.6 + (1.3 if far else 0), -2, z - (i % 3) * 2))
+    cars = [node("Car", components=[mesh("sphere", "Lamp")], position=(-75 + i * 30, -1.8, -6), scale=(0.3, 0.15, 0.3))
+            for i in range(5)]
+    return [
+        node("Ground", components=[mesh("plane", "Road")], position=(0, -2, -8), scale=(60, 1, 30)),
+        node("FarSkyline", *[block(i, -24, True) for i in range(9)]),
+        node("Skyline", *[block(i, -12) for i in range(9)]),
+        passing("City", "Traffic", cars),
+        model("Balcony", "cube", "Railing", position=(0, 0.5, 2), scale=(14, 0.1, 0.3)),
+        *[model("Bar", "cube", "Railing", position=(-6 + i, 0, 2), scale=(0.05, 1, 0.05)) for i in range(13)],
+        node("Plant", model("Pot", "cylinder", "Pot", position=(0, 0.25, 0), scale=(0.6, 0.5, 0.6)),
+             model("Leaves", "frond", "Leaves", position=(0, 0.45, 0), scale=1.2), position=(4.8, -0.5, 2.4)),
+        node("Sound", components=[sound("City")]),
+    ]
+
+
+def heartbeat_scene():
+    return [
+        node("Glow", components=[mesh("quad", "Heart")], position=(0, 1.5, -6), scale=(44, 28, 1)),
+        # A soft glow each beat that swells, then ebbs: it never switches on or off.
+        node("Beat", components=[comp("Spawner", spawnTime=1.0, spawnDelay=0.5, enemies=["#HeartGlow"])],
+             position=(0, 2.0, -2)),
+        node("Sound", components=[sound("Heartbeat")]),
+    ]
+
+
+def shower_scene():
+    return [
+        model("Grout", "cube", "Grout", position=(0, 4, -3.6), scale=(44, 16, 0.2)),
+        *[model("Tiles", "tiles", "Tile", position=(-12 + 6 * i, 1.0 + 6 * k, -3.49), scale=(6, 6, 4))
+          for i in range(5) for k in range(2)],
+        model("Floor", "cube", "Grout", position=(0, -0.1, 2), scale=(44, 0.2, 14)),
+        *[model("FloorTiles", "tiles", "FloorTile", position=(-12 + 6 * i, 0.0, -0.5 + 6 * k), rotation=(-90, 0, 0),
+                scale=(6, 6, 4)) for i in range(5) for k in range(2)],
+        node("ShowerHead",
+             model("Pipe", "cylinder", "Chrome", position=(0, -0.9, -0.5), scale=(0.07, 1.8, 0.07)),
+             model("Arm", "cylinder", "Chrome", position=(0, 0, -0.25), rotation=(90, 0, 0), scale=(0.06, 0.5, 0.06)),
+             model("Head", "cylinder", "Chrome", rotation=(0, 0, 0), scale=(0.6, 0.08, 0.6)),
+             position=(0, 4.6, -2.9)),
+        node("Valve", model("Plate", "cylinder", "Chrome", rotation=(90, 0, 0), scale=(0.5, 0.05, 0.5)),
+             model("Knob", "cylinder", "Chrome", position=(0, 0, 0.08), rotation=(90, 0, 0), scale=(0.18, 0.15, 0.18)),
+             position=(1.2, 2.2, -3.45)),
+        model("Drain", "cylinder", "Chrome", position=(0, 0.02, -2.3), scale=(0.35, 0.02, 0.35)),
+        model("Screen", "cube", "Glass", position=(3.5, 2.6, -1.0), scale=(0.05, 5.2, 4.8)),
+        model("ScreenRail", "cube", "Chrome", position=(3.5, 5.2, -1.0), scale=(0.07, 0.07, 4.8)),
+        node("Water", components=[particles(900, "streak", 0.05, 0.6, speed=1, gravity=(0, -14, 0), shape_kind="cone",
+                                            shape_size=(0.5, 1, 1), cone=9, color=(0.85, 0.92, 1, 0.55),
+                                            max_particles=1500)],
+             position=(0, 4.5, -2.9), rotation=(180, 0, 0)),
+        node("Splash", components=[particles(120, "disc", 0.06, 0.3, speed=1.2, gravity=(0, -6, 0), shape_kind="cone",
+                                             shape_size=(0.8, 1, 1), cone=50, color=(0.9, 0.95, 1, 0.4))],
+             position=(0, 0.05, -2.9)),
+        node("Steam", components=[particles(10, "disc", 1.8, 6, speed=0.1, gravity=(0.02, 0.08, 0), shape_size=(5, 1, 2),
+                                            color=(1, 1, 1, 0.1))],
+             position=(0, 0.8, -2)),
+        node("BathroomLight", components=[light(0.7, rgba("#F5F7FF"), 8)], position=(0, 5, -0.5)),
+        node("Sound", components=[sound("Shower")]),
+    ]
+
+
+NOISE_COLOURS = {
+    "WhiteNoise": (rgba("#1A2230"), rgba("#384457")),
+    "PinkNoise": (rgba("#24152A"), rgba("#4B2B44")),
+    "BrownNoise": (rgba("#1B110A"), rgba("#3C2615")),
+}
+
+GROUPS = ((("Drizzle", "ModerateRain", "RainStorm"), rain_scene),
+          (("SnowFlurry", "ModerateSnow", "Blizzard"), snow_scene),
+          (("GentleBreeze", "ModerateWind", "StrongGale"), wind_scene),
+          (("Hail", "ModerateHail", "HailStorm"), hail_scene))
+
+SINGLES = {"Waterfall": waterfall_scene, "RapidStream": stream_scene, "SeaWaves": sea_scene,
+           "BirdChirping": birds_scene, "CroakingFrog": frogs_scene, "WhaleCall": whale_scene,
+           "AutumnLeaves": leaves_scene, "SunShaft": sunshaft_scene, "NightCrickets": crickets_scene,
+           "CampFire": campfire_scene, "Jungle": jungle_scene, "TrainJourney": train_scene,
+           "CarJourney": car_scene, "PlaneJourney": plane_scene, "DeskFan": fan_scene, "Cafe": cafe_scene,
+           "City": city_scene, "Heartbeat": heartbeat_scene, "Shower": shower_scene}
+
+
+# How far each outdoor diorama is brought towards the camera, so that its subject fills the
+# middle of the picture and the nearest ground is not an empty field.
+NEARER = {**{n: 4 for g, _ in GROUPS for n in g}, "Waterfall": 3, "RapidStream": 3, "BirdChirping": 4,
+          "CroakingFrog": 4.5, "AutumnLeaves": 3, "SunShaft": 3, "NightCrickets": 2, "CampFire": 5.5, "Jungle": 3,
+          "DeskFan": 4.5, "Cafe": 4.0}
+
+
+def nearer(kids, dz):
+    for kid in kids:
+        x, y, z = kid.get("position", (0, 0, 0))
+        kid["position"] = [x, y, z + dz]
+    return kids
+
+
+def scene_contents(name):
+    for group, builder in GROUPS:
+        if name in group:
+            return nearer(builder(name, group.index(name)), NEARER[name])
+    if name in NOISE_COLOURS:
+        return noise_scene(name, *NOISE_COLOURS[name])
+    return nearer(SINGLES[name](), NEARER.get(name, 0))
+
+
+def heartbeat_template():
+    return node("HeartGlow", scale=(13, 13, 1), components=[
+        comp("SpriteRenderer", sprite="disc", color=[1, 1, 1, 0], material="material:HeartGlow"),
+        comp("AlphaFade", minimum=0.0, maximum=0.65, duration=0.28, sprite="#HeartGlow"),
+        comp("FadeOutObject", lifetime=0.3)])
+
+
+def scene_templates():
+    return lightning_templates() + [heartbeat_template()]

@@ -1,0 +1,126 @@
+#include "platform/render/models/ObjectModels.h"
+
+#include "platform/render/models/ModelBuilder.h"
+
+#include <array>
+#include <cmath>
+#include <glm/gtc/constants.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace nh::models {
+namespace {
+constexpr float pi = glm::pi<float>();
+} // namespace
+
+MeshData ObjectModels::prism() {
+    ModelBuilder b;
+    const glm::vec3 a(-0.5f, 0, 0.5f), c(0.5f, 0, 0.5f), d(0.5f, 0, -0.5f), e(-0.5f, 0, -0.5f);
+    const glm::vec3 ridgeLeft(-0.5f, 1, 0), ridgeRight(0.5f, 1, 0);
+    b.quad(a, c, ridgeRight, ridgeLeft);
+    b.quad(d, e, ridgeLeft, ridgeRight);
+    b.triangle(c, d, ridgeRight);
+    b.triangle(e, a, ridgeLeft);
+    b.quad(e, d, c, a);
+    return b.finish();
+}
+
+MeshData ObjectModels::torus() {
+    ModelBuilder b;
+    constexpr int around = 20;
+    std::array<glm::vec3, around + 1> path{};
+    for (int i = 0; i <= around; ++i) {
+        const float a = 2 * pi * static_cast<float>(i) / around;
+        path[static_cast<std::size_t>(i)] = {0.4f * std::cos(a), 0.4f * std::sin(a), 0};
+    }
+    b.tube(path, 0.08f, 0.08f, 6);
+    return b.finish();
+}
+
+MeshData ObjectModels::propeller() {
+    ModelBuilder b;
+    const std::array<glm::vec2, 4> hub{
+        {{0.0f, -0.05f}, {0.09f, -0.04f}, {0.08f, 0.04f}, {0.0f, 0.06f}}};
+    b.place(glm::rotate(glm::mat4(1.0f), pi / 2, {1, 0, 0}));
+    b.lathe(hub, 8);
+    constexpr int blades = 5;
+    for (int i = 0; i < blades; ++i) {
+        b.place(glm::rotate(glm::mat4(1.0f), 2 * pi * static_cast<float>(i) / blades, {0, 0, 1}));
+        // Root to tip along +x, pitched: the leading edge forward in z.
+        const std::array<float, 5> radius{0.07f, 0.18f, 0.32f, 0.44f, 0.49f};
+        const std::array<float, 5> chord{0.05f, 0.12f, 0.16f, 0.13f, 0.05f};
+        for (std::size_t k = 0; k + 1 < radius.size(); ++k) {
+            auto edge = [&](std::size_t j, float s) {
+                return glm::vec3(radius[j], s * chord[j], 0.4f * s * chord[j]);
+            };
+            b.quad(edge(k, -1), edge(k + 1, -1), edge(k + 1, 1), edge(k, 1));
+        }
+    }
+    return b.finish();
+}
+
+MeshData ObjectModels::flame() {
+    ModelBuilder b;
+    const std::array<glm::vec2, 6> profile{{{0.0f, 0.0f},
+                                            {0.22f, 0.08f},
+                                            {0.26f, 0.25f},
+                                            {0.18f, 0.5f},
+                                            {0.08f, 0.78f},
+                                            {0.0f, 1.0f}}};
+    glm::mat4 lean(1.0f);
+    lean[1][0] = 0.18f; // x grows with height: the tongue bends
+    b.place(lean);
+    b.lathe(profile, 7, 0.1f, 3);
+    return b.finish();
+}
+
+MeshData ObjectModels::tiles() {
+    ModelBuilder b;
+    constexpr int count = 8;
+    constexpr float cell = 1.0f / count;
+    constexpr float gap = cell * 0.06f;
+    constexpr float bevel = cell * 0.08f;
+    constexpr float proud = 0.012f;
+    for (int row = 0; row < count; ++row) {
+        for (int column = 0; column < count; ++column) {
+            const float x0 = -0.5f + cell * static_cast<float>(column) + gap;
+            const float y0 = -0.5f + cell * static_cast<float>(row) + gap;
+            const float x1 = x0 + cell - 2 * gap, y1 = y0 + cell - 2 * gap;
+            const glm::vec3 o0(x0, y0, 0), o1(x1, y0, 0), o2(x1, y1, 0), o3(x0, y1, 0);
+            const glm::vec3 i0(x0 + bevel, y0 + bevel, proud), i1(x1 - bevel, y0 + bevel, proud);
+            const glm::vec3 i2(x1 - bevel, y1 - bevel, proud), i3(x0 + bevel, y1 - bevel, proud);
+            b.quad(i0, i1, i2, i3);
+            b.quad(o0, o1, i1, i0);
+            b.quad(o1, o2, i2, i1);
+            b.quad(o2, o3, i3, i2);
+            b.quad(o3, o0, i0, i3);
+        }
+    }
+    return b.finish();
+}
+
+MeshData ObjectModels::porthole() {
+    ModelBuilder b;
+    constexpr int steps = 40;
+    constexpr float depth = 0.12f;
+    const glm::vec2 opening(0.36f, 0.4f);
+    auto rim = [&](int i) {
+        // A superellipse: straighter sides and rounder corners than an ellipse.
+        const float a = 2 * pi * static_cast<float>(i % steps) / steps;
+        const float c = std::cos(a), s = std::sin(a);
+        const auto power = [](float v) { return std::copysign(std::pow(std::abs(v), 0.6f), v); };
+        return glm::vec2(power(c) * opening.x, power(s) * opening.y);
+    };
+    auto edge = [&](int i) {
+        // Where the ray from the centre through the opening's point leaves the square.
+        const glm::vec2 p = rim(i);
+        return p * (0.5f / std::max(std::abs(p.x), std::abs(p.y)));
+    };
+    for (int i = 0; i < steps; ++i) {
+        const glm::vec2 r0 = rim(i), r1 = rim(i + 1), e0 = edge(i), e1 = edge(i + 1);
+        b.quad({r0, 0}, {e0, 0}, {e1, 0}, {r1, 0});
+        b.quad({r0, -depth}, {r0, 0}, {r1, 0}, {r1, -depth});
+    }
+    return b.finish();
+}
+
+} // namespace nh::models

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/render/models/MeshData.h"
+
+namespace nh::models {
+
+// Made things and fire.
+class ObjectModels {
+public:
+    static MeshData prism();     // A gable: base 1 x 1 at y = 0, ridge along x at y = 1
+    static MeshData torus();     // A ring of radius 0.4 and thickness 0.16 in x/y, facing +z
+    static MeshData propeller(); // Five pitched fan blades of radius 0.5 in x/y, facing +z
+    static MeshData flame();     // A leaning tongue of flame, base at 0, tip at y = 1
+    static MeshData tiles();     // 8 x 8 bevelled tiles over x/y -0.5..0.5, facing +z
+    static MeshData porthole();  // A 1 x 1 plate in x/y with a rounded opening, set 0.12 deep
+};
+
+} // namespace nh::models
