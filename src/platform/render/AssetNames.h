@@ -1,15 +1,53 @@
 #pragma once
 
+#include "platform/render/RenderFrame.h"
+
 #include <array>
 #include <string_view>
+#include <utility>
 
 namespace nh {
 
 // The procedural assets the renderer draws, by the names scene files use; anything else is a
 // mistake in the file, refused when it is read.
 struct AssetNames {
-    static constexpr std::array<std::string_view, 7> meshes{"plane", "cube", "sphere", "cylinder",
-                                                            "cone",  "quad", "terrain"};
+    // Meshes: the primitives and the modelled subjects, each with what the renderer draws.
+    static constexpr std::pair<std::string_view, render::MeshKind> meshKinds[] = {
+        {"plane", render::MeshKind::Plane},
+        {"cube", render::MeshKind::Cube},
+        {"sphere", render::MeshKind::Sphere},
+        {"cylinder", render::MeshKind::Cylinder},
+        {"cone", render::MeshKind::Cone},
+        {"quad", render::MeshKind::Quad},
+        {"terrain", render::MeshKind::TerrainPatch},
+        {"pine", render::MeshKind::Pine},
+        {"crown", render::MeshKind::Crown},
+        {"rock", render::MeshKind::Rock},
+        {"grass", render::MeshKind::Grass},
+        {"leaf", render::MeshKind::Leaf},
+        {"frond", render::MeshKind::Frond},
+        {"vine", render::MeshKind::Vine},
+        {"lilypad", render::MeshKind::LilyPad},
+        {"mound", render::MeshKind::Mound},
+        {"cloud", render::MeshKind::Cloud},
+        {"bird", render::MeshKind::Bird},
+        {"wing", render::MeshKind::Wing},
+        {"whale", render::MeshKind::Whale},
+        {"frog", render::MeshKind::Frog},
+        {"prism", render::MeshKind::Prism},
+        {"torus", render::MeshKind::Torus},
+        {"propeller", render::MeshKind::Propeller},
+        {"flame", render::MeshKind::Flame},
+        {"tiles", render::MeshKind::Tiles},
+        {"porthole", render::MeshKind::Porthole},
+    };
+    static constexpr auto meshes = [] {
+        std::array<std::string_view, std::size(meshKinds)> names{};
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            names[i] = meshKinds[i].first;
+        }
+        return names;
+    }();
     static constexpr std::array<std::string_view, 5> shaders{"lit", "unlit", "water", "gradient",
                                                              "sprite"};
     // Surface and sprite textures.
