@@ -168,9 +168,9 @@ INSTANTIATE_TEST_SUITE_P(
                  "field \"shape\" must be from 0 to 2, not 3"},
         BadScene{"UnknownParticleTexture", component("ParticleSystem", R"({"texture": "blob"})"),
                  "field \"texture\" takes one of disc, dust, streak"},
-        BadScene{"UnknownMesh", component("MeshRenderer", R"({"mesh": "torus"})"),
+        BadScene{"UnknownMesh", component("MeshRenderer", R"({"mesh": "teapot"})"),
                  "field \"mesh\" takes one of plane, cube, sphere, cylinder, cone, quad, terrain, "
-                 "not \"torus\""},
+                 "pine"},
         BadScene{"UnknownSprite", component("SpriteRenderer", R"({"sprite": "star"})"),
                  "field \"sprite\" takes one of"},
         BadScene{"UnknownShader", R"({"materials": {"M": {"shader": "glass"}}})",
