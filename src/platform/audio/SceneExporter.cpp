@@ -191,7 +191,7 @@ ExportResult SceneExporter::exportScene(const ExportRequest& request, const Prog
     if (!std::filesystem::is_directory(target.parent_path(), status)) {
         return refused("cannot write " + name + ": the folder does not exist");
     }
-    ExportFile::removeLeftovers(target.parent_path());
+    ExportFile::removeLeftovers(target);
 
     ExportFile out(target);
     if (!out.isOpen()) {
