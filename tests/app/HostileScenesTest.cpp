@@ -36,11 +36,14 @@ std::string vectorOf(const std::string& value, int size) {
 // Whatever the loader accepts must run: every number field of every class, one at a time, at
 // the ends of its type. Each either loads and runs a few frames, or is refused; none crashes,
 // hangs or (in the sanitizer build) overflows.
-TEST(ExtremeFields, EveryNumberFieldAtTheEndsOfItsTypeLoadsAndRunsOrIsRefused) {
+TEST(HostileScenes, EveryNumberFieldAtTheEndsOfItsTypeLoadsAndRunsOrIsRefused) {
     const std::vector<std::string> intValues = {"2147483647", "-2147483648", "0"};
     const std::vector<std::string> floatValues = {"3.4e38", "-3.4e38", "1e-45", "0"};
     int loaded = 0, refused = 0;
     for (std::string_view type : ComponentRegistry::instance().names()) {
+        if (type == "HookRecorder") {
+            continue; // the tests' own, counting without bounds
+        }
         NumberFields fields;
         ComponentRegistry::instance().create(type)->visitFields(fields);
         std::vector<std::pair<std::string, std::string>> cases; // field, JSON value
