@@ -29,3 +29,11 @@ if [ -z "${DISPLAY:-}" ]; then
 else
     ctest --test-dir "$build" --output-on-failure -j "$jobs"
 fi
+# The scene loader's fuzzer needs clang's libFuzzer: a build of its own, run for a bounded time.
+if [ "${1:-}" = "--sanitize" ]; then
+    fuzz="$root/build/fuzz"
+    CC=clang CXX=clang++ cmake -S "$root" -B "$fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DNH_FUZZ=ON -DNH_DESKTOP=OFF -DNH_BENCHMARKS=OFF
+    cmake --build "$fuzz" -j "$jobs" --target scene_loader_fuzz
+    ctest --test-dir "$fuzz" -R '^fuzz\.' --output-on-failure
+fi

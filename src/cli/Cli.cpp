@@ -139,8 +139,8 @@ int runCommandLine(int argc, char** argv) {
     double quality = 0;
     auto* qualityOption =
         exp->add_option("--quality", quality,
-                        "Quality of .ogg and .opus files, from 0 (smallest) to 10 (best); "
-                        "default 5")
+                        "Quality of .ogg and .opus files, from 0 (smallest) to 10 (best); the "
+                        "defaults, 4 for .ogg and 2 for .opus, give about 120 kbit/s")
             ->type_name("Q")
             ->check(OptionChecks::number("--quality", 0, 10, "steps"));
     exp->footer("");

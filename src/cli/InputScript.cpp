@@ -3,7 +3,9 @@
 #include "input/KeyMap.h"
 
 #include <charconv>
+#include <cmath>
 #include <sstream>
+#include <type_traits>
 
 namespace nh {
 namespace {
@@ -18,8 +20,14 @@ std::vector<std::string> words(const std::string& line) {
     return out;
 }
 
+// A whole or finite number, written in full: NaN and infinity are no pointer position.
 template <class T> bool number(const std::string& s, T& out) {
     auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    if constexpr (std::is_floating_point_v<T>) {
+        if (!std::isfinite(out)) {
+            return false;
+        }
+    }
     return ec == std::errc{} && ptr == s.data() + s.size();
 }
 

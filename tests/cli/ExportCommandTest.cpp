@@ -178,8 +178,9 @@ TEST_F(ExportCommandTest, AWriteThatFailsKeepsTheOldFileForEveryFormat) {
 
 TEST_F(ExportCommandTest, RemovesWhatAKilledExportLeftAndNothingElse) {
     const auto old = fs::file_time_type::clock::now() - std::chrono::hours(2);
-    for (const char* name : {".nighthush-a1B2c3.part", ".nighthush-Fresh1.part",
-                             ".nighthush-x.part", ".other-a1B2c3.part"}) {
+    for (const char* name :
+         {".nighthush-a1B2c3.part", ".nighthush-Fresh1.part", ".nighthush-x.part",
+          ".other-a1B2c3.part", ".night.wav.Ab12Cd", ".day.wav.Ab12Cd"}) {
         std::ofstream(folder / name) << "partial";
         if (std::string(name) != ".nighthush-Fresh1.part") {
             fs::last_write_time(folder / name, old);
@@ -187,11 +188,16 @@ TEST_F(ExportCommandTest, RemovesWhatAKilledExportLeftAndNothingElse) {
     }
     // A long name leaves no room for a suffix; the temporary file's name does not grow with it.
     const std::string longName = std::string(250, 'n') + ".wav";
-    const auto r = test::runProgram(
-        {"export", "Drizzle", "--duration", "1s", "-o", (folder / longName).string()});
-    EXPECT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_EQ(entries(), (std::vector<std::string>{".nighthush-Fresh1.part", ".nighthush-x.part",
-                                                   ".other-a1B2c3.part", longName}));
+    for (const std::string& name : {longName, std::string("night.wav")}) {
+        const auto r = test::runProgram(
+            {"export", "Drizzle", "--duration", "1s", "-o", (folder / name).string()});
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+    }
+    // Kept: one that may still be written, names not of this pattern, the earlier pattern
+    // beside another target.
+    EXPECT_EQ(entries(), (std::vector<std::string>{".day.wav.Ab12Cd", ".nighthush-Fresh1.part",
+                                                   ".nighthush-x.part", ".other-a1B2c3.part",
+                                                   "night.wav", longName}));
 }
 
 } // namespace

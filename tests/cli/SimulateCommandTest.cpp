@@ -92,7 +92,8 @@ TEST(SimulateCommand, BadScriptsAndOptionsFailWithAClearMessage) {
          {BadInvocation{"0 press K\n", "in.txt:1: unknown action \"press\""},
           BadInvocation{"x tap K\n", "in.txt:1: \"x\" is not a frame number"},
           BadInvocation{"\n\n2 tap Banana\n", "in.txt:3: unknown key \"Banana\""},
-          BadInvocation{"0 pointer-down 7 1 1\n", "in.txt:1: pointer-down takes a button"}}) {
+          BadInvocation{"0 pointer-down 7 1 1\n", "in.txt:1: pointer-down takes a button"},
+          BadInvocation{"0 pointer-move nan 3\n", "in.txt:1: pointer-move takes two numbers"}}) {
         auto input = writeTempFile("in.txt", script);
         auto r = runProgram({"simulate", scene, "--input", input});
         EXPECT_EQ(r.exitCode, 1);

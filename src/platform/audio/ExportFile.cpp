@@ -152,27 +152,36 @@ bool ExportFile::commit() {
     return true;
 }
 
-bool ExportFile::isLeftoverName(const std::string& name) {
-    if (name.size() != prefix.size() + randomLength + suffix.size() || !name.starts_with(prefix) ||
-        !name.ends_with(suffix)) {
+namespace {
+
+// `head`, six letters or digits, `tail`.
+bool randomBetween(std::string_view name, std::string_view head, std::string_view tail) {
+    if (name.size() != head.size() + randomLength + tail.size() || !name.starts_with(head) ||
+        !name.ends_with(tail)) {
         return false;
     }
-    for (std::size_t i = prefix.size(); i < prefix.size() + randomLength; ++i) {
-        const unsigned char c = static_cast<unsigned char>(name[i]);
-        if (std::isalnum(c) == 0) {
+    for (std::size_t i = head.size(); i < head.size() + randomLength; ++i) {
+        if (std::isalnum(static_cast<unsigned char>(name[i])) == 0) {
             return false;
         }
     }
     return true;
 }
 
-int ExportFile::removeLeftovers(const std::filesystem::path& folder) {
+} // namespace
+
+bool ExportFile::isLeftoverName(const std::string& name, const std::string& targetName) {
+    return randomBetween(name, prefix, suffix) || randomBetween(name, "." + targetName + ".", "");
+}
+
+int ExportFile::removeLeftovers(const std::filesystem::path& target) {
     int removed = 0;
     std::error_code ec;
     const auto now = std::filesystem::file_time_type::clock::now();
-    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+    const std::string targetName = target.filename().string();
+    for (const auto& entry : std::filesystem::directory_iterator(target.parent_path(), ec)) {
         const std::string name = entry.path().filename().string();
-        if (!isLeftoverName(name) || !entry.is_regular_file(ec) ||
+        if (!isLeftoverName(name, targetName) || !entry.is_regular_file(ec) ||
             now - entry.last_write_time(ec) < leftoverAge) {
             continue;
         }

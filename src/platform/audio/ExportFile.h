@@ -10,8 +10,9 @@ namespace nh::audio {
 // ".nighthush-XXXXXX.part" whatever the target's name (so a long name never grows too long),
 // locked while it is written, and moved over the target only by commit(). It is removed in every
 // other case, by the destructor or, when the process was killed, by the next export into that
-// folder: temporary files of this pattern that nobody holds locked and that have not changed for
-// a minute are left over from a killed run.
+// folder: temporary files of this pattern (or of the earlier ".TARGET.XXXXXX" beside the same
+// target) that nobody holds locked and that have not changed for a minute are left over from a
+// killed run.
 //
 // Every write, seek and close is checked; the first failure is kept, so that an encoder that
 // ignores a failed write (a full disk, a size limit) cannot make a broken file pass as whole.
@@ -40,9 +41,9 @@ public:
     // Moves the finished file over the target; false (with error() set) if that fails.
     bool commit();
 
-    // Removes what killed exports left in a folder; the number of files removed.
-    static int removeLeftovers(const std::filesystem::path& folder);
-    static bool isLeftoverName(const std::string& name);
+    // Removes what killed exports left beside a target; the number of files removed.
+    static int removeLeftovers(const std::filesystem::path& target);
+    static bool isLeftoverName(const std::string& name, const std::string& targetName);
 
 private:
     void fail(int error);

@@ -30,7 +30,8 @@ ExportResult failed(std::string message) {
 
 struct FileFormat {
     int format;
-    bool lossy; // takes a quality
+    bool lossy;            // takes a quality
+    double defaultQuality; // 0..10: about 120 kbit/s of stereo either way
 };
 
 // 16-bit stereo WAV holds about 6 hours at 48 kHz; longer recordings use its 64-bit variant.
@@ -40,16 +41,16 @@ std::optional<FileFormat> formatFor(const std::filesystem::path& output, double 
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     if (extension == ".wav") {
         return FileFormat{(dataBytes < 4.0e9 ? SF_FORMAT_WAV : SF_FORMAT_RF64) | SF_FORMAT_PCM_16,
-                          false};
+                          false, 0};
     }
     if (extension == ".flac") {
-        return FileFormat{SF_FORMAT_FLAC | SF_FORMAT_PCM_24, false};
+        return FileFormat{SF_FORMAT_FLAC | SF_FORMAT_PCM_24, false, 0};
     }
     if (extension == ".ogg" || extension == ".oga") {
-        return FileFormat{SF_FORMAT_OGG | SF_FORMAT_VORBIS, true};
+        return FileFormat{SF_FORMAT_OGG | SF_FORMAT_VORBIS, true, 4};
     }
     if (extension == ".opus") {
-        return FileFormat{SF_FORMAT_OGG | SF_FORMAT_OPUS, true};
+        return FileFormat{SF_FORMAT_OGG | SF_FORMAT_OPUS, true, 2};
     }
     return std::nullopt;
 }
@@ -190,7 +191,7 @@ ExportResult SceneExporter::exportScene(const ExportRequest& request, const Prog
     if (!std::filesystem::is_directory(target.parent_path(), status)) {
         return refused("cannot write " + name + ": the folder does not exist");
     }
-    ExportFile::removeLeftovers(target.parent_path());
+    ExportFile::removeLeftovers(target);
 
     ExportFile out(target);
     if (!out.isOpen()) {
@@ -207,7 +208,7 @@ ExportResult SceneExporter::exportScene(const ExportRequest& request, const Prog
                       (out.error() != 0 ? out.errorText() : std::string(sf_strerror(nullptr))));
     }
     if (format->lossy) {
-        double quality = request.quality.value_or(5.0) / 10.0;
+        double quality = request.quality.value_or(format->defaultQuality) / 10.0;
         sf_command(file.get(), SFC_SET_VBR_ENCODING_QUALITY, &quality, sizeof quality);
     } else {
         sf_command(file.get(), SFC_SET_CLIPPING, nullptr, SF_TRUE);

@@ -15,8 +15,9 @@ struct ExportRequest {
     std::filesystem::path output; // .wav (16-bit; RF64 beyond 4 GB), .flac (24-bit), .ogg, .opus
     std::uint64_t seed = 1;
     float sampleRate = 48000.0f;
-    std::optional<double> quality =
-        std::nullopt; // 0 smallest .. 10 best; .ogg and .opus only (default 5)
+    // 0 smallest .. 10 best, for .ogg (default 4) and .opus (default 2) only: the defaults
+    // give about 120 kbit/s.
+    std::optional<double> quality = std::nullopt;
     // Set to a signal's number (by a signal handler) to stop the export; checked every block.
     const volatile std::sig_atomic_t* cancel = nullptr;
 };

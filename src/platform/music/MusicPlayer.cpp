@@ -4,7 +4,7 @@ namespace nh {
 
 void MusicPlayer::visitFields(FieldVisitor& v) {
     v("playlist", playlist);
-    v("volume", volume);
+    v("volume", volume, FieldLimits::range(0, 4));
 }
 
 } // namespace nh

@@ -59,10 +59,10 @@ Vec3 Camera::worldToViewFraction(Vec3 world) const {
 }
 
 void Camera::visitFields(FieldVisitor& v) {
-    v("fieldOfView", fieldOfView);
+    v("fieldOfView", fieldOfView, FieldLimits::range(1, 179));
     v("main", isMain);
-    v("nearPlane", nearPlane);
-    v("farPlane", farPlane);
+    v("nearPlane", nearPlane, FieldLimits::range(1e-4, 1e6));
+    v("farPlane", farPlane, FieldLimits::range(1e-3, 1e7));
 }
 
 } // namespace nh

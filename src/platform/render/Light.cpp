@@ -3,9 +3,9 @@
 namespace nh {
 
 void Light::visitFields(FieldVisitor& v) {
-    v("intensity", intensity);
+    v("intensity", intensity, FieldLimits::atLeast(0));
     v("color", color);
-    v("range", range);
+    v("range", range, FieldLimits::atLeast(0));
     v("kind", kind);
 }
 

@@ -4,7 +4,7 @@ namespace nh {
 
 void TextLabel::visitFields(FieldVisitor& v) {
     v("text", text);
-    v("fontSize", fontSize);
+    v("fontSize", fontSize, FieldLimits::range(1, 1000));
     v("color", color);
     v("screenSpace", screenSpace);
     layout.visitFields(v);

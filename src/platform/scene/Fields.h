@@ -29,26 +29,19 @@ template <class E> const EnumInfo& enumInfoOf() {
 
 // What a field accepts beyond its type, checked where scene files are read: numbers (each
 // component of a vector alike) within [min, max], a string one of `names` (any string when there
-// are none), a list at most maxCount entries.
+// are none). Lists need no limit of their own: a scene file holds at most a million values.
 struct FieldLimits {
-    double min = -std::numeric_limits<double>::infinity();
-    double max = std::numeric_limits<double>::infinity();
-    std::span<const std::string_view> names;
-    std::size_t maxCount = std::numeric_limits<std::size_t>::max();
-
     static constexpr double unbounded = std::numeric_limits<double>::infinity();
 
-    static constexpr FieldLimits range(double min, double max) { return {min, max, {}, noCount}; }
-    static constexpr FieldLimits atLeast(double min) { return {min, unbounded, {}, noCount}; }
-    static constexpr FieldLimits oneOf(std::span<const std::string_view> names) {
-        return {-unbounded, unbounded, names, noCount};
-    }
-    static constexpr FieldLimits count(std::size_t maxCount) {
-        return {-unbounded, unbounded, {}, maxCount};
-    }
+    double min = -unbounded;
+    double max = unbounded;
+    std::span<const std::string_view> names;
 
-private:
-    static constexpr std::size_t noCount = std::numeric_limits<std::size_t>::max();
+    static constexpr FieldLimits range(double min, double max) { return {min, max, {}}; }
+    static constexpr FieldLimits atLeast(double min) { return {min, unbounded, {}}; }
+    static constexpr FieldLimits oneOf(std::span<const std::string_view> names) {
+        return {-unbounded, unbounded, names};
+    }
 };
 
 // Type-erased access to a list of references, whatever their target type.

@@ -339,6 +339,7 @@ private:
                 }
                 out.append(text_.substr(pos_, length));
                 pos_ += length;
+                lineStart_ += length - 1; // columns count characters, as editors show them
                 continue;
             }
             if (c != '\\') {

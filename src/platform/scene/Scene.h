@@ -54,10 +54,11 @@ public:
     // Every component on a live node, in the order they came into the scene.
     const std::vector<Component*>& components() const { return components_; }
 
-    // Copies a frame may make and that may live at once, counted in nodes; beyond them a copy is
-    // refused (the calling hook ends, as on a setting error) and the log says so once.
-    static constexpr std::size_t maxClonedNodesPerFrame = 10'000;
-    static constexpr std::size_t maxClonedNodes = 100'000;
+    // Copies a frame may make and that may live at once, counted in nodes (the built-in scenes
+    // keep a handful); beyond them a copy is refused (the calling hook ends, as on a setting
+    // error) and the log says so once.
+    static constexpr std::size_t maxClonedNodesPerFrame = 1'000;
+    static constexpr std::size_t maxClonedNodes = 10'000;
 
     // A copy of source and all its children at the root of the scene, at a world position and
     // rotation, keeping the source's scale. References inside the copied tree point into the copy.

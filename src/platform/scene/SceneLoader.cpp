@@ -244,9 +244,6 @@ protected:
                 wrong(*v, name, "an array of colours");
                 return;
             }
-            if (!countFits(*v, name)) {
-                return;
-            }
             out.assign(v->array.size(), Color{});
             for (std::size_t i = 0; i < v->array.size(); ++i) {
                 colorValue(v->array[i], name, out[i]);
@@ -262,9 +259,6 @@ protected:
         if (auto* v = take(name)) {
             if (!v->isArray()) {
                 wrong(*v, name, "an array of references");
-                return;
-            }
-            if (!countFits(*v, name)) {
                 return;
             }
             list.resize(v->array.size());
@@ -323,16 +317,6 @@ private:
         }
         build_.error(v, where_ + ": field \"" + std::string(name) + "\" must be " + range +
                             ", not " + shortNumber(v.number));
-        return false;
-    }
-
-    bool countFits(const JsonValue& v, std::string_view name) {
-        if (!limits_ || v.array.size() <= limits_->maxCount) {
-            return true;
-        }
-        build_.error(v, where_ + ": field \"" + std::string(name) + "\" holds at most " +
-                            std::to_string(limits_->maxCount) + " entries, not " +
-                            std::to_string(v.array.size()));
         return false;
     }
 

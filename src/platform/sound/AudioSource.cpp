@@ -31,7 +31,7 @@ void AudioSource::onDeactivate() {
 
 void AudioSource::visitFields(FieldVisitor& v) {
     v("clip", clip);
-    v("volume", volume);
+    v("volume", volume, FieldLimits::range(0, 4));
     v("loop", loop);
     v("playOnActivate", playOnActivate);
 }

@@ -38,12 +38,13 @@ INSTANTIATE_TEST_SUITE_P(
                     BadJson{"[\"\xe2\x82\"]", "invalid UTF-8", 1, 3},     // cut short
                     BadJson{"\xfe[]", "unexpected byte 0xFE", 1, 1}));
 
-TEST(Json, SkipsAByteOrderMarkAndCountsColumnsAfterIt) {
-    auto result = parseJson("\xEF\xBB\xBF{\"a\": \"\xc3\xa9\"}");
+TEST(Json, SkipsAByteOrderMarkAndCountsColumnsInCharacters) {
+    auto result = parseJson("\xEF\xBB\xBF{\"a\": \"\xc3\xa9\xe2\x82\xac\", \"b\": 1}");
     ASSERT_TRUE(std::holds_alternative<JsonValue>(result));
     const auto& v = std::get<JsonValue>(result);
     EXPECT_EQ(v.column, 1);
-    EXPECT_EQ(v.find("a")->string, "\xc3\xa9");
+    EXPECT_EQ(v.find("a")->string, "\xc3\xa9\xe2\x82\xac");
+    EXPECT_EQ(v.object[1].column, 13); // after two characters of five bytes
 }
 
 TEST(Json, FindsADuplicateAmongManyKeysAndCapsTheValueCount) {
