@@ -9,7 +9,6 @@
 namespace nh {
 namespace {
 
-constexpr const char* noon = "2024-06-21T12:00:00";
 constexpr const char* midnight = "2024-06-21T00:00:00";
 constexpr float dt = 1.0f / 60.0f;
 

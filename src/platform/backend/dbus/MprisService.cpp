@@ -149,12 +149,14 @@ using C = MprisService::Command;
 constexpr auto constant = SD_BUS_VTABLE_PROPERTY_CONST;
 constexpr auto changes = SD_BUS_VTABLE_PROPERTY_EMITS_CHANGE;
 
+// Raise is answered but does nothing (CanRaise is false): desktops refuse to let a program
+// push its own window to the front.
 const sd_bus_vtable rootTable[] = {
     SD_BUS_VTABLE_START(0),
-    SD_BUS_METHOD("Raise", "", "", onCommand<C::Raise>, SD_BUS_VTABLE_UNPRIVILEGED),
+    SD_BUS_METHOD("Raise", "", "", onIgnored, SD_BUS_VTABLE_UNPRIVILEGED),
     SD_BUS_METHOD("Quit", "", "", onCommand<C::Quit>, SD_BUS_VTABLE_UNPRIVILEGED),
     SD_BUS_PROPERTY("CanQuit", "b", constantBool<true>, 0, constant),
-    SD_BUS_PROPERTY("CanRaise", "b", constantBool<true>, 0, constant),
+    SD_BUS_PROPERTY("CanRaise", "b", constantBool<false>, 0, constant),
     SD_BUS_PROPERTY("HasTrackList", "b", constantBool<false>, 0, constant),
     SD_BUS_PROPERTY("Identity", "s", identity, 0, constant),
     SD_BUS_PROPERTY("DesktopEntry", "s", identity, 0, constant),

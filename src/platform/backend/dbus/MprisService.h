@@ -15,7 +15,7 @@ namespace nh {
 // frame loop calls it once a frame and acts on the commands it collected.
 class MprisService {
 public:
-    enum class Command { PlayPause, Play, Pause, Stop, Next, Previous, Raise, Quit };
+    enum class Command { PlayPause, Play, Pause, Stop, Next, Previous, Quit };
 
     struct State {
         bool playing = true;

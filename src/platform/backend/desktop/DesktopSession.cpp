@@ -13,6 +13,8 @@
 namespace nh {
 namespace {
 
+constexpr double pausedNoteSeconds = 10;
+
 std::filesystem::path keptFile(const DesktopSession::Options& options, const XdgDirs& dirs,
                                const char* name) {
     const std::filesystem::path config = dirs.configHome();
@@ -65,6 +67,11 @@ sdl::WindowSettings DesktopSession::windowSettings(bool fullscreen) const {
 
 void DesktopSession::begin(Engine& engine) {
     keeper_.restoreAudio(engine.audio());
+    // A silent start could pass for a fault: say why, for as long as the title card shows.
+    if (engine.audio().paused) {
+        note_.show("The sound is paused, as you left it: Space or Keypad . plays it", 0,
+                   pausedNoteSeconds);
+    }
 }
 
 void DesktopSession::beforeFrame(Engine& engine, const sdl::InputFrame& in, FrameInput& input,
@@ -144,7 +151,9 @@ void DesktopSession::afterDraw(const gl::Renderer& renderer,
         const auto target = sdl::ScreenshotWriter::destination(*screenshot, dirs_.picturesDir());
         std::string why;
         if (sdl::ScreenshotWriter::write(target, renderer.readFrame(), &why)) {
-            note_.show("Screenshot saved to " + target.string(), now);
+            std::error_code error; // the working folder's name, when it has gone, is unknown
+            const auto shown = std::filesystem::absolute(target, error);
+            note_.show("Screenshot saved to " + (error ? target : shown).string(), now);
         } else {
             note_.show("Screenshot not saved: " + why, now);
             report_ << "nighthush: the screenshot is not saved: " << why << '\n';

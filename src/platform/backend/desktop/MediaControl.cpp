@@ -47,8 +47,6 @@ void MediaControl::apply(Command command, const Scene* scene, std::string_view l
     case Command::Quit:
         keys.pressPhysical(quitKey);
         break;
-    case Command::Raise:
-        break;
     }
 }
 

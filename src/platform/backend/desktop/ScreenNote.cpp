@@ -6,9 +6,9 @@
 
 namespace nh {
 
-void ScreenNote::show(std::string text, double now) {
+void ScreenNote::show(std::string text, double now, double seconds) {
     text_ = std::move(text);
-    until_ = now + showSeconds;
+    until_ = now + seconds;
 }
 
 void ScreenNote::draw(Overlay& overlay, double now) const {

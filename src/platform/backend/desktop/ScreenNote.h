@@ -12,7 +12,7 @@ class ScreenNote {
 public:
     static constexpr double showSeconds = 4;
 
-    void show(std::string text, double now);
+    void show(std::string text, double now, double seconds = showSeconds);
     void draw(Overlay& overlay, double now) const;
 
 private:

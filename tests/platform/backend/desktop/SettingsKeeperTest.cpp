@@ -103,7 +103,6 @@ TEST_F(SettingsKeeperTest, MediaCommandsPressTheKeysOfTheKeyMap) {
         {C::Next, false, 265},
         {C::Previous, false, 285}, // round the list
         {C::Quit, false, 27},
-        {C::Raise, false, -1},
     };
     for (const Case& c : cases) {
         KeyState keys;
