@@ -263,6 +263,26 @@ TEST(MainNight, ModesAreLeftCleanlyEveryTime) {
     EXPECT_TRUE(musicPlays(d[8]));        // and the next one has its music
 }
 
+TEST(MainNight, AfterHideMenuOrTheCreditsASmallControlBringsTheMenuBack) {
+    // "Hide menu" and the corner control both send Home; the credits hide the bar as well.
+    auto d = simulateNight("5 dump\n6 touch Home\n7 dump\n8 touch Home\n9 dump\n"
+                           "10 tap F12\n11 dump\n12 touch Home\n13 dump\n14 touch Home\n15 dump\n",
+                           0.1, 16);
+    ASSERT_EQ(d.size(), 6u);
+    const std::string bar = "/Menu/Previous/Home", back = "/Menu/Return";
+    for (const auto& x : d) {
+        EXPECT_NE(x.shown(bar), x.shown(back)) << x.time(); // one way or the other, always
+    }
+    EXPECT_TRUE(d[0].shown(bar));
+    EXPECT_FALSE(d[1].shown(bar));
+    EXPECT_EQ(d[1].field(back, "Button", "keyCode"), 278);
+    EXPECT_TRUE(d[2].shown(bar));
+    EXPECT_FALSE(d[3].shown(bar)); // the credits
+    EXPECT_TRUE(d[4].shown(bar));  // the corner control: the menu, the credits closed
+    EXPECT_FALSE(d[4].self("/Overlays/CreditsCard"));
+    EXPECT_FALSE(d[5].shown(bar));
+}
+
 TEST(MainNight, HomeShowsOrHidesTheWholeMenuAfterAnySequenceOfCreditsPanelsAndScenes) {
     const std::vector<std::string> keys{"F12",     "Home", "Home", "F12",  "F12",  "Home", "Z",
                                         "K",       "Home", "Home", "F12",  "K",    "Home", "X",
