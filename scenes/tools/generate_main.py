@@ -1002,7 +1002,12 @@ def overlays():
         panel((0.5, 1.0), (360, 44), offset=(-130, -30)),
         label("Mixer layers playing", (0.5, 1.0), (200, 30), (-200, -30), 15, (0.85, 0.9, 1, 0.85)),
         button(KEY["M"], "Stop mixer", (0.5, 1.0), (-17, -30), (120, 34), 15)], active=False)
-    return node("Overlays", clock(), volume, mixer_playing,
+    # A page that nothing could open (or another failed request of the device) is said here.
+    notice = node("Notice", node("Card", components=[panel((0.5, 0.0), (760, 44), offset=(0, 690 - 30 - 44)),
+                                                      label("", (0.5, 0.0), (740, 36), (0, 690 - 30 - 44), 16)],
+                                 active=False),
+                  components=[comp("DeviceNotice", Shown="/Overlays/Notice/Card", Text="/Overlays/Notice/Card")])
+    return node("Overlays", clock(), volume, mixer_playing, notice,
                 node("Sepia", components=[comp("SpriteRenderer", screenSpace=True, color=[0.44, 0.3, 0.12, 0.38])], active=False),
                 node("BlackWhite", components=[comp("PostProcessFilter", enabled=False)]),
                 credits, sleep_screen, *timers)
