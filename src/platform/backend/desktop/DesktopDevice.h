@@ -31,7 +31,7 @@ public:
     void reap() {
         if (auto problem = opener_.poll()) {
             std::cerr << "nighthush: " << *problem << '\n';
-            notice_ = "Could not open the page: " + *problem;
+            notice_ = "Nothing on this computer could open the page.";
         }
     }
 

@@ -22,8 +22,11 @@ bool UriOpener::spawn(const std::string& uri) {
     if (posix_spawn_file_actions_init(&actions) != 0) {
         return false;
     }
-    // The opener must not read the terminal the application was started from.
+    // The opener must not read the terminal the application was started from, nor fill it with
+    // its search for a handler: a failure is said once, in our own words.
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     std::string programArgument = program_;
     std::string uriArgument = uri;
     char* const argv[] = {programArgument.data(), uriArgument.data(), nullptr};
