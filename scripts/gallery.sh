@@ -26,7 +26,6 @@ SDL_AUDIODRIVER=dummy "$program" --clock "${NH_GALLERY_CLOCK:-2026-06-21T14:00:0
 pid=$!
 xdotool search --sync --name NightHush >/dev/null
 sleep 4
-xdotool key Menu   # close the remote's scene overlay
 sleep 0.5
 xdotool key Home   # hide the menu
 for entry in "${scenes[@]}"; do

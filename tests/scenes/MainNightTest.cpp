@@ -1,6 +1,7 @@
 // Flows of a whole evening and night in the built-in main scene, each tried more than once,
 // driven through `nighthush simulate` with large frame steps.
 #include "scenes/MainNight.h"
+#include "platform/device/OutputFade.h"
 
 #include <gtest/gtest.h>
 
@@ -49,7 +50,7 @@ TEST(MainNight, TheLastMinuteFadesTheOutputOutAndACancelBringsItBack) {
     for (int f = 1741; f <= 1802; ++f) {
         script += std::to_string(f) + " dump\n";
     }
-    script += "1805 dump\n1809 tap K\n1810 tap F6\n3570 tap F8\n3570 dump\n3571 dump\n3572 dump\n";
+    script += "1808 dump\n1809 tap K\n1810 tap F6\n3570 tap F8\n3570 dump\n3571 dump\n3572 dump\n";
     auto d = simulateNight(script, 1, 3573);
     ASSERT_EQ(d.size(), 3u + 62u + 4u);
     EXPECT_EQ(d[0].field("/Overlays/Sleep30min/Note", "TextLabel", "text"), "Sleep in 30 min");
@@ -69,7 +70,8 @@ TEST(MainNight, TheLastMinuteFadesTheOutputOutAndACancelBringsItBack) {
     EXPECT_TRUE(d[3 + 60].playingScenes().empty());
     EXPECT_FLOAT_EQ(d[65].outputFade(), 1); // the timer node gone: the level is back for later
     // The second timer, cancelled 20 s into its fade: full level again within a second.
-    EXPECT_LT(d[66].outputFade(), 0.1f);
+    EXPECT_NEAR(d[66].outputFade(), OutputFade::curve(20.0f / 60), 1e-3f); // a fresh fade
+
     EXPECT_GT(d[67].outputFade(), d[66].outputFade());
     EXPECT_FLOAT_EQ(d[68].outputFade(), 1);
     EXPECT_FALSE(d[68].self("/Overlays/SleepScreen"));
