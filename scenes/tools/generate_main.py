@@ -1050,7 +1050,8 @@ def tv():
         cards.append(node(f"Selection{i + 1}", components=comps, active=False))
     selections = {f"Selection{i + 1}": f"/TV/Overlay/Selection{i + 1}" for i in range(34)}
     overlay_fields = dict(selections, Background="/TV/Overlay/Background")
-    # The featured scene that Left and Right step through wears a focus ring around its card.
+    # The featured scene that Left and Right step through wears a focus ring around its card
+    # (not Selection1's: the start-up picker leaves that card hidden).
     slot_index = {name: i for i, (name, _, _) in enumerate(ROSTER)}
 
     def focus_ring(slot):
@@ -1059,7 +1060,7 @@ def tv():
                                               radius=12, outline=3)])
     featured = [node(f"Model{i}", focus_ring(slot), components=[label(text, (0.5, 0.5), (400, 40), (0, 245), 26)],
                      active=False)
-                for i, (slot, text) in enumerate([("Drizzle", "Rain at the hut"), ("SeaWaves", "Sea at night"),
+                for i, (slot, text) in enumerate([("ModerateRain", "Rain at the hut"), ("SeaWaves", "Sea at night"),
                                                   ("CampFire", "Camp fire"), ("TrainJourney", "Train journey"),
                                                   ("SnowFlurry", "Snow flurry")])]
     background = node("Background", *featured, components=[
