@@ -285,6 +285,32 @@ TEST(MainNight, AfterHideMenuOrTheCreditsASmallControlBringsTheMenuBack) {
     EXPECT_FALSE(d[5].shown(bar));
 }
 
+TEST(MainNight, TheSceneListPagesInOnePlaceAndGivesWayToThePanels) {
+    // 0.1 s frames: the list opened, its tabs pressed (the current one twice), then a panel.
+    auto d = simulateNight("2 tap Home\n4 tap Home\n6 dump\n8 touch JoystickButton1\n10 dump\n"
+                           "12 touch JoystickButton1\n14 dump\n16 touch JoystickButton3\n18 dump\n"
+                           "20 tap Z\n22 dump\n",
+                           0.1, 23);
+    ASSERT_EQ(d.size(), 5u);
+    const std::string list = "/Menu/SceneList/Scroll";
+    auto page = [&](const NightDump& x) {
+        int shown = 0, which = 0;
+        for (int i = 1; i <= 4; ++i) {
+            if (x.shown(list + "/Page" + std::to_string(i))) {
+                ++shown;
+                which = i;
+            }
+        }
+        return shown == 1 ? which : -shown; // exactly one page shows, or how many do
+    };
+    EXPECT_EQ(page(d[0]), 1);
+    EXPECT_EQ(page(d[1]), 2);
+    EXPECT_EQ(page(d[2]), 2); // its own tab again keeps the page
+    EXPECT_EQ(page(d[3]), 4);
+    EXPECT_TRUE(d[4].shown("/Menu/WeatherOptions"));
+    EXPECT_FALSE(d[4].shown(list)); // the panel takes the list's place rather than covering it
+}
+
 TEST(MainNight, HomeShowsOrHidesTheWholeMenuAfterAnySequenceOfCreditsPanelsAndScenes) {
     const std::vector<std::string> keys{"F12",     "Home", "Home", "F12",  "F12",  "Home", "Z",
                                         "K",       "Home", "Home", "F12",  "K",    "Home", "X",
