@@ -240,9 +240,10 @@ TEST(MainNight, ModesAreLeftCleanlyEveryTime) {
                            "14 tap N\n16 tap R\n18 touch M\n20 dump\n"
                            "22 tap B\n24 dump\n26 tap B\n28 dump\n"
                            "30 tap B\n32 dump\n34 tap K\n36 dump\n"
-                           "38 tap B\n40 tap Home\n42 dump\n44 tap B\n46 dump\n",
-                           0.5, 47);
-    ASSERT_EQ(d.size(), 9u);
+                           "38 tap B\n40 tap Home\n42 dump\n44 tap B\n46 dump\n"
+                           "48 tap N\n50 dump\n52 tap B\n54 dump\n",
+                           0.5, 55);
+    ASSERT_EQ(d.size(), 11u);
     const std::string indicator = "/Overlays/MixerPlaying";
     auto musicPlays = [&](const NightDump& x) {
         return x.shown(meditation) && x.enabled(meditation, "MusicPlayer");
@@ -263,6 +264,11 @@ TEST(MainNight, ModesAreLeftCleanlyEveryTime) {
     EXPECT_EQ(d[6].playingScenes(), std::vector<std::string>{"SeaWaves"});
     EXPECT_FALSE(d[7].shown(meditation)); // Home closed the session
     EXPECT_TRUE(musicPlays(d[8]));        // and the next one has its music
+    // The mixer and a session exclude each other, whichever comes second.
+    EXPECT_TRUE(d[9].shown(mixer));
+    EXPECT_FALSE(d[9].shown(meditation));
+    EXPECT_TRUE(musicPlays(d[10]));
+    EXPECT_FALSE(d[10].shown(mixer));
 }
 
 TEST(MainNight, AfterHideMenuOrTheCreditsASmallControlBringsTheMenuBack) {
