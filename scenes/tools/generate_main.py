@@ -30,7 +30,7 @@ ROSTER = WEATHER + NATURE + OTHER
 SELECTOR_CLASS = {name: "Enable" + name for name, _, _ in ROSTER}
 SELECTOR_CLASS["RainStorm"] = "EnableRainstorm"
 
-KEY = {"Home": 278, "M": 109, "Z": 122, "X": 120, "C": 99, "V": 118, "B": 98, "N": 110, "F6": 287, "F7": 288,
+KEY = {"Home": 278, "Backspace": 8, "Z": 122, "X": 120, "C": 99, "V": 118, "B": 98, "N": 110, "F6": 287, "F7": 288,
        "F8": 289, "F9": 290, "F10": 291, "F11": 292, "F12": 293, "F13": 294, "F14": 295,
        "KpPeriod": 266, "KpDivide": 267, "KpMultiply": 268, "Menu": 319}
 
@@ -772,7 +772,7 @@ def mixer():
     return node("MixerButton",
                 node("Backdrop", components=[panel((0.5, 0.5), (800, 380), offset=(0, 10)),
                                              label("Mixer: drag each layer to taste", (0.5, 0.5), offset=(0, 170), font=22),
-                                             button(KEY["M"], "Stop mixer", (0.5, 0.5), (300, 170), (150, 36), 16)]),
+                                             button(KEY["Backspace"], "Stop mixer", (0.5, 0.5), (300, 170), (150, 36), 16)]),
                 *layers, active=False)
 
 
@@ -908,7 +908,7 @@ def menu():
                                                    (0, PANEL_BOTTOM + 26), 16),
                                              *ui_sound("Chime")], active=False),
                 node("Mixer", components=[panel((0.5, 0.0), (620, 56), offset=(0, PANEL_BOTTOM + 28)),
-                                          label("N closes this panel, M stops the layers", (0.5, 0.0), (560, 40),
+                                          label("N closes this panel, Backspace stops the layers", (0.5, 0.0), (560, 40),
                                                 (0, PANEL_BOTTOM + 28), 18),
                                           *ui_sound()], active=False),
                 # While the home bar is hidden (Hide menu, the credits), a small control in the
@@ -1001,7 +1001,7 @@ def overlays():
     mixer_playing = node("MixerPlaying", components=[
         panel((0.5, 1.0), (360, 44), offset=(-130, -30)),
         label("Mixer layers playing", (0.5, 1.0), (200, 30), (-200, -30), 15, (0.85, 0.9, 1, 0.85)),
-        button(KEY["M"], "Stop mixer", (0.5, 1.0), (-17, -30), (120, 34), 15)], active=False)
+        button(KEY["Backspace"], "Stop mixer", (0.5, 1.0), (-17, -30), (120, 34), 15)], active=False)
     # A page that nothing could open (or another failed request of the device) is said here.
     notice = node("Notice", node("Card", components=[panel((0.5, 0.0), (760, 44), offset=(0, 690 - 30 - 44)),
                                                       label("", (0.5, 0.0), (740, 36), (0, 690 - 30 - 44), 16)],

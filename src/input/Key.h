@@ -6,6 +6,7 @@ namespace nh::Key {
 
 // The key codes the application reacts to, shared by the engine, the on-screen buttons and the
 // scene's button configuration.
+inline constexpr KeyCode Backspace = 8;
 inline constexpr KeyCode Tab = 9;
 inline constexpr KeyCode Escape = 27;
 

@@ -88,7 +88,7 @@ constexpr std::array<KeyMap::Entry, 70> table{{
      "scene list page 3 on or off"},
     {"JoystickButton3", Key::JoystickButton3, Q::KeyInput, "SimulationsControl",
      "scene list page 4 on or off"},
-    {"M", Key::M, Q::KeyInput, "StopMixer", "stop the mixer's layers"},
+    {"Backspace", Key::Backspace, Q::KeyInput, "StopMixer", "stop the mixer's layers"},
 }};
 
 struct NamedCode {

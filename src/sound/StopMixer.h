@@ -5,11 +5,11 @@
 
 namespace nh {
 
-// M (or the "Stop mixer" buttons) switches the mixer's layers off and closes its panel; the
+// Backspace (or the "Stop mixer" buttons) switches the mixer's layers off and closes its panel; the
 // scene playing under them plays on.
 class StopMixer final : public ScriptComponent {
 public:
-    static constexpr KeyCode stopKey = Key::M;
+    static constexpr KeyCode stopKey = Key::Backspace;
 
     Ref<SceneNode> MixerButton; // the mixer's layers
     Ref<SceneNode> Mixer;       // the mixer's menu panel

@@ -236,8 +236,8 @@ TEST(MainNight, ModesAreLeftCleanlyEveryTime) {
     // 0.5 s frames. The mixer under the sea, stopped by M; again, stopped by its button.
     // Meditation left with B (the sea comes back), left with a scene key, and ended by Home,
     // each followed by a session that has its music again.
-    auto d = simulateNight("2 tap K\n4 tap N\n6 tap K\n8 dump\n10 tap M\n12 dump\n"
-                           "14 tap N\n16 tap R\n18 touch M\n20 dump\n"
+    auto d = simulateNight("2 tap K\n4 tap N\n6 tap K\n8 dump\n10 tap Backspace\n12 dump\n"
+                           "14 tap N\n16 tap R\n18 touch Backspace\n20 dump\n"
                            "22 tap B\n24 dump\n26 tap B\n28 dump\n"
                            "30 tap B\n32 dump\n34 tap K\n36 dump\n"
                            "38 tap B\n40 tap Home\n42 dump\n44 tap B\n46 dump\n"
