@@ -86,7 +86,6 @@ start() {
     done
     [ -n "${window:-}" ] || { echo "no window: $(cat "$work/stderr")" >&2; exit 1; }
     sleep 4
-    xdotool key Menu # close the remote's overlay
 }
 
 stop() {

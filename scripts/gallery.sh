@@ -34,8 +34,6 @@ for entry in ${NH_GALLERY_TIMES:-day=2026-06-21T13:00:00 night=2026-06-21T00:30:
     pid=$!
     xdotool search --sync --name NightHush >/dev/null
     sleep 4
-    xdotool key Menu   # close the remote's scene overlay
-    sleep 0.5
     xdotool key Home   # hide the menu
     for scene in "${scenes[@]}"; do
         name="${scene%%:*}"

@@ -44,7 +44,7 @@ def rgba(hex_, a=1.0):
 
 MATERIALS = {
     **SCENE_MATERIALS,
-    "Dial": {"shader": "unlit", "colors": {"_Color": [0.08, 0.1, 0.16, 1]}},
+    "Dial": {"shader": "unlit", "colors": {"_Color": [0.08, 0.1, 0.16, 0.55]}},
     "Hand": {"shader": "unlit", "colors": {"_Color": [0.92, 0.94, 1.0, 0.95]}},
     "SecondHand": {"shader": "unlit", "colors": {"_Color": [1.0, 0.62, 0.42, 0.95]}},
     "Fade": {"shader": "sprite", "colors": {"_Color": [1, 1, 1, 1]}},
@@ -78,14 +78,15 @@ def scenes():
 def meditation():
     guide = "/Special/MeditateButton/Guide"
     def phase(name, diameter, text):
+        # The phase's word sits in its circle.
         return node(name, components=[panel((0.5, 0.55), (diameter, diameter), color=(0.75, 0.85, 1.0, 0.28),
                                             radius=diameter / 2, softness=40),
-                                      label(text, (0.5, 0.29), font=30)], active=False)
+                                      label(text, (0.5, 0.55), (diameter - 30, 40), font=26)], active=False)
     return node("MeditateButton",
                 node("Dim", components=[comp("SpriteRenderer", screenSpace=True, color=[0.02, 0.03, 0.08, 0.55])]),
                 # The guide's loop runs on /Loops (see loops()), so every session breathes.
                 node("Guide", phase("BreathIn", 300, "Breathe in"), phase("BreathHold", 300, "Hold"),
-                     phase("BreathOut", 140, "Breathe out")),
+                     phase("BreathOut", 190, "Breathe out")),
                 components=[comp("MusicPlayer", enabled=False, playlist="meditation", volume=0.8)],
                 active=False)
 
@@ -170,13 +171,23 @@ def scene_buttons(entries, columns, anchor, spacing=(170, 52), size=(160, 44)):
     return out
 
 
+# The screen as laid out, in reference units (1280x720; controls scale with the smaller ratio
+# of the real screen to it, so what fits here fits every window). From the bottom: the home bar
+# (21-65), the panels above it (from 72), the scene list (180-660), and a strip along the top
+# (668-712) for the hint, the mixer note, the volume level and the timer note.
+PANEL_BOTTOM = 80  # above the home bar's top at 65
+
+
 def option_panel(name, entries, columns, title):
     rows = (len(entries) + columns - 1) // columns
     height = rows * 52 + 70
-    return node(name, components=[panel((0.5, 0.1), (columns * 170 + 40, height), offset=(0, 60 + height / 2)),
-                                  label(title, (0.5, 0.1), offset=(0, 60 + height - 26), font=20),
-                                  *scene_buttons(entries, columns, (0.5, 0.1), size=(160, 44)),
-                                  *ui_sound()],
+    centre = PANEL_BOTTOM + height / 2
+    buttons = scene_buttons(entries, columns, (0.5, 0.0), size=(160, 44))
+    for b in buttons:  # the grid sits in the panel, below its title
+        b["fields"]["offset"][1] += centre - 14
+    return node(name, components=[panel((0.5, 0.0), (columns * 170 + 40, height), offset=(0, centre)),
+                                  label(title, (0.5, 0.0), offset=(0, PANEL_BOTTOM + height - 24), font=20),
+                                  *buttons, *ui_sound()],
                 active=False)
 
 
@@ -189,53 +200,77 @@ def settings_panel():
     return option_panel("Settings", entries, 4, "Settings")
 
 
+LIST_CENTRE = 420  # the scene list's box: 960x480 around this height
+
+
 def scene_list():
     pages = [("Page1", WEATHER[:6], "Rain and snow"), ("Page2", WEATHER[6:], "Wind and hail"),
              ("Page3", NATURE, "Nature"), ("Page4", OTHER, "Journeys, noise and more")]
-    columns = []
+    at = (0.5, 0.0)
+    # The four pages share one place; the tabs page between them (PageGroup keeps one showing).
+    kids = []
     for i, (page, entries, title) in enumerate(pages):
-        x = -345 + i * 230
-        kids = [label(title, (0.5, 0.56), offset=(x, 185), size=(220, 30), font=17)]
+        comps = [label(title, at, (400, 30), (0, LIST_CENTRE + 165), 18)]
+        columns = (len(entries) + 5) // 6
         for j, (name, code, text) in enumerate(entries):
-            kids.append(button(code, text, (0.5, 0.56), (x, 140 - j * 34), (200, 30), 15))
-        columns.append(node(page, components=kids))
-    tabs = [button(330 + i, str(i + 1), (0.5, 0.56), (-345 + i * 230, -265), (60, 30), 15) for i in range(4)]
-    # Closed at start: the remote's overlay is the first picker; Home opens the list.
-    scroll = node("Scroll", *columns, components=[panel((0.5, 0.56), (960, 500), offset=(0, -20)),
-                                                  label("Choose a scene", (0.5, 0.56), offset=(0, 212), font=24),
-                                                  *tabs], active=False)
+            column, row = divmod(j, 6)
+            x = (column - (columns - 1) / 2) * 320
+            comps.append(button(code, text, at, (x, LIST_CENTRE + 120 - row * 42), (300, 36), 16))
+        kids.append(node(page, components=comps, active=i == 0))
+    tabs = [button(330 + i, title, at, ((i - 1.5) * 225, LIST_CENTRE - 200), (215, 40), 15)
+            for i, (_, _, title) in enumerate(pages)]
+    # Closed at start: Home opens the list.
+    scroll = node("Scroll", *kids, components=[panel(at, (960, 480), offset=(0, LIST_CENTRE)),
+                                               label("Choose a scene", at, (400, 36), (0, LIST_CENTRE + 205), 24),
+                                               *tabs], active=False)
     return node("SceneList", scroll)
 
 
 def home_bar():
     items = [(KEY["Z"], "Weather"), (KEY["C"], "Nature"), (KEY["V"], "Other"), (KEY["B"], "Meditate"),
              (KEY["N"], "Mixer"), (KEY["X"], "Settings"), (KEY["Home"], "Hide menu")]
-    buttons = [button(code, text, (0.5, 0.06), ((i - 3) * 165, 0), (150, 44)) for i, (code, text) in enumerate(items)]
+    buttons = [button(code, text, (0.5, 0.0), ((i - 3) * 165, 43), (150, 44)) for i, (code, text) in enumerate(items)]
     return node("Home", components=buttons)
 
 
 def menu():
     return node("Menu",
-                node("Background", components=[panel((0.5, 0.06), (1200, 64))]),
+                node("Background", components=[panel((0.5, 0.0), (1200, 60), offset=(0, 43))]),
                 # The home bar sits inside the hint's node: the credits close the hint (and with
                 # it the bar) along with the list and the backdrop, so the next Home shows all
                 # four together again (docs/main-scene.md).
                 node("Previous", home_bar(),
-                     components=[label("Home shows and hides the menu", (0.0, 1.0), (420, 30), (220, -22), 15,
+                     components=[label("Home shows and hides the menu", (0.0, 1.0), (300, 30), (160, -24), 15,
                                        (0.85, 0.9, 1, 0.7))]),
                 scene_list(),
                 option_panel("WeatherOptions", WEATHER, 4, "Weather"),
                 option_panel("NatureOptions", NATURE, 4, "Nature"),
                 option_panel("Other", OTHER, 4, "Other"),
                 settings_panel(),
-                node("Meditate", components=[panel((0.5, 0.1), (520, 100), offset=(0, 62)),
-                                             label("Meditation: breathe with the circle", (0.5, 0.1), offset=(0, 80), font=20),
-                                             label("B again ends the session; a scene key too", (0.5, 0.1), offset=(0, 44), font=16),
+                node("Meditate", components=[panel((0.5, 0.0), (520, 90), offset=(0, PANEL_BOTTOM + 45)),
+                                             label("Meditation: breathe with the circle", (0.5, 0.0), (480, 34),
+                                                   (0, PANEL_BOTTOM + 62), 20),
+                                             label("B again ends the session; a scene key too", (0.5, 0.0), (480, 30),
+                                                   (0, PANEL_BOTTOM + 26), 16),
                                              *ui_sound("Chime")], active=False),
-                node("Mixer", components=[panel((0.5, 0.1), (620, 56), offset=(0, 50)),
-                                          label("N closes this panel, Backspace stops the layers", (0.5, 0.1), (400, 40), (-90, 50), 18),
-                                          button(KEY["Backspace"], "Stop mixer", (0.5, 0.1), (220, 50), (150, 40), 16),
-                                          *ui_sound()], active=False))
+                node("Mixer", components=[panel((0.5, 0.0), (620, 56), offset=(0, PANEL_BOTTOM + 28)),
+                                          label("N closes this panel, Backspace stops the layers", (0.5, 0.0), (560, 40),
+                                                (0, PANEL_BOTTOM + 28), 18),
+                                          *ui_sound()], active=False),
+                # While the home bar is hidden (Hide menu, the credits), a small control in the
+                # corner brings the whole menu back.
+                node("Return", components=[button(KEY["Home"], "Menu", (1.0, 0.0), (-62, 30), (96, 36), 15)], active=False),
+                # The larger panels, the modes and the remote's overlay take the scene list's place
+                # on screen: opening one closes the list.
+                node("Exclusive", components=[comp("CloseOnOpen", Panels=["/Menu/" + p for p in
+                                                                          ("WeatherOptions", "NatureOptions", "Other",
+                                                                           "Settings")]
+                                                   + ["/Special/MixerButton", "/Special/MeditateButton",
+                                                      "/TV/Overlay/Background"],
+                                                   Close="/Menu/SceneList/Scroll"),
+                                              comp("PageGroup", **{f"Page{i}": f"/Menu/SceneList/Scroll/Page{i}"
+                                                                   for i in range(1, 5)}),
+                                              comp("ShowWhenHidden", Watched="/Menu/Previous/Home", Shown="/Menu/Return")]))
 
 
 # ---------------------------------------------------------------------------------------------
@@ -270,7 +305,7 @@ SILENCED_BY_TIMER = ["/Special/MixerButton", "/Special/MeditateButton"]
 def sleep_timer(name, seconds):
     path = "/Overlays/" + name
     screen = "/Overlays/SleepScreen"
-    note = node("Note", components=[label("", (1.0, 1.0), (300, 28), (-170, -26), 15, (0.85, 0.9, 1, 0.8)),
+    note = node("Note", components=[label("", (1.0, 1.0), (280, 30), (-150, -30), 16, (0.85, 0.9, 1, 0.85)),
                                     comp("SleepCountdown", Seconds=seconds)])
     fade = node("Fade", node("Fader", components=[comp("OutputFader", fadeSeconds=SLEEP_FADE_SECONDS)], active=False),
                 components=[comp("SleepActivate", objectToActivate=path + "/Fade/Fader",
@@ -303,16 +338,22 @@ def overlays():
         label("NightHush", (0.5, 0.55), offset=(0, 100), font=36),
         label("Relaxation and sleep sounds, synthesised live", (0.5, 0.55), (560, 30), (0, 50), 18),
         label("Every sound and picture is made by the program itself.", (0.5, 0.55), (560, 30), (0, 0), 16),
-        label("F12 closes the credits", (0.5, 0.55), (560, 30), (0, -90), 15, (0.8, 0.85, 0.95, 0.7))], active=False)
-    volume = node("Volume", node("Level", components=[panel((0.5, 0.85), (260, 50)),
-                                                       label("", (0.5, 0.85), (240, 40), font=22)], active=False),
+        label("F12 closes the credits", (0.5, 0.55), (560, 30), (0, -70), 15, (0.8, 0.85, 0.95, 0.7)),
+        button(KEY["F12"], "Close", (0.5, 0.55), (0, -115), (140, 40), 16)], active=False)
+    volume = node("Volume", node("Level", components=[panel((0.5, 1.0), (220, 44), offset=(180, -30)),
+                                                       label("", (0.5, 1.0), (200, 36), (180, -30), 20)], active=False),
                   components=[comp("VolumeDisplay", Level="/Overlays/Volume/Level", Text="/Overlays/Volume/Level")])
     # While the mixer's layers play under a scene (ModeIndicator), a note says so with a way out.
     mixer_playing = node("MixerPlaying", components=[
-        panel((0.5, 1.0), (420, 44), offset=(0, -30)),
-        label("Mixer layers are playing", (0.5, 1.0), (240, 30), (-70, -30), 16, (0.85, 0.9, 1, 0.85)),
-        button(KEY["Backspace"], "Stop mixer", (0.5, 1.0), (130, -30), (130, 34), 15)], active=False)
-    return node("Overlays", clock(), volume, mixer_playing,
+        panel((0.5, 1.0), (360, 44), offset=(-130, -30)),
+        label("Mixer layers playing", (0.5, 1.0), (200, 30), (-200, -30), 15, (0.85, 0.9, 1, 0.85)),
+        button(KEY["Backspace"], "Stop mixer", (0.5, 1.0), (-17, -30), (120, 34), 15)], active=False)
+    # A page that nothing could open (or another failed request of the device) is said here.
+    notice = node("Notice", node("Card", components=[panel((0.5, 0.0), (760, 44), offset=(0, 690 - 30 - 44)),
+                                                      label("", (0.5, 0.0), (740, 36), (0, 690 - 30 - 44), 16)],
+                                 active=False),
+                  components=[comp("DeviceNotice", Shown="/Overlays/Notice/Card", Text="/Overlays/Notice/Card")])
+    return node("Overlays", clock(), volume, mixer_playing, notice,
                 node("Sepia", components=[comp("SpriteRenderer", screenSpace=True, color=[0.44, 0.3, 0.12, 0.38])], active=False),
                 node("BlackWhite", components=[comp("PostProcessFilter", enabled=False)]),
                 credits, sleep_screen, *timers, title_card())
@@ -331,21 +372,53 @@ def title_card():
 # ---------------------------------------------------------------------------------------------
 # The TV remote mode: the overlay of 34 selection cards, the carousel and the start-up node.
 
+# Each card of the remote's overlay wears its scene's colour, dark enough for white text.
+CARD_COLOURS = {
+    "rain": "#28405E", "snow": "#3C4E66", "wind": "#2A5653", "hail": "#46435E",
+    "water": "#1F4E6E", "land": "#2F5330", "fire": "#6A3A1E", "journey": "#4A3A5C",
+    "noise": "#4E4452", "home": "#5A4430",
+}
+CARD_KIND = {**{n: k for k, names in (("rain", WEATHER[0:3]), ("snow", WEATHER[3:6]), ("wind", WEATHER[6:9]),
+                                      ("hail", WEATHER[9:12])) for n, _, _ in names},
+             **{n: "water" for n in ("Waterfall", "RapidStream", "SeaWaves", "WhaleCall", "CroakingFrog")},
+             **{n: "land" for n in ("BirdChirping", "AutumnLeaves", "SunShaft", "NightCrickets", "Jungle")},
+             "CampFire": "fire",
+             **{n: "journey" for n in ("TrainJourney", "CarJourney", "PlaneJourney")},
+             **{n: "noise" for n in ("WhiteNoise", "PinkNoise", "BrownNoise", "DeskFan")},
+             **{n: "home" for n in ("Cafe", "City", "Heartbeat", "Shower")}}
+
+
+def card_layout(i):
+    # Selection1 is shown only once the overlay is opened by key, so it takes the last place
+    # of the grid rather than leaving a gap at its start.
+    r, c = divmod((i - 1) % 34, 9)
+    return ((c - 4) * 132, 150 - r * 56), (124, 46)
+
+
 def tv():
     cards = []
     for i, (name, code, text) in enumerate(ROSTER):
-        # Selection1 is shown only once the overlay is opened by key, so it takes the last place
-        # of the grid rather than leaving a gap at its start.
-        r, c = divmod((i - 1) % 34, 9)
-        comps = [button(code, text, (0.5, 0.5), ((c - 4) * 132, 150 - r * 56), (124, 46), 15)]
+        offset, size = card_layout(i)
+        comps = [button(code, text, (0.5, 0.5), offset, size, 15)]
+        comps[0]["fields"]["color"] = rgba(CARD_COLOURS[CARD_KIND[name]], 0.92)
         if i == 0:
             comps.append(comp("SpriteRenderer", enabled=False, screenSpace=False, sprite="disc", color=[1, 1, 1, 0]))
         cards.append(node(f"Selection{i + 1}", components=comps, active=False))
     selections = {f"Selection{i + 1}": f"/TV/Overlay/Selection{i + 1}" for i in range(34)}
     overlay_fields = dict(selections, Background="/TV/Overlay/Background")
-    featured = [node(f"Model{i}", components=[label(text, (0.5, 0.5), (400, 40), (0, 245), 26)], active=False)
-                for i, (_, _, text) in enumerate([("", 0, "Rain at the hut"), ("", 0, "Sea at night"),
-                                                    ("", 0, "Camp fire"), ("", 0, "Train journey"), ("", 0, "Snow flurry")])]
+    # The featured scene that Left and Right step through wears a focus ring around its card
+    # (not Selection1's: the start-up picker leaves that card hidden).
+    slot_index = {name: i for i, (name, _, _) in enumerate(ROSTER)}
+
+    def focus_ring(slot):
+        offset, (w, h) = card_layout(slot_index[slot])
+        return node("Ring", components=[panel((0.5, 0.5), (w + 10, h + 10), offset=offset, color=(1.0, 0.86, 0.55, 0.95),
+                                              radius=12, outline=3)])
+    featured = [node(f"Model{i}", focus_ring(slot), components=[label(text, (0.5, 0.5), (400, 40), (0, 245), 26)],
+                     active=False)
+                for i, (slot, text) in enumerate([("ModerateRain", "Rain at the hut"), ("SeaWaves", "Sea at night"),
+                                                  ("CampFire", "Camp fire"), ("TrainJourney", "Train journey"),
+                                                  ("SnowFlurry", "Snow flurry")])]
     background = node("Background", *featured, components=[
         panel((0.5, 0.5), (1240, 560), color=(0.04, 0.05, 0.1, 0.5)),
         label("Left and Right: featured scenes", (0.5, 0.5), (500, 28), (0, 205), 15, (0.8, 0.85, 0.95, 0.8)),
@@ -399,7 +472,7 @@ def controllers():
         # Around the writes above: a session of meditation is left cleanly, and the mixer's
         # layers can be stopped and are shown while they play under a scene.
         comp("MeditationSession", MeditateButton="/Special/MeditateButton", MusicPlayerScript="/Special/MeditateButton",
-             Scenes="/Scenes"),
+             Scenes="/Scenes", MixerButton="/Special/MixerButton"),
         comp("StopMixer", MixerButton="/Special/MixerButton", Mixer="/Menu/Mixer"),
         comp("ModeIndicator", Mode="/Special/MixerButton", Scenes="/Scenes", Indicator="/Overlays/MixerPlaying"),
         comp("SleepControl", Sleep30min="/Overlays/Sleep30min", Sleep60min="/Overlays/Sleep60min",

@@ -9,7 +9,7 @@ NH_REGISTER_COMPONENT(RateLink);
 
 void RateLink::onFrame() {
     if (keyInput(rateKey)) {
-        device().openUri(address);
+        device().openUri(address, storeWebPageUri);
     }
 }
 

@@ -9,7 +9,7 @@ NH_REGISTER_COMPONENT(RemoveAds);
 
 void RemoveAds::onFrame() {
     if (keyInput(removeAdsKey)) {
-        device().openUri(address);
+        device().openUri(address, storeWebPageUri);
     }
 }
 

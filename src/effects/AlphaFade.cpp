@@ -20,7 +20,8 @@ void AlphaFade::onStart() {
 }
 
 void AlphaFade::onFrame() {
-    const float u = effects::clamp01((time() - startTime) / duration);
+    // A zero (or negative) duration is an immediate fade, not a division by zero.
+    const float u = duration > 0 ? effects::clamp01((time() - startTime) / duration) : 1.0f;
     const float s = 3 * u * u - 2 * u * u * u;
     const float a = maximum * s + minimum * (1 - s);
     sprite->color = {1, 1, 1, a};

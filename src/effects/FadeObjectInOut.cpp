@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 namespace nh {
 namespace {
@@ -88,7 +89,7 @@ float FadeObjectInOut::MaxAlpha() {
 }
 
 Routine FadeObjectInOut::FadeSequence(float fadingOutTime) {
-    const bool fadingOut = fadingOutTime < 0;
+    const bool fadingOut = std::signbit(fadingOutTime); // FadeOut(0) passes -0: a fade-out
     const float fadingOutSpeed = 1 / fadingOutTime;
     const std::vector<Ref<Renderer>> rendererObjects = renderersInSubtree();
     if (!colorsTaken_) {
@@ -107,7 +108,10 @@ Routine FadeObjectInOut::FadeSequence(float fadingOutTime) {
         logInitialFadeSequence = false;
     }
     while ((fadingOut && alphaValue >= 0) || (!fadingOut && alphaValue <= 1)) {
-        alphaValue = alphaValue + deltaTime() * fadingOutSpeed;
+        // A zero time is an immediate fade: one step to its end, whatever the frame's length
+        // (an endless loop otherwise, or NaN alphas from 0 × infinity).
+        alphaValue = fadingOutTime == 0 ? (fadingOut ? -1.0f : 2.0f)
+                                        : alphaValue + deltaTime() * fadingOutSpeed;
         for (std::size_t i = 0; i < rendererObjects.size(); ++i) {
             if (i >= colors.size()) {
                 settingError(); // more renderers than the stored base colours

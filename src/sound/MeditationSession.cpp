@@ -11,6 +11,7 @@ void MeditationSession::visitFields(FieldVisitor& v) {
     v("MeditateButton", MeditateButton);
     v("MusicPlayerScript", MusicPlayerScript);
     v("Scenes", Scenes);
+    v("MixerButton", MixerButton);
 }
 
 SceneNode* MeditationSession::playingScene() const {
@@ -27,8 +28,13 @@ void MeditationSession::onFrame() {
         return;
     }
     SceneNode* playing = playingScene();
+    const bool mixer = MixerButton->activeInHierarchy();
     if (MeditateButton->activeInHierarchy()) {
-        if (playing) {
+        if (mixer && !mixerWas_) {
+            MeditateButton->setActive(false); // the mixer opened since: the session ends
+        } else if (mixer && !sessionWas_) {
+            MixerButton->setActive(false); // the session opened since: the mixer stops
+        } else if (playing) {
             MeditateButton->setActive(false);
         } else if (!MusicPlayerScript->enabled()) {
             MeditateButton->setActive(false);
@@ -44,6 +50,8 @@ void MeditationSession::onFrame() {
     if (playing) {
         lastScene_ = playing;
     }
+    sessionWas_ = MeditateButton->activeInHierarchy();
+    mixerWas_ = MixerButton->activeInHierarchy();
 }
 
 } // namespace nh

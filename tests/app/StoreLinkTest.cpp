@@ -1,4 +1,5 @@
 #include "input/Key.h"
+#include "platform/render/TextLabel.h"
 #include "support/keys/KeysScene.h"
 
 #include <gtest/gtest.h>
@@ -31,6 +32,27 @@ TEST(StoreLinks, EachKeyOpensTheStorePageFromAnySource) {
         driver.step(); // nothing more without a new press
         EXPECT_EQ(driver.device().openedUris, std::vector<std::string>(c.opened, storePage));
     }
+}
+
+TEST(StoreLinks, APageThatCouldNotBeOpenedIsSaidOnScreenForAWhile) {
+    HeadlessDriver driver;
+    load(driver,
+         {{"nodes", json::array({node(
+                        "Notice",
+                        {json{{"type", "DeviceNotice"},
+                              {"fields", {{"Shown", "/Notice/Card"}, {"Text", "/Notice/Card"}}}}},
+                        true, {node("Card", {json{{"type", "TextLabel"}}}, false)})})}});
+    driver.step();
+    EXPECT_FALSE(activeSelf(driver, "/Notice/Card"));
+    driver.device().notices.push_back("Could not open the page: nothing here opens it");
+    driver.step();
+    EXPECT_TRUE(activeSelf(driver, "/Notice/Card"));
+    EXPECT_EQ(driver.scene().findNode("/Notice/Card")->getComponent<TextLabel>()->text,
+              "Could not open the page: nothing here opens it");
+    driver.runUntil(driver.engine().gameTime() + 5.5);
+    EXPECT_TRUE(activeSelf(driver, "/Notice/Card"));
+    driver.runUntil(driver.engine().gameTime() + 1);
+    EXPECT_FALSE(activeSelf(driver, "/Notice/Card"));
 }
 
 TEST(PhysicalOnlyKeys, OnScreenButtonsNeitherQuitNorCaptureNorStepTheCarousel) {

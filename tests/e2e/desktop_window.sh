@@ -5,9 +5,7 @@
 source "$(dirname "${BASH_SOURCE[0]}")/lib.bash"
 
 SDL_AUDIODRIVER=dummy start --clock 2026-06-21T12:00:00
-sleep 4                      # the title card, then the main scene and the remote's overlay
-xdotool key Menu             # close the remote's overlay
-sleep 1.2
+sleep 4                      # the title card, then the main scene (nothing covers it)
 shot first
 size=$(identify -format '%wx%h' first.png)
 [ "$size" = "1280x720" ] || fail "the screenshot is $size, not the window's 1280x720"

@@ -14,7 +14,7 @@ keys=(KP_9 KP_8 KP_7 KP_6 KP_5 KP_4 KP_3 KP_2 KP_1 p o r l k u t w i j q y e F3 
 visit() {
     SDL_AUDIODRIVER=dummy start --clock "$2"
     sleep 4
-    xdotool key Menu Home        # close the remote's overlay and hide the menu
+    xdotool key Home             # hide the menu
     sleep 1
     for i in "${!keys[@]}"; do
         xdotool key "${keys[$i]}"

@@ -8,7 +8,6 @@ command -v sox >/dev/null || fail "sox is not installed"
 record() {
     SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/$1.raw" start --clock 2026-06-21T23:00:00
     sleep 4
-    xdotool key Menu
     xdotool key "$2"
     sleep 5
     quit

@@ -47,6 +47,14 @@ TEST_F(Fades, AlphaFadeSmoothStepsFromMinimumToMaximumInWhite) {
     }
 }
 
+TEST_F(Fades, AlphaFadeOfNoDurationShowsItsMaximumAtOnce) {
+    load(
+        R"({"nodes": [{"name": "S", "components": [{"type": "SpriteRenderer"},
+        {"type": "AlphaFade", "fields": {"sprite": "/S", "duration": 0, "maximum": 0.7}}]}]})");
+    driver.step();
+    EXPECT_FLOAT_EQ(on<SpriteRenderer>("/S").color.a, 0.7f); // not NaN
+}
+
 TEST_F(Fades, ColourChangeStepsTowardItsTargetsAndJumpsWhenTheStepCoversAll) {
     const std::string scene = R"({"materials": {"Sky": {"shader": "gradient", "colors":
         {"_Color1": [0, 0, 0, 1], "_Color2": [1, 1, 1, 1]}}},
@@ -184,6 +192,22 @@ TEST_F(FadeInOut, FadeInOnAFullyVisibleObjectTakesOneStep) {
     driver.step();
     EXPECT_EQ(log(), std::vector<std::string>{"fade sequence end : False"});
     EXPECT_FALSE(on<FadeObjectInOut>("/F").invoke("FadeIn", std::vector<std::string>{"soon"}));
+}
+
+TEST_F(FadeInOut, AZeroTimeFadesAtOnceInEitherDirection) {
+    loadFade("{}");
+    driver.step();
+    call("FadeOut", {"0"}); // the first step, inside the call, ends the fade
+    EXPECT_EQ(alphaOf(a()), 0);
+    EXPECT_EQ(alphaOf(b()), 0);
+    driver.step();
+    EXPECT_EQ(log(), std::vector<std::string>{"fade sequence end : True"});
+    EXPECT_FALSE(a().enabled());
+    call("FadeIn", {"0"});
+    EXPECT_EQ(alphaOf(a()), 1);
+    EXPECT_EQ(alphaOf(b()), 0.5f);
+    driver.step();
+    EXPECT_EQ(log().back(), "fade sequence end : False");
 }
 
 TEST_F(Fades, FadeLightDimsFromFourToZeroOverMaxTime) {

@@ -1,6 +1,7 @@
 // Flows of a whole evening and night in the built-in main scene, each tried more than once,
 // driven through `nighthush simulate` with large frame steps.
 #include "scenes/MainNight.h"
+#include "platform/device/OutputFade.h"
 
 #include <gtest/gtest.h>
 
@@ -49,7 +50,7 @@ TEST(MainNight, TheLastMinuteFadesTheOutputOutAndACancelBringsItBack) {
     for (int f = 1741; f <= 1802; ++f) {
         script += std::to_string(f) + " dump\n";
     }
-    script += "1805 dump\n1809 tap K\n1810 tap F6\n3570 tap F8\n3570 dump\n3571 dump\n3572 dump\n";
+    script += "1808 dump\n1809 tap K\n1810 tap F6\n3570 tap F8\n3570 dump\n3571 dump\n3572 dump\n";
     auto d = simulateNight(script, 1, 3573);
     ASSERT_EQ(d.size(), 3u + 62u + 4u);
     EXPECT_EQ(d[0].field("/Overlays/Sleep30min/Note", "TextLabel", "text"), "Sleep in 30 min");
@@ -69,7 +70,8 @@ TEST(MainNight, TheLastMinuteFadesTheOutputOutAndACancelBringsItBack) {
     EXPECT_TRUE(d[3 + 60].playingScenes().empty());
     EXPECT_FLOAT_EQ(d[65].outputFade(), 1); // the timer node gone: the level is back for later
     // The second timer, cancelled 20 s into its fade: full level again within a second.
-    EXPECT_LT(d[66].outputFade(), 0.1f);
+    EXPECT_NEAR(d[66].outputFade(), OutputFade::curve(20.0f / 60), 1e-3f); // a fresh fade
+
     EXPECT_GT(d[67].outputFade(), d[66].outputFade());
     EXPECT_FLOAT_EQ(d[68].outputFade(), 1);
     EXPECT_FALSE(d[68].self("/Overlays/SleepScreen"));
@@ -238,9 +240,10 @@ TEST(MainNight, ModesAreLeftCleanlyEveryTime) {
                            "14 tap N\n16 tap R\n18 touch Backspace\n20 dump\n"
                            "22 tap B\n24 dump\n26 tap B\n28 dump\n"
                            "30 tap B\n32 dump\n34 tap K\n36 dump\n"
-                           "38 tap B\n40 tap Home\n42 dump\n44 tap B\n46 dump\n",
-                           0.5, 47);
-    ASSERT_EQ(d.size(), 9u);
+                           "38 tap B\n40 tap Home\n42 dump\n44 tap B\n46 dump\n"
+                           "48 tap N\n50 dump\n52 tap B\n54 dump\n",
+                           0.5, 55);
+    ASSERT_EQ(d.size(), 11u);
     const std::string indicator = "/Overlays/MixerPlaying";
     auto musicPlays = [&](const NightDump& x) {
         return x.shown(meditation) && x.enabled(meditation, "MusicPlayer");
@@ -261,6 +264,57 @@ TEST(MainNight, ModesAreLeftCleanlyEveryTime) {
     EXPECT_EQ(d[6].playingScenes(), std::vector<std::string>{"SeaWaves"});
     EXPECT_FALSE(d[7].shown(meditation)); // Home closed the session
     EXPECT_TRUE(musicPlays(d[8]));        // and the next one has its music
+    // The mixer and a session exclude each other, whichever comes second.
+    EXPECT_TRUE(d[9].shown(mixer));
+    EXPECT_FALSE(d[9].shown(meditation));
+    EXPECT_TRUE(musicPlays(d[10]));
+    EXPECT_FALSE(d[10].shown(mixer));
+}
+
+TEST(MainNight, AfterHideMenuOrTheCreditsASmallControlBringsTheMenuBack) {
+    // "Hide menu" and the corner control both send Home; the credits hide the bar as well.
+    auto d = simulateNight("5 dump\n6 touch Home\n7 dump\n8 touch Home\n9 dump\n"
+                           "10 tap F12\n11 dump\n12 touch Home\n13 dump\n14 touch Home\n15 dump\n",
+                           0.1, 16);
+    ASSERT_EQ(d.size(), 6u);
+    const std::string bar = "/Menu/Previous/Home", back = "/Menu/Return";
+    for (const auto& x : d) {
+        EXPECT_NE(x.shown(bar), x.shown(back)) << x.time(); // one way or the other, always
+    }
+    EXPECT_TRUE(d[0].shown(bar));
+    EXPECT_FALSE(d[1].shown(bar));
+    EXPECT_EQ(d[1].field(back, "Button", "keyCode"), 278);
+    EXPECT_TRUE(d[2].shown(bar));
+    EXPECT_FALSE(d[3].shown(bar)); // the credits
+    EXPECT_TRUE(d[4].shown(bar));  // the corner control: the menu, the credits closed
+    EXPECT_FALSE(d[4].self("/Overlays/CreditsCard"));
+    EXPECT_FALSE(d[5].shown(bar));
+}
+
+TEST(MainNight, TheSceneListPagesInOnePlaceAndGivesWayToThePanels) {
+    // 0.1 s frames: the list opened, its tabs pressed (the current one twice), then a panel.
+    auto d = simulateNight("2 tap Home\n4 tap Home\n6 dump\n8 touch JoystickButton1\n10 dump\n"
+                           "12 touch JoystickButton1\n14 dump\n16 touch JoystickButton3\n18 dump\n"
+                           "20 tap Z\n22 dump\n",
+                           0.1, 23);
+    ASSERT_EQ(d.size(), 5u);
+    const std::string list = "/Menu/SceneList/Scroll";
+    auto page = [&](const NightDump& x) {
+        int shown = 0, which = 0;
+        for (int i = 1; i <= 4; ++i) {
+            if (x.shown(list + "/Page" + std::to_string(i))) {
+                ++shown;
+                which = i;
+            }
+        }
+        return shown == 1 ? which : -shown; // exactly one page shows, or how many do
+    };
+    EXPECT_EQ(page(d[0]), 1);
+    EXPECT_EQ(page(d[1]), 2);
+    EXPECT_EQ(page(d[2]), 2); // its own tab again keeps the page
+    EXPECT_EQ(page(d[3]), 4);
+    EXPECT_TRUE(d[4].shown("/Menu/WeatherOptions"));
+    EXPECT_FALSE(d[4].shown(list)); // the panel takes the list's place rather than covering it
 }
 
 TEST(MainNight, HomeShowsOrHidesTheWholeMenuAfterAnySequenceOfCreditsPanelsAndScenes) {

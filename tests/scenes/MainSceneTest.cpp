@@ -111,8 +111,15 @@ TEST_F(MainScene, MeditationAndMixerModesClearTheStage) {
     EXPECT_TRUE(on("/Special/MixerButton"));
     EXPECT_TRUE(on("/Menu/Mixer"));
     EXPECT_FALSE(on("/Menu/Meditate"));
-    EXPECT_TRUE(music->enabled()); // only B switches the music
-    press(278);                    // Home closes both modes
+    driver.step(); // the mixer, opened second, ends the session and with it the music
+    EXPECT_FALSE(on("/Special/MeditateButton"));
+    EXPECT_FALSE(music->enabled());
+    press(98); // B again: a session, which stops the mixer
+    driver.step();
+    EXPECT_TRUE(on("/Special/MeditateButton"));
+    EXPECT_FALSE(on("/Special/MixerButton"));
+    press(110);
+    press(278); // Home closes both modes
     EXPECT_FALSE(on("/Special/MeditateButton"));
     EXPECT_FALSE(on("/Special/MixerButton"));
 }

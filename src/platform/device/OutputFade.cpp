@@ -10,10 +10,10 @@ void OutputFade::hold(float level) {
     releasing_ = false;
 }
 
-void OutputFade::release(double now) {
+void OutputFade::release(double now, double delay) {
     if (!releasing_ && held_ < 1) {
         releasing_ = true;
-        releasedAt_ = now;
+        releasedAt_ = now + delay;
     }
 }
 

@@ -10,7 +10,8 @@ public:
     static constexpr double restoreSeconds = 0.5;
 
     void hold(float level);
-    void release(double now);
+    // Let go at `now`; the glide back starts after `delay` seconds.
+    void release(double now, double delay = 0);
     float level(double now) const;
 
     // The equal-loudness fade curve at position p of a fade (0 start, 1 end): the level in

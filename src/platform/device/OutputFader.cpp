@@ -6,6 +6,7 @@ namespace nh {
 
 void OutputFader::visitFields(FieldVisitor& v) {
     v("fadeSeconds", fadeSeconds);
+    v("silentSeconds", silentSeconds);
 }
 
 void OutputFader::onActivate() {
@@ -18,11 +19,20 @@ void OutputFader::onFrame() {
 }
 
 void OutputFader::onDeactivate() {
-    audioOutput().fade.release(time());
+    release();
+    // Its node is switched on by the timer's delayed switch; when the timer node goes (the run
+    // over or cancelled) that switch may not have switched it off again, and the next run of
+    // the timer must not find the fader already running from its start.
+    node().setActive(false);
 }
 
 void OutputFader::onDestroy() {
-    audioOutput().fade.release(time());
+    release();
+}
+
+void OutputFader::release() {
+    const bool completed = time() - startTime_ >= fadeSeconds;
+    audioOutput().fade.release(time(), completed ? silentSeconds : 0.0f);
 }
 
 void OutputFader::hold() {

@@ -22,8 +22,8 @@ class SoundBridge {
 public:
     // Looping sounds that leave the hierarchy (a scene switched off) and the music player when
     // switched off fade out over this long, so that changing scene or mode is a cross-fade.
-    static constexpr float musicFadeSeconds = 2.0f;
-    static constexpr float departFadeSeconds = 2.0f;
+    static constexpr float musicFadeSeconds = 3.0f;
+    static constexpr float departFadeSeconds = 3.0f;
 
     explicit SoundBridge(audio::AudioMixer& mixer) : mixer_(mixer) {}
     ~SoundBridge() { releaseAll(); }

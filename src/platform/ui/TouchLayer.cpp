@@ -9,8 +9,13 @@
 
 namespace nh {
 
+float uiScale(int screenWidth, int screenHeight) {
+    return std::min(static_cast<float>(screenHeight) / uiReferenceHeight,
+                    static_cast<float>(screenWidth) / uiReferenceWidth);
+}
+
 ScreenRect layoutRect(const ScreenLayout& layout, int screenWidth, int screenHeight) {
-    float scale = static_cast<float>(screenHeight) / uiReferenceHeight;
+    float scale = uiScale(screenWidth, screenHeight);
     float w = layout.size.x * scale, h = layout.size.y * scale;
     float cx = layout.anchor.x * static_cast<float>(screenWidth) + layout.offset.x * scale;
     float cyFromBottom =

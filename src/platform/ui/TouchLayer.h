@@ -10,8 +10,14 @@ class Scene;
 class Slider;
 class Button;
 
-// Reference height of ScreenLayout sizes and offsets: everything scales with the screen height.
+// The reference screen of ScreenLayout sizes and offsets. Controls scale by the smaller of the
+// screen's two ratios to it, so a layout that fits the reference screen fits every screen: on
+// a narrower one (800x600) nothing runs off the sides, only the spare height grows.
 inline constexpr float uiReferenceHeight = 720;
+inline constexpr float uiReferenceWidth = 1280;
+
+// Pixels per reference unit on a screen.
+float uiScale(int screenWidth, int screenHeight);
 
 // The pixel rectangle (from the top-left corner) a layout takes on a screen.
 ScreenRect layoutRect(const ScreenLayout& layout, int screenWidth, int screenHeight);

@@ -41,6 +41,11 @@ TEST(OutputFade, ReleaseGlidesBackToFullWithinHalfASecond) {
     EXPECT_FLOAT_EQ(fade.level(21), 0.5f);
     fade.hold(3); // held levels stay within 0 to 1
     EXPECT_FLOAT_EQ(fade.level(21), 1);
+    fade.hold(0);
+    fade.release(30, 4); // after a completed fade: silent a while longer, then the glide
+    EXPECT_FLOAT_EQ(fade.level(33.9), 0);
+    EXPECT_FLOAT_EQ(fade.level(34.25), 0.5f);
+    EXPECT_FLOAT_EQ(fade.level(34.5), 1);
 }
 
 } // namespace

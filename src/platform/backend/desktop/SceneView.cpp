@@ -120,10 +120,6 @@ glm::mat4 worldMatrix(const SceneNode& n) {
            glm::scale(glm::mat4(1.0f), toGlm(n.worldScale()));
 }
 
-float uiScale(int height) {
-    return static_cast<float>(height) / uiReferenceHeight;
-}
-
 render::ParticleLook lookNamed(std::string_view texture) {
     using L = render::ParticleLook;
     if (texture == "streak" || texture == "rain")
@@ -267,8 +263,8 @@ const render::RenderFrame& SceneView::build(Scene& scene, const Overlay& overlay
             t.align = render::TextAlign::Centre;
             if (text->screenSpace) {
                 t.rect = pixels(layoutRect(text->layout, width, height));
-                t.fontSize = std::max(
-                    8, static_cast<int>(static_cast<float>(text->fontSize) * uiScale(height)));
+                t.fontSize = std::max(8, static_cast<int>(static_cast<float>(text->fontSize) *
+                                                          uiScale(width, height)));
             } else if (camera) {
                 glm::vec3 at =
                     render::worldToPixel(f.camera, viewport, toGlm(node.worldPosition()));
@@ -288,16 +284,16 @@ const render::RenderFrame& SceneView::build(Scene& scene, const Overlay& overlay
             render::UiPanel p;
             p.rect = pixels(layoutRect(panel->layout, width, height));
             p.color = toGlm(panel->color);
-            p.cornerRadius = panel->cornerRadius * uiScale(height);
-            p.outlineWidth = panel->outlineWidth * uiScale(height);
-            p.softness = std::max(1.0f, panel->softness * uiScale(height));
+            p.cornerRadius = panel->cornerRadius * uiScale(width, height);
+            p.outlineWidth = panel->outlineWidth * uiScale(width, height);
+            p.softness = std::max(1.0f, panel->softness * uiScale(width, height));
             f.ui.emplace_back(p);
         } else if (auto* button = dynamic_cast<Button*>(c)) {
             render::UiButton b;
             b.rect = pixels(layoutRect(button->layout, width, height));
             b.label = button->label;
             b.fontSize = std::max(
-                8, static_cast<int>(static_cast<float>(button->fontSize) * uiScale(height)));
+                8, static_cast<int>(static_cast<float>(button->fontSize) * uiScale(width, height)));
             b.color = toGlm(button->color);
             b.labelColor = toGlm(button->textColor);
             f.ui.emplace_back(b);
@@ -308,7 +304,7 @@ const render::RenderFrame& SceneView::build(Scene& scene, const Overlay& overlay
             s.minValue = slider->minValue;
             s.maxValue = slider->maxValue;
             s.label = slider->label;
-            s.fontSize = std::max(8, static_cast<int>(16 * uiScale(height)));
+            s.fontSize = std::max(8, static_cast<int>(16 * uiScale(width, height)));
             f.ui.emplace_back(s);
         }
     }

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Entering and leaving meditation cross-fades: the real program's output (SDL's disk audio
+# driver) never drops to near silence between the scene and the music, and B again brings the
+# scene from before back.
+source "$(dirname "${BASH_SOURCE[0]}")/lib.bash"
+command -v python3 >/dev/null || fail "python3 is not installed"
+
+SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/modes.raw" start --clock 2026-06-21T23:00:00
+sleep 3
+xdotool key f                # white noise: a steady level to measure against
+sleep 4
+xdotool key b                # meditation: the noise gives way to the music
+sleep 9
+xdotool key b                # the session ends: the noise comes back
+sleep 5
+quit
+
+python3 - "$work/modes.raw" <<'PY' || fail "a change of mode is not a cross-fade"
+import array, math, sys
+samples = array.array("f")
+samples.frombytes(open(sys.argv[1], "rb").read())
+window = 4800 * 2  # 100 ms of stereo at 48 kHz
+levels = []
+for i in range(0, len(samples) - window, window):
+    chunk = samples[i:i + window]
+    rms = math.sqrt(sum(x * x for x in chunk) / window)
+    levels.append(20 * math.log10(rms) if rms > 0 else -200.0)
+heard = [i for i, l in enumerate(levels) if l > -60]
+first = heard[0]
+# From the first sound to the end: the noise, the music, the noise again, never a gap.
+noise = sorted(levels[first + 40:first + 60])[10]
+lowest = min(levels[first + 40:len(levels) - 15])
+back = sorted(levels[-30:-15])[7]
+print(f"noise {noise:.1f} dBFS, lowest 100 ms {lowest:.1f} dBFS, noise again {back:.1f} dBFS")
+assert noise > -50, "no scene was heard"
+assert lowest > noise - 20, "a gap of near silence between scene and music"
+assert abs(back - noise) < 3, "the scene from before did not come back"
+PY
+echo "mode cross-fade: ok"
