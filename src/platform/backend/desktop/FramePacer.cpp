@@ -89,8 +89,11 @@ PacerDecision FramePacer::tick(const PacerInput& in) {
     }
 
     const bool resting = (in.sleepScreen && !interacting && !uiFading) || (dimming && !dimFading);
-    out.nextTick = in.now + 1.0 / (resting ? s.restingTickRate : s.tickRate);
-    if (dirty_ && rate > 0) {
+    const double tickRate = resting                   ? s.restingTickRate
+                            : interacting || uiFading ? s.tickRate
+                                                      : s.watchedTickRate;
+    out.nextTick = in.now + 1.0 / tickRate;
+    if ((dirty_ || speed > 0) && rate > 0) { // a frame may fall due before that tick
         out.nextTick = std::min(out.nextTick, lastDraw_ + period);
     }
     return out;

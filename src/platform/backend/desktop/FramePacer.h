@@ -8,7 +8,8 @@ struct PacerSettings {
     double stepPerFrame = 1.5;
     double highestRate = 30;       // Frames per second; also after input and while the menu fades
     double lowestRate = 1;         // For any change at all; also the rate of the dimmed picture
-    double tickRate = 30;          // Engine frames (and input polls) per second while watched
+    double tickRate = 30;          // Engine frames (and input polls) a second while in use
+    double watchedTickRate = 15;   // While watched without input, and more when drawing faster
     double restingTickRate = 10;   // Hidden, dimmed or sleep screen: the engine still runs
     double interactionSeconds = 1; // How long an input keeps the interactive rate
     double uiIdleSeconds = 20;     // The menu and texts fade after this long without input

@@ -48,6 +48,9 @@ void SleepInhibitor::disconnect(const std::string& reason) {
 }
 
 void SleepInhibitor::setHeld(bool held) {
+    if (held && !wanted_) {
+        refused_ = false; // A new request: ask again even if the last one was turned down
+    }
     wanted_ = held;
     if (held) {
         request();
@@ -57,7 +60,7 @@ void SleepInhibitor::setHeld(bool held) {
 }
 
 void SleepInhibitor::request() {
-    if (!bus_ || fd_ >= 0 || pending_) {
+    if (!bus_ || fd_ >= 0 || pending_ || refused_) {
         return;
     }
     const int r =
@@ -81,11 +84,13 @@ int SleepInhibitor::answered(sd_bus_message* reply, void* self, sd_bus_error*) {
     if (const sd_bus_error* error = sd_bus_message_get_error(reply)) {
         inhibitor.problem_ = std::string("the login manager refused: ") +
                              (error->message ? error->message : error->name);
+        inhibitor.refused_ = true;
         return 0;
     }
     int fd = -1;
     if (sd_bus_message_read(reply, "h", &fd) < 0 || fd < 0) {
         inhibitor.problem_ = "the login manager's answer held no lock";
+        inhibitor.refused_ = true;
         return 0;
     }
     // The message owns its descriptor: keep a copy of our own.

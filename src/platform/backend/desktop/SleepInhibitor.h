@@ -42,7 +42,8 @@ private:
     sd_bus_slot* pending_ = nullptr;
     int fd_ = -1;
     bool wanted_ = false;
-    std::string problem_; // The last reason nothing could be held
+    bool refused_ = false; // Not asked again until the lock is next wanted afresh
+    std::string problem_;  // The last reason nothing could be held
 };
 
 } // namespace nh

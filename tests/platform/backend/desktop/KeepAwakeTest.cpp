@@ -41,7 +41,7 @@ public:
         while (sd_bus_process(bus_, nullptr) > 0) {
         }
     }
-    int requests() const { return static_cast<int>(locks_.size()); }
+    int requests() const { return calls_; }
     int held() const {
         int count = 0;
         for (int fd : locks_) {
@@ -51,6 +51,7 @@ public:
         return count;
     }
     std::vector<std::string> arguments;
+    bool refuse = false;
 
 private:
     static int inhibit(sd_bus_message* call, void* self, sd_bus_error*) {
@@ -58,6 +59,11 @@ private:
         const char *what, *who, *why, *mode;
         sd_bus_message_read(call, "ssss", &what, &who, &why, &mode);
         manager.arguments = {what, who, why, mode};
+        ++manager.calls_;
+        if (manager.refuse) {
+            return sd_bus_reply_method_errorf(call, "org.freedesktop.DBus.Error.AccessDenied",
+                                              "Permission denied");
+        }
         int ends[2];
         if (pipe2(ends, O_CLOEXEC) != 0) {
             return -errno;
@@ -75,6 +81,7 @@ private:
 
     sd_bus* bus_ = nullptr;
     bool ready_ = false;
+    int calls_ = 0;
     std::vector<int> locks_;
 };
 
@@ -138,6 +145,23 @@ TEST_F(KeepAwakeTest, TheMachineStaysAwakeWhileSoundPlaysAndOnlyThen) {
     keepAwake.reset(); // quit
     manager.process();
     EXPECT_EQ(manager.held(), 0);
+}
+
+TEST_F(KeepAwakeTest, ARefusedLockIsAskedForAgainOnlyWhenSoundResumes) {
+    manager.refuse = true;
+    // A fifth of a second of frames: time enough for many answers.
+    for (int frame = 0; frame < 100; ++frame) {
+        settle(true, 0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_EQ(manager.requests(), 1);
+    EXPECT_NE(inhibitor->describe().find("refused"), std::string::npos) << inhibitor->describe();
+    driver.engine().audio().paused = true;
+    settle(true, 0);
+    manager.refuse = false;
+    driver.engine().audio().paused = false;
+    settle(true, 1);
+    EXPECT_EQ(manager.requests(), 2);
 }
 
 TEST(SleepInhibitorTest, WithoutABusNothingIsHeldAndTheReasonIsGiven) {
