@@ -22,6 +22,8 @@ const std::map<std::string, std::string> besidePanels = {
     {"/Special/MixerButton/", "/Special/MixerButton/Backdrop"},
 };
 const char* const homeBar = "/Menu/Background";
+// The title card covers the whole window for its first moment by design.
+const char* const titleCard = "/Overlays/TitleCard";
 
 bool inside(const ScreenRect& inner, const ScreenRect& outer) {
     return inner.left >= outer.left && inner.top >= outer.top &&
@@ -52,6 +54,13 @@ protected:
     const Panel* panelOf(const SceneNode& n) {
         for (const auto& [prefix, holder] : besidePanels) {
             if (n.path().rfind(prefix, 0) == 0 && n.path() != holder) {
+                // A group below the prefix with a panel of its own keeps to that panel.
+                for (const SceneNode* at = &n; at && at->path().size() > prefix.size();
+                     at = at->parent()) {
+                    if (const Panel* p = at->getComponent<Panel>()) {
+                        return p;
+                    }
+                }
                 return driver.scene().findNode(holder)->getComponent<Panel>();
             }
         }
@@ -64,6 +73,9 @@ protected:
     }
 
     void check(const SceneNode& n, const ScreenRect& window) {
+        if (n.path() == titleCard) {
+            return;
+        }
         const Panel* panel = panelOf(n);
         auto control = [&](const ScreenLayout& layout, const char* kind) {
             const ScreenRect r = rect(layout);
