@@ -170,7 +170,9 @@ ExportResult SceneExporter::exportScene(const ExportRequest& request, const Prog
     if (totalFrames == 0) {
         return refused("invalid duration: it must be more than 0 and at most 24 hours");
     }
-    const std::string name = "'" + request.output.string() + "'";
+    std::string name = "'"; // appended, not "'" + …: GCC 12 at -O3 misreads that as an overlap
+    name += request.output.string();
+    name += '\'';
     const std::optional<FileFormat> format =
         formatFor(request.output, static_cast<double>(totalFrames) * 4.0);
     if (!format) {
