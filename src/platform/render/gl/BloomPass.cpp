@@ -38,13 +38,40 @@ void main() {
 }
 )";
 
+constexpr const char* addSource = R"(#version 330 core
+in vec2 vUv;
+out vec4 fragColor;
+uniform sampler2D uSource;
+uniform float uStrength;
+void main() {
+    fragColor = vec4(texture(uSource, vUv).rgb * uStrength, 1.0);
+}
+)";
+
 } // namespace
 
 BloomPass::BloomPass()
     : bright_(FullScreenTriangle::vertexSource, brightSource),
-      blur_(FullScreenTriangle::vertexSource, blurSource) {}
+      blur_(FullScreenTriangle::vertexSource, blurSource),
+      add_(FullScreenTriangle::vertexSource, addSource) {}
 
-bool BloomPass::run(const RenderTarget& scene) {
+void BloomPass::addTo(RenderTarget& scene, float strength) {
+    if (strength <= 0.0f || !blur(scene)) {
+        return;
+    }
+    scene.bind(scene.size());
+    add_.use();
+    glUniform1i(add_.uniform("uSource"), 0);
+    glUniform1f(add_.uniform("uStrength"), strength);
+    result_.bindTexture(0);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE);
+    triangle_.draw();
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_BLEND);
+}
+
+bool BloomPass::blur(const RenderTarget& scene) {
     const glm::ivec2 size = glm::max(scene.size() / 4, glm::ivec2(1));
     if (!scratch_.bind(size) || !result_.bind(size)) {
         return false;

@@ -8,19 +8,21 @@ namespace nh::gl {
 
 // The soft glow around the brightest things in the picture (lamps, windows, fire, the moon):
 // what stands above a threshold is kept at a quarter of the scene's size, blurred there in
-// two directions, and added back by the composite. At that size it costs a few percent of
-// one full-screen pass.
+// two directions, and added back onto the scene image, not in the composite at window size,
+// where each extra read would cost up to nine times as much.
 class BloomPass {
 public:
     BloomPass();
 
-    // Samples the scene image; false when the glow image cannot be made (nothing to add).
-    bool run(const RenderTarget& scene);
-    void bindResult(int unit) const { result_.bindTexture(unit); }
+    // strength: share of the glow added; 0 costs nothing. Leaves the scene image bound.
+    void addTo(RenderTarget& scene, float strength);
 
 private:
+    bool blur(const RenderTarget& scene); // Into result_; false when it cannot be made
+
     GlProgram bright_;
     GlProgram blur_;
+    GlProgram add_;
     FullScreenTriangle triangle_;
     RenderTarget result_{false};
     RenderTarget scratch_{false};

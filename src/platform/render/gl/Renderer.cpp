@@ -70,15 +70,14 @@ void Renderer::draw(const render::RenderFrame& frame, glm::ivec2 drawablePixels)
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     if (offscreen) {
+        bloom_.addTo(scene_, glow);
         CompositePass::Settings settings;
-        settings.glow = bloom_.run(scene_) ? glow : 0.0f;
         settings.heldWeight = holding_ ? std::clamp(frame.crossFade, 0.0f, 1.0f) : 0.0f;
         settings.blackAndWhite = frame.blackAndWhite;
         settings.tint = frame.screenTint;
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, lastSize_.x, lastSize_.y);
         scene_.bindTexture(0);
-        bloom_.bindResult(1);
         held_.bindTexture(2);
         composite_.draw(settings);
     }
