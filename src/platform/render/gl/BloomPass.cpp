@@ -12,7 +12,7 @@ uniform vec2 uSourceTexel;
 vec3 bright(vec2 uv) {
     vec3 c = texture(uSource, uv).rgb;
     float peak = max(c.r, max(c.g, c.b));
-    return c * smoothstep(0.62, 0.95, peak);
+    return c * smoothstep(0.7, 1.0, peak);
 }
 void main() {
     vec2 d = uSourceTexel;

@@ -23,9 +23,9 @@ glm::vec3 centroid(const render::ParticleBatch& batch) {
 // Lamps, windows, fire and the moon glow in the dark; by day a glow would only haze the sky.
 float glowStrength(const render::SkyState& sky) {
     if (!sky.visible) {
-        return 0.5f;
+        return 0.4f;
     }
-    return 0.6f * (1.0f - glm::smoothstep(-0.1f, 0.15f, glm::normalize(sky.sunDirection).y));
+    return 0.5f * (1.0f - glm::smoothstep(-0.1f, 0.15f, glm::normalize(sky.sunDirection).y));
 }
 
 } // namespace
