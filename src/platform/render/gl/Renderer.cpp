@@ -94,7 +94,9 @@ void Renderer::draw(const render::RenderFrame& frame, glm::ivec2 drawablePixels)
 
 void Renderer::holdForCrossFade(float crossFade) {
     // A fade starts when the weight rises. The picture drawn last is still in the scene image
-    // if it was composed, else on screen (the front buffer): it is copied once, at the scene
+    // if it was composed; if it went straight to the window, in the window's back buffer,
+    // which a swap leaves as it was on the software rasteriser (a GPU driver may hand back an
+    // older frame, which in a slow scene looks the same). It is copied once, at the scene
     // image's size, and blended over the new scene while the weight falls.
     if (crossFade > lastCrossFade_ + 0.01f && lastSize_ == shownSize_) {
         holding_ = held_.bind(sceneSize_);
