@@ -55,7 +55,9 @@ void Renderer::draw(const render::RenderFrame& frame, glm::ivec2 drawablePixels)
     const float glow = glowStrength(frame.sky);
     // At the window's own size and with nothing to compose, the scene goes straight to the
     // window: a full-screen pass is the dearest thing there is for a software rasteriser.
-    const bool composed = sceneSize_ != lastSize_ || frame.blackAndWhite || holding_ || glow > 0;
+    // Lamps glow through their halos everywhere; the bloom over the whole picture comes only
+    // with a composite that is drawn anyway.
+    const bool composed = sceneSize_ != lastSize_ || frame.blackAndWhite || holding_;
     bool offscreen = composed && scene_.bind(sceneSize_);
     if (composed && !offscreen) {
         warnOnce("the off-screen scene image cannot be made; drawing without its effects");
@@ -138,6 +140,39 @@ void Renderer::drawScene(const render::RenderFrame& frame, glm::vec2 viewport) {
         sky_.draw(frame, viewProjection, 0.5f * viewport.y * projection[1][1]);
     }
 
+    drawBlended(frame, viewProjection, projection, viewport);
+    drawHalos(frame, viewProjection);
+}
+
+void Renderer::drawHalos(const render::RenderFrame& frame, const glm::mat4& viewProjection) {
+    // A soft warm halo around every lit lamp, window and fire in the dark: the glow of a bloom
+    // pass where it matters, for the pixels of the halo alone.
+    const float strength = glowStrength(frame.sky);
+    if (strength <= 0.0f) {
+        return;
+    }
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+    glDepthMask(GL_FALSE);
+    surfaces_.begin(frame, viewProjection);
+    for (const render::LightSource& light : frame.lighting.lights) {
+        if (light.kind != render::LightKind::Point || light.intensity <= 0.0f) {
+            continue;
+        }
+        render::SpriteDraw halo;
+        halo.position = light.position;
+        halo.size = glm::vec2(std::clamp(light.range * 0.3f, 0.4f, 2.5f));
+        halo.color = glm::vec4(glm::vec3(light.color),
+                               std::min(0.5f, 0.16f * light.intensity * strength / 0.5f));
+        halo.texture = render::TextureKind::SoftDisc;
+        surfaces_.draw(halo, frame.camera.rotation);
+    }
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_TRUE);
+}
+
+void Renderer::drawBlended(const render::RenderFrame& frame, const glm::mat4& viewProjection,
+                           const glm::mat4& projection, glm::vec2 viewport) {
     collectBlended(frame);
     if (blended_.empty()) {
         return;

@@ -45,6 +45,9 @@ private:
 
     void drawScene(const render::RenderFrame& frame, glm::vec2 viewport);
     void drawOpaque(const render::RenderFrame& frame);
+    void drawBlended(const render::RenderFrame& frame, const glm::mat4& viewProjection,
+                     const glm::mat4& projection, glm::vec2 viewport);
+    void drawHalos(const render::RenderFrame& frame, const glm::mat4& viewProjection);
     void collectBlended(const render::RenderFrame& frame);
     void holdForCrossFade(float crossFade);
     void warnOnce(const char* what);
