@@ -63,6 +63,7 @@ void Renderer::draw(const render::RenderFrame& frame, glm::ivec2 drawablePixels)
         warnOnce("the off-screen scene image cannot be made; drawing without its effects");
     }
     if (!offscreen) {
+        scene_.release(); // Its 7 MB (at 1280 x 720) are not kept for a rare fade
         sceneSize_ = lastSize_;
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, lastSize_.x, lastSize_.y);
