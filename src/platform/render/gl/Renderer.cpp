@@ -20,7 +20,7 @@ glm::vec3 centroid(const render::ParticleBatch& batch) {
     return sum / static_cast<float>(std::max<std::size_t>(batch.particles.size(), 1));
 }
 
-// Lamps, windows, fire and the moon glow in the dark; by day a glow would only haze the sky.
+// Lamps, windows and fires glow in the dark; by day their halos would only haze the picture.
 float glowStrength(const render::SkyState& sky) {
     if (!sky.visible) {
         return 0.4f;
@@ -52,11 +52,8 @@ void Renderer::draw(const render::RenderFrame& frame, glm::ivec2 drawablePixels)
     lastSize_ = glm::max(drawablePixels, glm::ivec2(1));
     sceneSize_ = SceneResolution::forWindow(lastSize_, largestSide_);
     holdForCrossFade(frame.crossFade);
-    const float glow = glowStrength(frame.sky);
     // At the window's own size and with nothing to compose, the scene goes straight to the
     // window: a full-screen pass is the dearest thing there is for a software rasteriser.
-    // Lamps glow through their halos everywhere; the bloom over the whole picture comes only
-    // with a composite that is drawn anyway.
     const bool composed = sceneSize_ != lastSize_ || frame.blackAndWhite || holding_;
     bool offscreen = composed && scene_.bind(sceneSize_);
     if (composed && !offscreen) {
@@ -73,7 +70,6 @@ void Renderer::draw(const render::RenderFrame& frame, glm::ivec2 drawablePixels)
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     if (offscreen) {
-        bloom_.addTo(scene_, glow);
         CompositePass::Settings settings;
         settings.heldWeight = holding_ ? std::clamp(frame.crossFade, 0.0f, 1.0f) : 0.0f;
         settings.blackAndWhite = frame.blackAndWhite;
@@ -146,8 +142,8 @@ void Renderer::drawScene(const render::RenderFrame& frame, glm::vec2 viewport) {
 }
 
 void Renderer::drawHalos(const render::RenderFrame& frame, const glm::mat4& viewProjection) {
-    // A soft warm halo around every lit lamp, window and fire in the dark: the glow of a bloom
-    // pass where it matters, for the pixels of the halo alone.
+    // A soft halo of its own light around every lit lamp, window and fire in the dark: the glow
+    // a bloom pass would give them, for the pixels of the halo alone.
     const float strength = glowStrength(frame.sky);
     if (strength <= 0.0f) {
         return;

@@ -2,7 +2,6 @@
 
 #include "platform/render/RenderFrame.h"
 #include "platform/render/RenderImage.h"
-#include "platform/render/gl/BloomPass.h"
 #include "platform/render/gl/CompositePass.h"
 #include "platform/render/gl/ParticlePass.h"
 #include "platform/render/gl/ProceduralAssets.h"
@@ -19,8 +18,9 @@ namespace nh::gl {
 // Draws one RenderFrame into the current OpenGL 3.3 context's back buffer. The 3D scene goes
 // into an off-screen image of at most SceneResolution's size: opaque meshes front to back,
 // the sky where they left it showing, then blended meshes, sprites and particles back to
-// front. A glow is taken from it at a quarter of that size, and one composite pass scales it
-// up to the window with the glow, any held picture, the black-and-white curve and the tint.
+// front, and the halos of lamps in the dark. When the window is larger or the frame needs it,
+// one composite pass scales it up to the window with any held picture, the black-and-white
+// curve and the tint; otherwise the scene goes straight to the window.
 // The interface is drawn on top at the window's own size, so text stays sharp.
 class Renderer {
 public:
@@ -58,7 +58,6 @@ private:
     SurfacePass surfaces_;
     ParticlePass particles_;
     UiPass ui_;
-    BloomPass bloom_;
     CompositePass composite_;
     RenderTarget scene_{true};
     RenderTarget held_{false};
