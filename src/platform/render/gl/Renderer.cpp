@@ -51,7 +51,7 @@ void Renderer::warnOnce(const char* what) {
 void Renderer::draw(const render::RenderFrame& frame, glm::ivec2 drawablePixels) {
     lastSize_ = glm::max(drawablePixels, glm::ivec2(1));
     sceneSize_ = SceneResolution::forWindow(lastSize_, largestSide_);
-    holdForCrossFade(frame.crossFade);
+    const float heldWeight = holdForCrossFade(frame.crossFade, frame.time);
     // At the window's own size and with nothing to compose, the scene goes straight to the
     // window: a full-screen pass is the dearest thing there is for a software rasteriser.
     const bool composed = sceneSize_ != lastSize_ || frame.blackAndWhite || holding_;
@@ -71,7 +71,7 @@ void Renderer::draw(const render::RenderFrame& frame, glm::ivec2 drawablePixels)
     glDepthMask(GL_TRUE);
     if (offscreen) {
         CompositePass::Settings settings;
-        settings.heldWeight = holding_ ? std::clamp(frame.crossFade, 0.0f, 1.0f) : 0.0f;
+        settings.heldWeight = heldWeight;
         settings.blackAndWhite = frame.blackAndWhite;
         settings.tint = frame.screenTint;
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -91,7 +91,7 @@ void Renderer::draw(const render::RenderFrame& frame, glm::ivec2 drawablePixels)
     text_.endFrame();
 }
 
-void Renderer::holdForCrossFade(float crossFade) {
+float Renderer::holdForCrossFade(float crossFade, float time) {
     // A fade starts when the weight rises. The picture drawn last is still in the scene image
     // if it was composed; if it went straight to the window, in the window's back buffer,
     // which a swap leaves as it was on the software rasteriser (a GPU driver may hand back an
@@ -99,6 +99,7 @@ void Renderer::holdForCrossFade(float crossFade) {
     // image's size, and blended over the new scene while the weight falls.
     if (crossFade > lastCrossFade_ + 0.01f && lastSize_ == shownSize_) {
         holding_ = held_.bind(sceneSize_);
+        fadeStart_ = time;
         if (holding_) {
             const glm::ivec2 from = lastOffscreen_ ? scene_.size() : shownSize_;
             glBindFramebuffer(GL_READ_FRAMEBUFFER, lastOffscreen_ ? scene_.framebuffer() : 0);
@@ -109,12 +110,20 @@ void Renderer::holdForCrossFade(float crossFade) {
             glReadBuffer(GL_BACK);
         }
     }
-    if (crossFade <= 0.0f && holding_) {
+    lastCrossFade_ = crossFade;
+    shownSize_ = lastSize_;
+    if (!holding_) {
+        return 0.0f;
+    }
+    // However quickly the scene drops its weight, the old picture takes crossFadeSeconds to
+    // give way, smoothly, whatever the frame rate.
+    const float ramp = 1.0f - glm::smoothstep(0.0f, crossFadeSeconds, time - fadeStart_);
+    const float weight = std::max(std::clamp(crossFade, 0.0f, 1.0f), ramp);
+    if (weight <= 0.0f) {
         held_.release();
         holding_ = false;
     }
-    lastCrossFade_ = crossFade;
-    shownSize_ = lastSize_;
+    return weight;
 }
 
 void Renderer::drawScene(const render::RenderFrame& frame, glm::vec2 viewport) {

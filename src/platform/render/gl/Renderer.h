@@ -49,7 +49,10 @@ private:
                      const glm::mat4& projection, glm::vec2 viewport);
     void drawHalos(const render::RenderFrame& frame, const glm::mat4& viewProjection);
     void collectBlended(const render::RenderFrame& frame);
-    void holdForCrossFade(float crossFade);
+    static constexpr float crossFadeSeconds = 0.8f; // Shortest time a scene change blends
+
+    // The held picture's weight this frame, 0 when none is held.
+    float holdForCrossFade(float crossFade, float time);
     void warnOnce(const char* what);
 
     ProceduralAssets assets_;
@@ -62,6 +65,7 @@ private:
     RenderTarget scene_{true};
     RenderTarget held_{false};
     float lastCrossFade_ = 0.0f;
+    float fadeStart_ = 0.0f;
     bool holding_ = false;       // held_ has the picture from before a scene change
     bool lastOffscreen_ = false; // The last frame went through scene_
     glm::ivec2 shownSize_{0};    // Of the last frame drawn

@@ -181,12 +181,13 @@ TEST_F(DesktopFrameTest, SceneChangeCrossFadesFromTheLastPictureWithoutGoingDark
     ASSERT_GT(day, night + 40);
     draw(sample(TimeOfDay::Day));
     render::RenderFrame next = sample(TimeOfDay::Night);
+    const float start = next.time;
     next.crossFade = 1.0f;
     EXPECT_NEAR(meanGrey(draw(next)), day, 3.0) << "the change starts on the old picture";
-    next.crossFade = 0.5f;
-    const double halfway = meanGrey(draw(next));
-    EXPECT_NEAR(halfway, (day + night) / 2, 6.0) << "and blends, never through black";
-    next.crossFade = 0.0f;
+    next.crossFade = 0.0f; // The scene lets go at once:
+    next.time = start + 0.4f;
+    EXPECT_NEAR(meanGrey(draw(next)), (day + night) / 2, 6.0) << "the blend still takes its time";
+    next.time = start + 1.0f;
     EXPECT_NEAR(meanGrey(draw(next)), night, 3.0);
 }
 
