@@ -15,13 +15,13 @@
 
 namespace nh::gl {
 
-// Draws one RenderFrame into the current OpenGL 3.3 context's back buffer. The 3D scene goes
-// into an off-screen image of at most SceneResolution's size: opaque meshes front to back,
-// the sky where they left it showing, then blended meshes, sprites and particles back to
-// front, and the halos of lamps in the dark. When the window is larger or the frame needs it,
-// one composite pass scales it up to the window with any held picture, the black-and-white
-// curve and the tint; otherwise the scene goes straight to the window.
-// The interface is drawn on top at the window's own size, so text stays sharp.
+// Draws one RenderFrame into the current OpenGL 3.3 context's back buffer. The 3D scene is
+// drawn at most at SceneResolution's size: opaque meshes front to back, the sky where they
+// left it showing, then blended meshes, sprites and particles back to front, and the halos of
+// lamps in the dark. When the window is larger or the frame needs it, the scene goes into an
+// off-screen image and one composite pass scales it up to the window with any held picture,
+// the black-and-white curve and the tint; otherwise it goes straight to the window. The
+// interface is drawn on top at the window's own size, so text stays sharp.
 class Renderer {
 public:
     // Needs a current context; throws std::runtime_error when a shader does not build.
@@ -49,8 +49,8 @@ private:
                      const glm::mat4& projection, glm::vec2 viewport);
     void drawHalos(const render::RenderFrame& frame, const glm::mat4& viewProjection);
     void collectBlended(const render::RenderFrame& frame);
-    static constexpr float crossFadeSeconds = 0.8f; // Shortest time a scene change blends
 
+    static constexpr float crossFadeSeconds = 0.8f; // Shortest time a scene change blends
     // The held picture's weight this frame, 0 when none is held.
     float holdForCrossFade(float crossFade, float time);
     void warnOnce(const char* what);
