@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
     build-essential cmake ninja-build pkg-config git clang clang-format
-    libsdl2-dev libsdl2-ttf-dev libepoxy-dev libglm-dev libstb-dev
+    libsdl2-dev libsdl2-ttf-dev libepoxy-dev libglm-dev libstb-dev libx11-dev
     libgl1-mesa-dri libglx-mesa0 fonts-dejavu-core
     nlohmann-json3-dev libsndfile1-dev libebur128-dev libcli11-dev libsystemd-dev
     libgtest-dev libgmock-dev libbenchmark-dev

@@ -111,6 +111,7 @@ enum class ParticleLook : std::uint8_t {
     Bubble,
     Firefly,
     DustMote,
+    Ripple, // A ring lying flat on the ground or water, widening as it fades
 };
 
 struct Particle {
@@ -119,10 +120,11 @@ struct Particle {
     glm::vec4 color{1.0f};    // sRGB with alpha
     float rotation = 0.0f;    // Radians, on screen (slanted rain, tumbling leaves)
     glm::vec3 velocity{0.0f}; // World units per second: rain is drawn smeared along it
+    float life = 0.0f;        // 0..1 of its lifetime gone: ripples widen with it
 };
 
-// Drawn as point sprites, rain as streaks along its motion; sparks and fireflies add light,
-// the rest blend over.
+// Drawn as point sprites, rain as streaks along its motion, ripples as flat rings; sparks
+// and fireflies add light, the rest blend over.
 struct ParticleBatch {
     ParticleLook look = ParticleLook::DustMote;
     std::vector<Particle> particles;

@@ -134,6 +134,8 @@ render::ParticleLook lookNamed(std::string_view texture) {
         return L::Spark;
     if (texture == "bubble" || texture == "ring")
         return L::Bubble;
+    if (texture == "ripple" || texture == "splash")
+        return L::Ripple;
     if (texture == "firefly")
         return L::Firefly;
     return L::DustMote;
@@ -247,6 +249,7 @@ const render::RenderFrame& SceneView::build(Scene& scene, const Overlay& overlay
                 q.color = toGlm(p.color);
                 q.color.a *= std::max(0.0f, fade);
                 q.velocity = toGlm(p.velocity);
+                q.life = std::clamp(life, 0.0f, 1.0f);
                 if (batch.look == render::ParticleLook::RainStreak ||
                     batch.look == render::ParticleLook::Leaf) {
                     q.rotation = std::atan2(p.velocity.x, -p.velocity.y);

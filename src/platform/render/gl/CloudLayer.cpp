@@ -8,7 +8,7 @@
 namespace nh::gl {
 namespace {
 
-constexpr int cloudCount = 12;
+constexpr int cloudCount = 8;
 constexpr int puffsPerCloud = 7;
 constexpr float driftRadiansPerSecond = 0.003f;
 
@@ -143,7 +143,9 @@ void CloudLayer::draw(const render::RenderFrame& frame, const glm::mat4& viewPro
                       float pixelsPerRadian) {
     const render::SkyState& sky = frame.sky;
     const float cover = glm::clamp(sky.cloudCover, 0.0f, 1.0f);
-    const int clouds = static_cast<int>(std::lround(2.0f + cover * (cloudCount - 2)));
+    // An overcast sky is mostly the grey of the gradient: a few more, not many more, clouds
+    // (each puff is blended over the sky it covers, which a software rasteriser pays for).
+    const int clouds = static_cast<int>(std::lround(2.0f + cover * 6.0f));
     if (cover <= 0.0f || clouds <= 0) {
         return;
     }
@@ -162,7 +164,7 @@ void CloudLayer::draw(const render::RenderFrame& frame, const glm::mat4& viewPro
     glUniform1f(program_.uniform("uDrift"),
                 facing + std::fmod(frame.time * driftRadiansPerSecond, 0.6f));
     glUniform1f(program_.uniform("uLowering"), 1.0f - 0.45f * storm);
-    glUniform1f(program_.uniform("uGrowth"), 0.8f + 0.6f * cover + 0.4f * storm);
+    glUniform1f(program_.uniform("uGrowth"), 0.9f + 0.3f * cover + 0.15f * storm);
     glUniform3fv(program_.uniform("uFlashDirection"), 1,
                  glm::value_ptr(glm::normalize(sky.flashDirection)));
     glUniform1f(program_.uniform("uFlash"), glm::clamp(sky.flash, 0.0f, 1.0f));

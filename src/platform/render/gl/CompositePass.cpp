@@ -10,16 +10,11 @@ constexpr const char* fragmentSource = R"(
 in vec2 vUv;
 out vec4 fragColor;
 uniform sampler2D uScene;
-uniform sampler2D uGlow;
 uniform sampler2D uHeld;
-uniform float uGlowShare;
 uniform float uHeldWeight;
 uniform vec4 uTint;
 void main() {
     vec3 color = texture(uScene, vUv).rgb;
-#if GLOW
-    color += texture(uGlow, vUv).rgb * uGlowShare;
-#endif
 #if HELD
     color = mix(color, texture(uHeld, vUv).rgb, uHeldWeight);
 #endif
@@ -38,27 +33,24 @@ void main() {
 
 } // namespace
 
-GlProgram& CompositePass::program(bool glow, bool held, bool grey, bool tint) {
-    auto& slot = programs_[(glow ? 1 : 0) + (held ? 2 : 0) + (grey ? 4 : 0) + (tint ? 8 : 0)];
+GlProgram& CompositePass::program(bool held, bool grey, bool tint) {
+    auto& slot = programs_[(held ? 1 : 0) + (grey ? 2 : 0) + (tint ? 4 : 0)];
     if (!slot) {
-        const std::string source = std::string("#version 330 core\n#define GLOW ") +
-                                   (glow ? "1" : "0") + "\n#define HELD " + (held ? "1" : "0") +
-                                   "\n#define GREY " + (grey ? "1" : "0") + "\n#define TINT " +
-                                   (tint ? "1" : "0") + "\n" + fragmentSource;
+        const std::string source = std::string("#version 330 core\n#define HELD ") +
+                                   (held ? "1" : "0") + "\n#define GREY " + (grey ? "1" : "0") +
+                                   "\n#define TINT " + (tint ? "1" : "0") + "\n" + fragmentSource;
         slot = std::make_unique<GlProgram>(FullScreenTriangle::vertexSource, source.c_str());
         slot->use();
         glUniform1i(slot->uniform("uScene"), 0);
-        glUniform1i(slot->uniform("uGlow"), 1);
         glUniform1i(slot->uniform("uHeld"), 2);
     }
     return *slot;
 }
 
 void CompositePass::draw(const Settings& settings) {
-    GlProgram& chosen = program(settings.glow > 0.0f, settings.heldWeight > 0.0f,
-                                settings.blackAndWhite, settings.tint.a > 0.0f);
+    GlProgram& chosen =
+        program(settings.heldWeight > 0.0f, settings.blackAndWhite, settings.tint.a > 0.0f);
     chosen.use();
-    glUniform1f(chosen.uniform("uGlowShare"), settings.glow);
     glUniform1f(chosen.uniform("uHeldWeight"), settings.heldWeight);
     glUniform4fv(chosen.uniform("uTint"), 1, &settings.tint[0]);
     triangle_.draw();

@@ -10,28 +10,27 @@
 namespace nh::gl {
 
 // The one pass at the window's own size: the scene image scaled up with linear filtering
-// (which also softens its edges), the glow added, the picture held from before a scene
-// change blended in, the black-and-white curve and the tint. A full-screen pass is what a
-// software rasteriser pays most for, so each of these is a variant used only while it shows
-// (the vignette is already in the scene, worked out per vertex).
+// (which also softens its edges), the picture held from before a scene change blended in, the
+// black-and-white curve and the tint. A full-screen pass is what a software rasteriser pays most
+// for, so each of these is a variant used only while it shows (the vignette is already in the
+// scene, worked out per vertex).
 class CompositePass {
 public:
     struct Settings {
-        float glow = 0.0f;       // Share of the glow image added; 0 reads no glow image
         float heldWeight = 0.0f; // 0..1 of the held picture; 0 reads no held picture
         bool blackAndWhite = false;
         glm::vec4 tint{0.0f}; // rgb laid over by alpha
     };
 
-    // Samples the scene on unit 0, the glow on 1 and the held picture on 2; draws into whatever
+    // Samples the scene on unit 0 and the held picture on unit 2; draws into whatever
     // framebuffer and viewport are bound.
     void draw(const Settings& settings);
 
 private:
-    GlProgram& program(bool glow, bool held, bool grey, bool tint);
+    GlProgram& program(bool held, bool grey, bool tint);
 
     FullScreenTriangle triangle_;
-    std::array<std::unique_ptr<GlProgram>, 16> programs_; // Made on first use, by variant
+    std::array<std::unique_ptr<GlProgram>, 8> programs_; // Made on first use, by variant
 };
 
 } // namespace nh::gl

@@ -100,6 +100,36 @@ void main() {
 
 constexpr float streakExposureSeconds = 0.03f;
 
+// Ripples: one flat quad per particle in the horizontal plane, the ring texture on it,
+// widening from a third of its size to all of it and fading as it goes.
+constexpr const char* rippleVertexSource = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in float aSize;
+layout(location = 2) in vec4 aColor;
+layout(location = 5) in float aLife;
+uniform mat4 uViewProjection;
+out vec4 vColor;
+out vec2 vUv;
+void main() {
+    vec2 corner = vec2(float(gl_VertexID & 1), float((gl_VertexID >> 1) & 1)) - 0.5;
+    float radius = aSize * (0.35 + 0.65 * aLife);
+    gl_Position = uViewProjection * vec4(aPosition + vec3(corner.x, 0.0, corner.y) * radius, 1.0);
+    vColor = vec4(aColor.rgb, aColor.a * (1.0 - aLife * aLife));
+    vUv = corner + 0.5;
+}
+)";
+
+constexpr const char* rippleFragmentSource = R"(#version 330 core
+in vec4 vColor;
+in vec2 vUv;
+out vec4 fragColor;
+uniform sampler2D uTexture;
+void main() {
+    vec4 texel = texture(uTexture, vUv);
+    fragColor = vec4(vColor.rgb * texel.rgb, vColor.a * texel.a);
+}
+)";
+
 struct LookStyle {
     render::TextureKind texture;
     bool additive;
@@ -125,6 +155,8 @@ LookStyle styleOf(render::ParticleLook look) {
         return {TextureKind::SoftDisc, true};
     case ParticleLook::DustMote:
         return {TextureKind::SoftDisc, false};
+    case ParticleLook::Ripple:
+        return {TextureKind::Ring, false};
     }
     return {TextureKind::SoftDisc, false};
 }
@@ -133,12 +165,13 @@ LookStyle styleOf(render::ParticleLook look) {
 
 ParticlePass::ParticlePass(ProceduralAssets& assets)
     : assets_(assets), program_(vertexSource, fragmentSource),
-      streaks_(streakVertexSource, streakFragmentSource) {
+      streaks_(streakVertexSource, streakFragmentSource),
+      ripples_(rippleVertexSource, rippleFragmentSource) {
     glGenBuffers(1, &vertexBuffer_);
     // The same buffer read two ways: one vertex per particle for point sprites, one
-    // instance per particle for streaks.
+    // instance per particle for the quads of streaks and ripples.
     for (const GLuint divisor : {0u, 1u}) {
-        GLuint& array = divisor == 0 ? vertexArray_ : streakArray_;
+        GLuint& array = divisor == 0 ? vertexArray_ : quadArray_;
         glGenVertexArrays(1, &array);
         glBindVertexArray(array);
         glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
@@ -154,13 +187,14 @@ ParticlePass::ParticlePass(ProceduralAssets& assets)
         attribute(2, 4, offsetof(render::Particle, color));
         attribute(3, 1, offsetof(render::Particle, rotation));
         attribute(4, 3, offsetof(render::Particle, velocity));
+        attribute(5, 1, offsetof(render::Particle, life));
     }
     glBindVertexArray(0);
 }
 
 ParticlePass::~ParticlePass() {
     glDeleteBuffers(1, &vertexBuffer_);
-    glDeleteVertexArrays(1, &streakArray_);
+    glDeleteVertexArrays(1, &quadArray_);
     glDeleteVertexArrays(1, &vertexArray_);
 }
 
@@ -181,6 +215,10 @@ void ParticlePass::begin(const glm::mat4& viewProjection, const glm::mat4& proje
                 0.5f * viewportPixels.y);
     glUniform1f(streaks_.uniform("uPixelsPerUnit"), 0.5f * viewportPixels.y * projection[1][1]);
     glUniform1f(streaks_.uniform("uExposure"), streakExposureSeconds);
+    ripples_.use();
+    glUniformMatrix4fv(ripples_.uniform("uViewProjection"), 1, GL_FALSE,
+                       glm::value_ptr(viewProjection));
+    glUniform1i(ripples_.uniform("uTexture"), 0);
 }
 
 void ParticlePass::draw(const render::ParticleBatch& batch) {
@@ -189,14 +227,13 @@ void ParticlePass::draw(const render::ParticleBatch& batch) {
     }
     const LookStyle style = styleOf(batch.look);
     const bool streak = batch.look == render::ParticleLook::RainStreak;
+    const bool ripple = batch.look == render::ParticleLook::Ripple;
     glBlendFunc(GL_SRC_ALPHA, style.additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
-    if (streak) {
-        streaks_.use();
-    } else {
-        program_.use();
+    (streak ? streaks_ : ripple ? ripples_ : program_).use();
+    if (!streak) {
         assets_.texture(style.texture).bind(0);
     }
-    glBindVertexArray(streak ? streakArray_ : vertexArray_);
+    glBindVertexArray(streak || ripple ? quadArray_ : vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     const std::size_t bytes = batch.particles.size() * sizeof(render::Particle);
     if (batch.particles.size() > capacity_) {
@@ -210,7 +247,7 @@ void ParticlePass::draw(const render::ParticleBatch& batch) {
         glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), batch.particles.data());
     }
     const auto count = static_cast<GLsizei>(batch.particles.size());
-    if (streak) {
+    if (streak || ripple) {
         glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, count);
     } else {
         glDrawArrays(GL_POINTS, 0, count);

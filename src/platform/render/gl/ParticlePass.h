@@ -8,7 +8,7 @@ namespace nh::gl {
 
 // Particle batches as point sprites: one vertex per particle, sized in the vertex shader
 // (far cheaper than quads on a software rasteriser, where the cost is per primitive); rain as
-// thin streaks along its motion, one instanced quad per drop.
+// thin streaks along its motion and ripples as flat rings, one instanced quad each.
 class ParticlePass {
 public:
     explicit ParticlePass(ProceduralAssets& assets);
@@ -24,8 +24,9 @@ private:
     ProceduralAssets& assets_;
     GlProgram program_;
     GlProgram streaks_;
+    GlProgram ripples_;
     GLuint vertexArray_ = 0;
-    GLuint streakArray_ = 0;
+    GLuint quadArray_ = 0; // The particles as instances
     GLuint vertexBuffer_ = 0;
     std::size_t capacity_ = 0; // Particles the buffer holds
 };

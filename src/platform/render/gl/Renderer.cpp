@@ -20,12 +20,12 @@ glm::vec3 centroid(const render::ParticleBatch& batch) {
     return sum / static_cast<float>(std::max<std::size_t>(batch.particles.size(), 1));
 }
 
-// Lamps, windows, fire and the moon glow in the dark; by day a glow would only haze the sky.
+// Lamps, windows and fires glow in the dark; by day their halos would only haze the picture.
 float glowStrength(const render::SkyState& sky) {
     if (!sky.visible) {
-        return 0.5f;
+        return 0.4f;
     }
-    return 0.6f * (1.0f - glm::smoothstep(-0.1f, 0.15f, glm::normalize(sky.sunDirection).y));
+    return 0.5f * (1.0f - glm::smoothstep(-0.1f, 0.15f, glm::normalize(sky.sunDirection).y));
 }
 
 } // namespace
@@ -51,16 +51,16 @@ void Renderer::warnOnce(const char* what) {
 void Renderer::draw(const render::RenderFrame& frame, glm::ivec2 drawablePixels) {
     lastSize_ = glm::max(drawablePixels, glm::ivec2(1));
     sceneSize_ = SceneResolution::forWindow(lastSize_, largestSide_);
-    holdForCrossFade(frame.crossFade);
-    const float glow = glowStrength(frame.sky);
+    const float heldWeight = holdForCrossFade(frame.crossFade, frame.time);
     // At the window's own size and with nothing to compose, the scene goes straight to the
     // window: a full-screen pass is the dearest thing there is for a software rasteriser.
-    const bool composed = sceneSize_ != lastSize_ || frame.blackAndWhite || holding_ || glow > 0;
+    const bool composed = sceneSize_ != lastSize_ || frame.blackAndWhite || holding_;
     bool offscreen = composed && scene_.bind(sceneSize_);
     if (composed && !offscreen) {
         warnOnce("the off-screen scene image cannot be made; drawing without its effects");
     }
     if (!offscreen) {
+        scene_.release(); // Its 7 MB (at 1280 x 720) are not kept for a rare fade
         sceneSize_ = lastSize_;
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, lastSize_.x, lastSize_.y);
@@ -71,14 +71,12 @@ void Renderer::draw(const render::RenderFrame& frame, glm::ivec2 drawablePixels)
     glDepthMask(GL_TRUE);
     if (offscreen) {
         CompositePass::Settings settings;
-        settings.glow = bloom_.run(scene_) ? glow : 0.0f;
-        settings.heldWeight = holding_ ? std::clamp(frame.crossFade, 0.0f, 1.0f) : 0.0f;
+        settings.heldWeight = heldWeight;
         settings.blackAndWhite = frame.blackAndWhite;
         settings.tint = frame.screenTint;
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, lastSize_.x, lastSize_.y);
         scene_.bindTexture(0);
-        bloom_.bindResult(1);
         held_.bindTexture(2);
         composite_.draw(settings);
     }
@@ -93,12 +91,15 @@ void Renderer::draw(const render::RenderFrame& frame, glm::ivec2 drawablePixels)
     text_.endFrame();
 }
 
-void Renderer::holdForCrossFade(float crossFade) {
+float Renderer::holdForCrossFade(float crossFade, float time) {
     // A fade starts when the weight rises. The picture drawn last is still in the scene image
-    // if it was composed, else on screen (the front buffer): it is copied once, at the scene
+    // if it was composed; if it went straight to the window, in the window's back buffer,
+    // which a swap leaves as it was on the software rasteriser (a GPU driver may hand back an
+    // older frame, which in a slow scene looks the same). It is copied once, at the scene
     // image's size, and blended over the new scene while the weight falls.
     if (crossFade > lastCrossFade_ + 0.01f && lastSize_ == shownSize_) {
         holding_ = held_.bind(sceneSize_);
+        fadeStart_ = time;
         if (holding_) {
             const glm::ivec2 from = lastOffscreen_ ? scene_.size() : shownSize_;
             glBindFramebuffer(GL_READ_FRAMEBUFFER, lastOffscreen_ ? scene_.framebuffer() : 0);
@@ -109,12 +110,20 @@ void Renderer::holdForCrossFade(float crossFade) {
             glReadBuffer(GL_BACK);
         }
     }
-    if (crossFade <= 0.0f && holding_) {
+    lastCrossFade_ = crossFade;
+    shownSize_ = lastSize_;
+    if (!holding_) {
+        return 0.0f;
+    }
+    // However quickly the scene drops its weight, the old picture takes crossFadeSeconds to
+    // give way, smoothly, whatever the frame rate.
+    const float ramp = 1.0f - glm::smoothstep(0.0f, crossFadeSeconds, time - fadeStart_);
+    const float weight = std::max(std::clamp(crossFade, 0.0f, 1.0f), ramp);
+    if (weight <= 0.0f) {
         held_.release();
         holding_ = false;
     }
-    lastCrossFade_ = crossFade;
-    shownSize_ = lastSize_;
+    return weight;
 }
 
 void Renderer::drawScene(const render::RenderFrame& frame, glm::vec2 viewport) {
@@ -137,6 +146,39 @@ void Renderer::drawScene(const render::RenderFrame& frame, glm::vec2 viewport) {
         sky_.draw(frame, viewProjection, 0.5f * viewport.y * projection[1][1]);
     }
 
+    drawBlended(frame, viewProjection, projection, viewport);
+    drawHalos(frame, viewProjection);
+}
+
+void Renderer::drawHalos(const render::RenderFrame& frame, const glm::mat4& viewProjection) {
+    // A soft halo of its own light around every lit lamp, window and fire in the dark: the glow
+    // a bloom pass would give them, for the pixels of the halo alone.
+    const float strength = glowStrength(frame.sky);
+    if (strength <= 0.0f) {
+        return;
+    }
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+    glDepthMask(GL_FALSE);
+    surfaces_.begin(frame, viewProjection);
+    for (const render::LightSource& light : frame.lighting.lights) {
+        if (light.kind != render::LightKind::Point || light.intensity <= 0.0f) {
+            continue;
+        }
+        render::SpriteDraw halo;
+        halo.position = light.position;
+        halo.size = glm::vec2(std::clamp(light.range * 0.3f, 0.4f, 2.5f));
+        halo.color = glm::vec4(glm::vec3(light.color),
+                               std::min(0.5f, 0.16f * light.intensity * strength / 0.5f));
+        halo.texture = render::TextureKind::SoftDisc;
+        surfaces_.draw(halo, frame.camera.rotation);
+    }
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_TRUE);
+}
+
+void Renderer::drawBlended(const render::RenderFrame& frame, const glm::mat4& viewProjection,
+                           const glm::mat4& projection, glm::vec2 viewport) {
     collectBlended(frame);
     if (blended_.empty()) {
         return;

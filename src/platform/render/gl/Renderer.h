@@ -2,7 +2,6 @@
 
 #include "platform/render/RenderFrame.h"
 #include "platform/render/RenderImage.h"
-#include "platform/render/gl/BloomPass.h"
 #include "platform/render/gl/CompositePass.h"
 #include "platform/render/gl/ParticlePass.h"
 #include "platform/render/gl/ProceduralAssets.h"
@@ -16,12 +15,13 @@
 
 namespace nh::gl {
 
-// Draws one RenderFrame into the current OpenGL 3.3 context's back buffer. The 3D scene goes
-// into an off-screen image of at most SceneResolution's size: opaque meshes front to back,
-// the sky where they left it showing, then blended meshes, sprites and particles back to
-// front. A glow is taken from it at a quarter of that size, and one composite pass scales it
-// up to the window with the glow, any held picture, the black-and-white curve and the tint.
-// The interface is drawn on top at the window's own size, so text stays sharp.
+// Draws one RenderFrame into the current OpenGL 3.3 context's back buffer. The 3D scene is
+// drawn at most at SceneResolution's size: opaque meshes front to back, the sky where they
+// left it showing, then blended meshes, sprites and particles back to front, and the halos of
+// lamps in the dark. When the window is larger or the frame needs it, the scene goes into an
+// off-screen image and one composite pass scales it up to the window with any held picture,
+// the black-and-white curve and the tint; otherwise it goes straight to the window. The
+// interface is drawn on top at the window's own size, so text stays sharp.
 class Renderer {
 public:
     // Needs a current context; throws std::runtime_error when a shader does not build.
@@ -45,8 +45,14 @@ private:
 
     void drawScene(const render::RenderFrame& frame, glm::vec2 viewport);
     void drawOpaque(const render::RenderFrame& frame);
+    void drawBlended(const render::RenderFrame& frame, const glm::mat4& viewProjection,
+                     const glm::mat4& projection, glm::vec2 viewport);
+    void drawHalos(const render::RenderFrame& frame, const glm::mat4& viewProjection);
     void collectBlended(const render::RenderFrame& frame);
-    void holdForCrossFade(float crossFade);
+
+    static constexpr float crossFadeSeconds = 0.8f; // Shortest time a scene change blends
+    // The held picture's weight this frame, 0 when none is held.
+    float holdForCrossFade(float crossFade, float time);
     void warnOnce(const char* what);
 
     ProceduralAssets assets_;
@@ -55,11 +61,11 @@ private:
     SurfacePass surfaces_;
     ParticlePass particles_;
     UiPass ui_;
-    BloomPass bloom_;
     CompositePass composite_;
     RenderTarget scene_{true};
     RenderTarget held_{false};
     float lastCrossFade_ = 0.0f;
+    float fadeStart_ = 0.0f;
     bool holding_ = false;       // held_ has the picture from before a scene change
     bool lastOffscreen_ = false; // The last frame went through scene_
     glm::ivec2 shownSize_{0};    // Of the last frame drawn

@@ -61,9 +61,9 @@ void main() {
     vUv2 = aUv * uMainTex2Transform.xy + uMainTex2Transform.zw;
     vec3 light = mix(uGroundAmbient, uAmbient, 0.5 + 0.5 * normal.y);
 #if TEXTURE == TEXTURE_VERTEX
-    // Broad, calm variation across the surface instead of fine noise on every pixel.
-    float grain = textureLod(uMainTex, vUv, 3.0).r;
-    vec3 texelTone = vec3(0.75 + 0.5 * grain);
+    // Broad, calm variation across the surface instead of fine noise on every pixel; a
+    // coarse mip level keeps the texture's mean, so the surface is as bright as before.
+    vec3 texelTone = textureLod(uMainTex, vUv, 3.0).rgb;
 #endif
     for (int i = 0; i < uDirectionalCount; ++i) {
         light += uDirectionalColor[i] * softDiffuse(normal, -uDirectionalTravel[i]);

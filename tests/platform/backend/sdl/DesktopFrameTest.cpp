@@ -181,12 +181,13 @@ TEST_F(DesktopFrameTest, SceneChangeCrossFadesFromTheLastPictureWithoutGoingDark
     ASSERT_GT(day, night + 40);
     draw(sample(TimeOfDay::Day));
     render::RenderFrame next = sample(TimeOfDay::Night);
+    const float start = next.time;
     next.crossFade = 1.0f;
     EXPECT_NEAR(meanGrey(draw(next)), day, 3.0) << "the change starts on the old picture";
-    next.crossFade = 0.5f;
-    const double halfway = meanGrey(draw(next));
-    EXPECT_NEAR(halfway, (day + night) / 2, 6.0) << "and blends, never through black";
-    next.crossFade = 0.0f;
+    next.crossFade = 0.0f; // The scene lets go at once:
+    next.time = start + 0.4f;
+    EXPECT_NEAR(meanGrey(draw(next)), (day + night) / 2, 6.0) << "the blend still takes its time";
+    next.time = start + 1.0f;
     EXPECT_NEAR(meanGrey(draw(next)), night, 3.0);
 }
 
@@ -222,6 +223,36 @@ TEST_F(DesktopFrameTest, AWindowWiderThanTheGlCanAddressStillDrawsInBlackAndWhit
     EXPECT_LE(renderer->sceneSize().x, largest);
     window->present();
     EXPECT_NO_THROW(draw(sample(TimeOfDay::Day))) << "and the next ordinary frame is fine";
+}
+
+TEST_F(DesktopFrameTest, RipplesLieFlatOnTheGround) {
+    const render::RenderFrame plain = sample(TimeOfDay::Day);
+    render::RenderFrame rippled = plain;
+    render::ParticleBatch ripples;
+    ripples.look = render::ParticleLook::Ripple;
+    render::Particle ring;
+    ring.position = {0.0f, 0.05f, 2.5f};
+    ring.size = 2.5f;
+    ring.color = {1.0f, 1.0f, 1.0f, 1.0f};
+    ring.life = 0.6f;
+    ripples.particles.push_back(ring);
+    rippled.particles.push_back(ripples);
+    const render::PixelImage before = draw(plain);
+    const render::PixelImage after = draw(rippled);
+    glm::ivec2 low(before.width, before.height), high(-1);
+    for (int y = 0; y < before.height; ++y) {
+        for (int x = 0; x < before.width; ++x) {
+            const auto i = static_cast<std::size_t>((y * before.width + x) * 4);
+            if (std::abs(before.rgba[i] - after.rgba[i]) > 12) {
+                low = glm::min(low, glm::ivec2(x, y));
+                high = glm::max(high, glm::ivec2(x, y));
+            }
+        }
+    }
+    ASSERT_GE(high.x, 0) << "the ripple shows";
+    const glm::ivec2 extent = high - low;
+    EXPECT_GT(extent.x, 2 * extent.y)
+        << "seen from above at a slant, a flat ring is a wide ellipse";
 }
 
 } // namespace

@@ -1,0 +1,72 @@
+#include "platform/backend/desktop/SceneView.h"
+#include "platform/backend/headless/HeadlessDriver.h"
+#include "platform/render/Overlay.h"
+
+#include <gtest/gtest.h>
+
+namespace nh {
+namespace {
+
+// What the renderer is told about the scene, built headless from small scenes.
+class SceneViewTest : public testing::Test {
+protected:
+    const render::RenderFrame& build(const std::string& json, int frames = 1) {
+        const auto errors = driver.load(json);
+        EXPECT_TRUE(errors.empty()) << errors.front();
+        driver.run(frames);
+        return view.build(driver.scene(), Overlay(640, 360), 640, 360, 1.0f);
+    }
+    HeadlessDriver driver;
+    SceneView view;
+};
+
+TEST_F(SceneViewTest, AScreenSpriteWithTheCrossFadeShaderHoldsTheOldPictureInsteadOfCovering) {
+    const render::RenderFrame& frame = build(R"({
+        "materials": {"CrossFade": {"shader": "crossfade", "colors": {"_Color": [1, 1, 1, 0.7]}},
+                      "Dark": {"shader": "sprite", "colors": {"_Color": [0, 0, 0, 1]}}},
+        "nodes": [{"name": "Fade", "components": [{"type": "SpriteRenderer", "fields":
+                      {"screenSpace": true, "material": "material:CrossFade"}}]}]})");
+    EXPECT_FLOAT_EQ(frame.crossFade, 0.7f);
+    EXPECT_EQ(frame.screenTint.a, 0.0f) << "nothing is laid over the new scene";
+}
+
+TEST_F(SceneViewTest, ParticlesCarryTheirMotionAndAgeAndRipplesAreFlatRings) {
+    const render::RenderFrame& frame = build(R"({"nodes": [{"name": "Rain", "components": [
+        {"type": "ParticleSystem", "fields": {"emissionRate": 200, "lifetime": 2,
+         "startSpeed": 0, "gravity": [-2, -10, 0], "texture": "ripple"}}]}]})",
+                                             30);
+    ASSERT_EQ(frame.particles.size(), 1u);
+    const render::ParticleBatch& batch = frame.particles.front();
+    EXPECT_EQ(batch.look, render::ParticleLook::Ripple);
+    ASSERT_FALSE(batch.particles.empty());
+    const render::Particle& oldest = batch.particles.front();
+    EXPECT_LT(oldest.velocity.y, -1.0f) << "falling under its gravity";
+    EXPECT_LT(oldest.velocity.x, 0.0f) << "and blown sideways";
+    EXPECT_GT(oldest.life, 0.1f);
+    EXPECT_LT(oldest.life, 1.0f);
+}
+
+TEST_F(SceneViewTest, LightFollowsTheSunFromWarmLowToCoolNight) {
+    const auto lightAt = [this](const char* hour) {
+        const render::RenderFrame& frame = build(std::string(R"({"nodes": [{"name": "Sky",
+            "components": [{"type": "Sky", "fields": {"year": 2024, "month": 6, "day": 21,
+            "hour": )") + hour + "}}]}]}");
+        return frame.lighting;
+    };
+    const render::Lighting noon = lightAt("12");
+    const render::Lighting evening = lightAt("20");
+    const render::Lighting midnight = lightAt("0");
+    const auto sun = [](const render::Lighting& l) { return l.lights.at(0); };
+    EXPECT_GT(sun(noon).intensity, 0.9f);
+    EXPECT_GT(sun(evening).color.b, 0.0f);
+    EXPECT_LT(sun(evening).color.b / sun(evening).color.r, sun(noon).color.b / sun(noon).color.r)
+        << "a low sun is warmer";
+    EXPECT_EQ(sun(midnight).intensity, 0.0f);
+    EXPECT_GT(midnight.ambient.b, midnight.ambient.r) << "the night is blue";
+    EXPECT_LT(glm::length(glm::vec3(midnight.ambient)), glm::length(glm::vec3(noon.ambient)) / 2);
+    EXPECT_LT(glm::length(glm::vec3(noon.groundAmbient)), glm::length(glm::vec3(noon.ambient)))
+        << "light from below is dimmer than from the sky";
+}
+
+} // namespace
+} // namespace nh
