@@ -48,6 +48,8 @@ MATERIALS = {
     "Hand": {"shader": "unlit", "colors": {"_Color": [0.92, 0.94, 1.0, 0.95]}},
     "SecondHand": {"shader": "unlit", "colors": {"_Color": [1.0, 0.62, 0.42, 0.95]}},
     "Fade": {"shader": "sprite", "colors": {"_Color": [1, 1, 1, 1]}},
+    # The scene change: the picture before it gives way to the new scene, never to black.
+    "Crossfade": {"shader": "crossfade", "colors": {"_Color": [1, 1, 1, 1]}},
 }
 
 CLIPS = {name: {"preset": name} for name, _, _ in ROSTER}
@@ -489,7 +491,7 @@ def controllers():
 
 def templates():
     fade = node("TransitionEffect", components=[
-        comp("SpriteRenderer", screenSpace=True, color=[0.01, 0.015, 0.04, 1], material="material:Fade"),
+        comp("SpriteRenderer", screenSpace=True, color=[0.01, 0.015, 0.04, 1], material="material:Crossfade"),
         comp("FadeOutObject", lifetime=0.3)])
     flash = node("LightningFlash", components=[
         comp("SpriteRenderer", screenSpace=True, color=[0.85, 0.9, 1.0, 0.35], material="material:Fade"),

@@ -48,8 +48,8 @@ struct AssetNames {
         }
         return names;
     }();
-    static constexpr std::array<std::string_view, 5> shaders{"lit", "unlit", "water", "gradient",
-                                                             "sprite"};
+    static constexpr std::array<std::string_view, 6> shaders{"lit",      "unlit",  "water",
+                                                             "gradient", "sprite", "crossfade"};
     // Surface and sprite textures.
     static constexpr std::array<std::string_view, 9> textures{
         "none", "disc", "softdisc", "streak", "flake", "leaf", "ring", "noise", "ripples"};
