@@ -21,6 +21,15 @@ protected:
     SceneNode& node(const char* path) { return *find(path); }
     template <class T> T& on(const char* path) { return *node(path).getComponent<T>(); }
     std::vector<std::string> log() { return driver.engine().log().lines(); }
+    // The scene text with its one `marker` replaced by `value`, built by appending (GCC 12's
+    // restrict check misreads std::string::replace at -O3).
+    static std::string filled(std::string_view text, std::string_view marker,
+                              std::string_view value) {
+        const std::size_t at = text.find(marker);
+        std::string s(text.substr(0, at));
+        s.append(value).append(text.substr(at + marker.size()));
+        return s;
+    }
     HeadlessDriver driver;
 };
 
@@ -51,11 +60,7 @@ TEST_F(Fades, ColourChangeStepsTowardItsTargetsAndJumpsWhenTheStepCoversAll) {
         {"_Color1": [0, 0, 0, 1], "_Color2": [1, 1, 1, 1]}}},
         "nodes": [{"name": "C", "components": [{"type": "ColourChange", "fields": {"m_Material": "material:Sky",
         "fadeSpeed": SPEED, "BottomColor": [1, 0, 0, 1], "TopColor": [0, 0, 1, 0]}}]}]})";
-    auto withSpeed = [&](const char* speed) {
-        std::string s = scene;
-        s.replace(s.find("SPEED"), 5, speed);
-        return s;
-    };
+    auto withSpeed = [&](const char* speed) { return filled(scene, "SPEED", speed); };
     load(withSpeed("6"));
     driver.step(); // a tenth of the way: 6 × 1/60
     Material& m = *driver.scene().findMaterial("Sky");
@@ -112,11 +117,7 @@ constexpr const char* fadeScene = R"({"materials": {
 
 class FadeInOut : public Fades {
 protected:
-    void loadFade(const std::string& fields) {
-        std::string s = fadeScene;
-        s.replace(s.find("FIELDS"), 6, fields);
-        load(s);
-    }
+    void loadFade(const std::string& fields) { load(filled(fadeScene, "FIELDS", fields)); }
     Renderer& a() { return on<MeshRenderer>("/F/A"); }
     Renderer& b() { return on<MeshRenderer>("/F/B"); }
     float alphaOf(Renderer& r) { return r.material().color().a; }
