@@ -26,12 +26,15 @@ for i in range(0, len(samples) - window, window):
     rms = math.sqrt(sum(x * x for x in chunk) / window)
     levels.append(20 * math.log10(rms) if rms > 0 else -200.0)
 heard = [i for i, l in enumerate(levels) if l > -60]
-first = heard[0]
-# From the first sound to the end: the noise, the music, the noise again, never a gap.
+first, last = heard[0], heard[-1]  # the program's first sound and its quitting
+# From the noise to the quit: the noise, the music, the noise again, never a gap.
 noise = sorted(levels[first + 40:first + 60])[10]
-lowest = min(levels[first + 40:len(levels) - 15])
-back = sorted(levels[-30:-15])[7]
-print(f"noise {noise:.1f} dBFS, lowest 100 ms {lowest:.1f} dBFS, noise again {back:.1f} dBFS")
+span = range(first + 40, last - 10)
+lowest = min(span, key=lambda i: levels[i])
+back = sorted(levels[last - 25:last - 10])[7]
+print(f"noise {noise:.1f} dBFS, lowest 100 ms {levels[lowest]:.1f} dBFS at {lowest / 10:.1f} s "
+      f"({first / 10:.1f}-{last / 10:.1f} s heard), noise again {back:.1f} dBFS")
+lowest = levels[lowest]
 assert noise > -50, "no scene was heard"
 assert lowest > noise - 20, "a gap of near silence between scene and music"
 assert abs(back - noise) < 3, "the scene from before did not come back"

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <sstream>
 
 namespace nh {
 namespace {
@@ -36,9 +37,11 @@ bool overlap(const ScreenRect& a, const ScreenRect& b) {
            b.top < a.top + a.height;
 }
 
+// Written with a stream: GCC 12's restrict check misreads chains of string additions at -O3.
 std::string describe(const ScreenRect& r) {
-    return "(" + std::to_string(r.left) + ", " + std::to_string(r.top) + ") " +
-           std::to_string(r.width) + "x" + std::to_string(r.height);
+    std::ostringstream out;
+    out << '(' << r.left << ", " << r.top << ") " << r.width << 'x' << r.height;
+    return out.str();
 }
 
 class MainLayout : public testing::TestWithParam<std::pair<int, int>> {

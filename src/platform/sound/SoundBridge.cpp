@@ -134,15 +134,15 @@ void SoundBridge::sweep(double now) {
         }
         if (v.loop && v.playing && !v.music) {
             mixer_.stop(v.id, departFadeSeconds);
-            departing_.push_back({v.id, now + departFadeSeconds});
+            departing_.push_back({v.id, now});
         } else {
             mixer_.removeVoice(v.id);
         }
         it = voices_.erase(it);
     }
     std::erase_if(departing_, [&](const Departing& d) {
-        // A clock that went backwards (a new scene) frees it too.
-        if (now < d.freeAt && d.freeAt - now <= departFadeSeconds) {
+        // Kept for the whole fade; a clock that went backwards (a new scene) frees it too.
+        if (now >= d.since && now - d.since < departFadeSeconds) {
             return false;
         }
         mixer_.removeVoice(d.id);

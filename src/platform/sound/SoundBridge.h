@@ -52,7 +52,7 @@ private:
 
     struct Departing {
         audio::AudioMixer::VoiceId id;
-        double freeAt; // game time
+        double since; // game time of the departure
     };
     void sweep(double now);
 
