@@ -54,9 +54,9 @@ struct AssetNames {
     static constexpr std::array<std::string_view, 9> textures{
         "none", "disc", "softdisc", "streak", "flake", "leaf", "ring", "noise", "ripples"};
     // Particle looks.
-    static constexpr std::array<std::string_view, 12> particleTextures{
-        "disc", "dust", "streak", "rain",   "flake", "snow",
-        "hail", "leaf", "spark",  "bubble", "ring",  "firefly"};
+    static constexpr std::array<std::string_view, 13> particleTextures{
+        "disc", "dust",  "streak", "rain", "flake",   "snow",  "hail",
+        "leaf", "spark", "bubble", "ring", "firefly", "ripple"};
 };
 
 } // namespace nh
