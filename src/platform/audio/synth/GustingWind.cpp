@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <numbers>
 
 namespace nh::audio {
 
@@ -21,7 +22,7 @@ float GustingWind::meanSpeed(float intensity) {
 void GustingWind::prepare(float sampleRate, float controlRate) {
     sampleRate_ = sampleRate;
     walk_.prepare(20.0f, controlRate);
-    gusts_.prepare(3.5f, controlRate);
+    controlStep_ = 1.0f / controlRate;
     turbulence_.prepare(0.35f, controlRate);
     whistleDrift_.prepare(7.0f, controlRate);
     for (Channel& channel : channels_) {
@@ -36,7 +37,10 @@ void GustingWind::prepare(float sampleRate, float controlRate) {
 void GustingWind::reset(std::uint64_t seed) {
     random_.reseed(seed, 0x67757374ULL);
     walk_.reset(random_);
-    gusts_.reset(random_);
+    gustLength_ = 4.0f;
+    gustAge_ = gustLength_; // in a lull
+    gustPeak_ = 0.0f;
+    secondsToGust_ = random_.range(0.0f, 4.0f);
     turbulence_.reset(random_);
     whistleDrift_.reset(random_);
     for (Channel& channel : channels_) {
@@ -62,11 +66,28 @@ void GustingWind::setMuffle(float cutoffHz) {
     }
 }
 
+// Gusts come every 5-9 s, each swelling and dying over 3-5 s: strong from second to second,
+// steady from minute to minute, as gusts in a settled wind are.
+float GustingWind::nextGust() {
+    secondsToGust_ -= controlStep_;
+    if (secondsToGust_ <= 0.0f) {
+        gustAge_ = 0.0f;
+        gustLength_ = random_.range(3.0f, 5.0f);
+        gustPeak_ = random_.range(0.5f, 1.0f);
+        secondsToGust_ = random_.range(5.0f, 9.0f);
+    }
+    gustAge_ += controlStep_;
+    if (gustAge_ >= gustLength_) {
+        return 0.0f;
+    }
+    const float swell = std::sin(std::numbers::pi_v<float> * gustAge_ / gustLength_);
+    return gustPeak_ * swell * swell;
+}
+
 float GustingWind::control(float intensity) {
-    const float gust = std::max(0.0f, gusts_.advance(random_));
-    const float lift = gust * gust;
+    const float lift = nextGust();
     const float speed =
-        meanSpeed(intensity) * std::max(0.2f, 1.0f + 0.2f * walk_.advance(random_) + 0.7f * lift +
+        meanSpeed(intensity) * std::max(0.2f, 0.85f + 0.06f * walk_.advance(random_) + 0.6f * lift +
                                                   0.1f * turbulence_.advance(random_));
     const float relative = speed / kReferenceSpeed;
     const float centre = std::clamp(140.0f + 14.0f * speed, 150.0f, 700.0f);

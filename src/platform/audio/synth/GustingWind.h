@@ -10,8 +10,8 @@
 
 namespace nh::audio {
 
-// Wind as moving air. A speed signal (a slow walk over tens of seconds, gusts of a few seconds,
-// turbulence under a second) drives the turbulent rumble of air against the listener (level
+// Wind as moving air. A speed signal (gusts every 5-9 s, turbulence under a second, a small slow
+// walk) drives the turbulent rumble of air against the listener (level
 // ~ speed^1.5, below 150 Hz), the rush of air through obstacles (a broad band whose centre rises
 // with speed, level ~ speed^2), the hiss of the fastest air (level ~ speed^3, so it comes and
 // goes with the gusts) and, at higher speeds, Aeolian whistles whose pitch follows the speed.
@@ -39,7 +39,14 @@ private:
 
     Pcg32 random_;
     float sampleRate_ = 48000.0f;
-    SlowDrift walk_, gusts_, turbulence_, whistleDrift_;
+    float nextGust();
+
+    SlowDrift walk_, turbulence_, whistleDrift_;
+    float controlStep_ = 1.0f / 1500.0f;
+    float gustAge_ = 0.0f;
+    float gustLength_ = 4.0f;
+    float gustPeak_ = 0.0f;
+    float secondsToGust_ = 0.0f;
     std::array<Channel, 2> channels_;
     std::array<Biquad, kWhistles> whistles_;
     std::array<float, kWhistles> whistleGains_{};

@@ -23,6 +23,7 @@ void HailGenerator::onPrepare() {
         const float detune = side == 0 ? 1.0f : 1.07f;
         crackTone_[side].setBandpass(3600.0f * detune, 0.8f, sampleRate());
         knockTone_[side].setBandpass(900.0f * detune, 1.2f, sampleRate());
+        air_[side].setLowpass(9000.0f, 0.7f, sampleRate());
     }
     rings_.prepare(sampleRate());
     // Room for the longest chain of bounces: 0.16 s, then two of at most 0.08 s.
@@ -39,6 +40,7 @@ void HailGenerator::onReset(std::uint64_t seed) {
     for (std::size_t side = 0; side < 2; ++side) {
         crackTone_[side].clear();
         knockTone_[side].clear();
+        air_[side].clear();
     }
     rings_.clear();
     onControl();
@@ -47,7 +49,7 @@ void HailGenerator::onReset(std::uint64_t seed) {
 
 void HailGenerator::onControl() {
     const float level = intensity();
-    stones_.setRate(logInterpolate(8.0f, 700.0f, level));
+    stones_.setRate(logInterpolate(15.0f, 700.0f, level));
     // Stronger storms carry larger stones.
     sizeScale_ = 3.0f + 9.0f * level;
     stoneGain_ = gainBetween(0.0f, -14.0f, level);
@@ -71,7 +73,7 @@ void HailGenerator::fall() {
     const float relative = size / kLargestStone;
     // Impact energy grows with mass times the square of terminal speed (~ size^3.5); the ear
     // hears it compressed, and distance spreads it.
-    const float amplitude = stoneGain_ * std::pow(relative, 1.2f) / random_.logRange(1.0f, 10.0f);
+    const float amplitude = stoneGain_ * std::pow(relative, 1.2f) / random_.logRange(1.5f, 8.0f);
     const float pan = random_.range(-1.0f, 1.0f);
     const Panner panner = Panner::at(pan);
     const float surface = random_.uniform();
@@ -128,8 +130,9 @@ void HailGenerator::onRender(float* out, std::size_t frames) {
         cracks_.advance();
         knocks_.advance();
         rings_.process(left, right);
-        out[2 * i] = left;
-        out[2 * i + 1] = right;
+        // Air softens the top octave, and with it the inter-sample peaks of the cracks.
+        out[2 * i] = air_[0].process(left);
+        out[2 * i + 1] = air_[1].process(right);
     }
 }
 

@@ -38,7 +38,7 @@ private:
     std::vector<Pending> pending_;
     std::size_t now_ = 0;
     ImpactBus cracks_, knocks_;
-    std::array<Biquad, 2> crackTone_, knockTone_;
+    std::array<Biquad, 2> crackTone_, knockTone_, air_;
     BubbleBank rings_;
     float sizeScale_ = 1.0f;
     float stoneGain_ = 0.0f;

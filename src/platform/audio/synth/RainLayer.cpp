@@ -26,8 +26,8 @@ void RainLayer::prepare(float sampleRate, float controlRate) {
     ticks_.prepare(0.003f, sampleRate);
     splats_.prepare(0.012f, sampleRate);
     bubbles_.prepare(sampleRate);
-    airLeft_.setCutoff(9000.0f, sampleRate);
-    airRight_.setCutoff(9000.0f, sampleRate);
+    airLeft_.setLowpass(8000.0f, 0.7f, sampleRate);
+    airRight_.setLowpass(8000.0f, 0.7f, sampleRate);
     for (Biquad* tone : {&tickToneLeft_, &tickToneRight_}) {
         tone->setBandpass(4500.0f, 0.6f, sampleRate);
     }
@@ -44,8 +44,8 @@ void RainLayer::reset(std::uint64_t seed) {
     ticks_.clear();
     splats_.clear();
     bubbles_.clear();
-    airLeft_.reset();
-    airRight_.reset();
+    airLeft_.clear();
+    airRight_.clear();
     for (Biquad* filter : {&tickToneLeft_, &tickToneRight_, &splatToneLeft_, &splatToneRight_,
                            &washLowLeft_, &washLowRight_, &washHighLeft_, &washHighRight_}) {
         filter->clear();
@@ -113,8 +113,8 @@ void RainLayer::process(float& left, float& right) {
     splats_.advance();
     bubbles_.process(outLeft, outRight);
     // Air and the listener's distance soften the top octave, and with it the inter-sample peaks.
-    left += airLeft_.lowpass(outLeft);
-    right += airRight_.lowpass(outRight);
+    left += airLeft_.process(outLeft);
+    right += airRight_.process(outRight);
 }
 
 } // namespace nh::audio

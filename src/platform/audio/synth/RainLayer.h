@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/audio/synth/Biquad.h"
-#include "platform/audio/synth/OnePole.h"
 #include "platform/audio/synth/PoissonClock.h"
 #include "platform/audio/synth/SlowDrift.h"
 #include "platform/audio/synth/blocks/BubbleBank.h"
@@ -37,7 +36,7 @@ private:
     BubbleBank bubbles_;
     Biquad tickToneLeft_, tickToneRight_, splatToneLeft_, splatToneRight_;
     Biquad washLowLeft_, washLowRight_, washHighLeft_, washHighRight_;
-    OnePole airLeft_, airRight_;
+    Biquad airLeft_, airRight_;
     float sizeScale_ = 0.5f; // mean drop diameter above the smallest audible, mm
     float washGain_ = 0.0f;
     float dropGain_ = 0.0f;
