@@ -103,7 +103,7 @@ float GustingWind::control(float intensity) {
         // Each obstacle whistles while its tone lies where vortices shed cleanly; faster air
         // hands the tone on to larger obstacles.
         const float clean = fadeIn(pitch, 120.0f, 250.0f) * (1.0f - fadeIn(pitch, 700.0f, 1100.0f));
-        whistleGains_[i] = 0.75f * clean * std::pow(relative, 1.2f) * (0.5f + lift);
+        whistleGains_[i] = 0.75f * whistleLevel_ * clean * std::pow(relative, 1.2f) * (0.5f + lift);
     }
     return lift;
 }

@@ -21,6 +21,8 @@ public:
     void prepare(float sampleRate, float controlRate);
     void reset(std::uint64_t seed);
     void setMuffle(float cutoffHz);
+    // Scales the whistles (1 by default): snow on the wires and twigs damps them.
+    void setWhistleLevel(float gain) { whistleLevel_ = gain; }
     // Advances the speed signal; returns how far the current gust lifts the speed above the mean
     // (0 in a lull, ~1 at the top of a strong gust).
     float control(float intensity);
@@ -51,6 +53,7 @@ private:
     std::array<Biquad, kWhistles> whistles_;
     std::array<float, kWhistles> whistleGains_{};
     float muffleHz_ = 0.0f;
+    float whistleLevel_ = 1.0f;
     float rushGain_ = 0.0f;
     float rumbleGain_ = 0.0f;
     float hissGain_ = 0.0f;

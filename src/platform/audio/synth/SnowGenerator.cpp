@@ -39,11 +39,14 @@ void SnowGenerator::thud() {
 
 void SnowGenerator::onControl() {
     const float level = intensity();
-    wind_.setMuffle(500.0f + 1000.0f * level);
+    wind_.setMuffle(900.0f + 700.0f * level);
+    wind_.setWhistleLevel(0.15f + 0.85f * fadeIn(level, 0.5f, 0.9f));
     const float gust = wind_.control(0.1f + 0.9f * level);
     const float windLevel = std::pow(GustingWind::meanSpeed(0.1f + 0.9f * level) / 20.0f, 1.5f);
-    grains_.setRate(logInterpolate(40.0f, 1500.0f, level));
-    patterGain_ = 0.25f * windLevel / std::sqrt(logInterpolate(1.0f, 37.5f, level));
+    grains_.setRate(logInterpolate(150.0f, 2000.0f, level));
+    // In a blizzard the patter merges into the hiss of the driven snow.
+    patterGain_ = 0.5f * windLevel / std::sqrt(logInterpolate(1.0f, 13.3f, level)) *
+                  (1.0f - 0.8f * fadeIn(level, 0.6f, 0.9f));
     hissGain_ = 0.02f * windLevel * fadeIn(level, 0.6f, 1.0f) * (0.15f + gust);
     // Clumps slide from the branches under the weight of a steady fall, not in a blizzard's wind.
     secondsToClump_ -= 1.0f / controlRate();
