@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/audio/synth/Biquad.h"
 #include "platform/audio/synth/ColouredNoise.h"
 #include "platform/audio/synth/OnePole.h"
 #include "platform/audio/synth/SlowDrift.h"
+#include "platform/audio/synth/blocks/BandPass.h"
 
 #include <array>
 #include <cstdint>
@@ -26,7 +26,8 @@ public:
     // Advances the speed signal; returns how far the current gust lifts the speed above the mean
     // (0 in a lull, ~1 at the top of a strong gust).
     float control(float intensity);
-    void process(float& left, float& right);
+    // Adds `frames` interleaved stereo frames of wind to the buffer.
+    void process(float* interleavedStereo, std::size_t frames);
 
     // Mean wind speed in m/s at a strength in [0, 1]: 2 (light air) to 24 (storm).
     static float meanSpeed(float intensity);
@@ -34,8 +35,8 @@ public:
 private:
     struct Channel {
         ColouredNoise pink, brown;
-        Biquad rush, rumble, hissHigh, hissLow;
-        OnePole muffle;
+        BandPass rush;
+        OnePole rumble, hiss, muffle;
     };
     static constexpr std::size_t kWhistles = 4;
 
@@ -50,7 +51,7 @@ private:
     float gustPeak_ = 0.0f;
     float secondsToGust_ = 0.0f;
     std::array<Channel, 2> channels_;
-    std::array<Biquad, kWhistles> whistles_;
+    std::array<BandPass, kWhistles> whistles_;
     std::array<float, kWhistles> whistleGains_{};
     float muffleHz_ = 0.0f;
     float whistleLevel_ = 1.0f;

@@ -21,8 +21,8 @@ void HailGenerator::onPrepare() {
     knocks_.prepare(0.012f, sampleRate());
     for (std::size_t side = 0; side < 2; ++side) {
         const float detune = side == 0 ? 1.0f : 1.07f;
-        crackTone_[side].setBandpass(3600.0f * detune, 0.8f, sampleRate());
-        knockTone_[side].setBandpass(900.0f * detune, 1.2f, sampleRate());
+        crackTone_[side].set(3600.0f * detune, 0.8f, sampleRate());
+        knockTone_[side].set(900.0f * detune, 1.2f, sampleRate());
         air_[side].setLowpass(9000.0f, 0.7f, sampleRate());
     }
     rings_.prepare(sampleRate());

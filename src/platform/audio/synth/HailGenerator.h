@@ -4,6 +4,7 @@
 #include "platform/audio/synth/Generator.h"
 #include "platform/audio/synth/PoissonClock.h"
 #include "platform/audio/synth/RainLayer.h"
+#include "platform/audio/synth/blocks/BandPass.h"
 #include "platform/audio/synth/blocks/BubbleBank.h"
 #include "platform/audio/synth/blocks/ImpactBus.h"
 
@@ -38,7 +39,8 @@ private:
     std::vector<Pending> pending_;
     std::size_t now_ = 0;
     ImpactBus cracks_, knocks_;
-    std::array<Biquad, 2> crackTone_, knockTone_, air_;
+    std::array<BandPass, 2> crackTone_, knockTone_;
+    std::array<Biquad, 2> air_;
     BubbleBank rings_;
     float sizeScale_ = 1.0f;
     float stoneGain_ = 0.0f;

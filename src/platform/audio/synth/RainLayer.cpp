@@ -28,11 +28,11 @@ void RainLayer::prepare(float sampleRate, float controlRate) {
     bubbles_.prepare(sampleRate);
     airLeft_.setLowpass(8000.0f, 0.7f, sampleRate);
     airRight_.setLowpass(8000.0f, 0.7f, sampleRate);
-    for (Biquad* tone : {&tickToneLeft_, &tickToneRight_}) {
-        tone->setBandpass(4500.0f, 0.6f, sampleRate);
+    for (BandPass* tone : {&tickToneLeft_, &tickToneRight_}) {
+        tone->set(4500.0f, 0.6f, sampleRate);
     }
-    for (Biquad* tone : {&splatToneLeft_, &splatToneRight_}) {
-        tone->setBandpass(1100.0f, 0.7f, sampleRate);
+    for (BandPass* tone : {&splatToneLeft_, &splatToneRight_}) {
+        tone->set(1100.0f, 0.7f, sampleRate);
     }
 }
 
@@ -46,8 +46,10 @@ void RainLayer::reset(std::uint64_t seed) {
     bubbles_.clear();
     airLeft_.clear();
     airRight_.clear();
-    for (Biquad* filter : {&tickToneLeft_, &tickToneRight_, &splatToneLeft_, &splatToneRight_,
-                           &washLowLeft_, &washLowRight_, &washHighLeft_, &washHighRight_}) {
+    for (BandPass* tone : {&tickToneLeft_, &tickToneRight_, &splatToneLeft_, &splatToneRight_}) {
+        tone->clear();
+    }
+    for (Biquad* filter : {&washLowLeft_, &washLowRight_, &washHighLeft_, &washHighRight_}) {
         filter->clear();
     }
     control(0.5f);

@@ -3,6 +3,7 @@
 #include "platform/audio/synth/Biquad.h"
 #include "platform/audio/synth/PoissonClock.h"
 #include "platform/audio/synth/SlowDrift.h"
+#include "platform/audio/synth/blocks/BandPass.h"
 #include "platform/audio/synth/blocks/BubbleBank.h"
 #include "platform/audio/synth/blocks/ImpactBus.h"
 
@@ -34,7 +35,7 @@ private:
     SlowDrift burst_, wander_, gust_;
     ImpactBus ticks_, splats_;
     BubbleBank bubbles_;
-    Biquad tickToneLeft_, tickToneRight_, splatToneLeft_, splatToneRight_;
+    BandPass tickToneLeft_, tickToneRight_, splatToneLeft_, splatToneRight_;
     Biquad washLowLeft_, washLowRight_, washHighLeft_, washHighRight_;
     Biquad airLeft_, airRight_;
     float sizeScale_ = 0.5f; // mean drop diameter above the smallest audible, mm

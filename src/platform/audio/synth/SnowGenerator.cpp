@@ -2,6 +2,8 @@
 
 #include "platform/audio/synth/Decibels.h"
 
+#include <algorithm>
+
 namespace nh::audio {
 
 void SnowGenerator::onPrepare() {
@@ -10,8 +12,8 @@ void SnowGenerator::onPrepare() {
     patter_.prepare(0.004f, sampleRate());
     for (std::size_t side = 0; side < 2; ++side) {
         const float detune = side == 0 ? 1.0f : 1.08f;
-        patterTone_[side].setBandpass(3800.0f * detune, 0.9f, sampleRate());
-        hiss_[side].setBandpass(5000.0f * detune, 0.8f, sampleRate());
+        patterTone_[side].set(3800.0f * detune, 0.9f, sampleRate());
+        hiss_[side].set(5000.0f * detune, 0.8f, sampleRate());
     }
     clumpTone_.setLowpass(450.0f, 0.7f, sampleRate());
 }
@@ -59,10 +61,11 @@ void SnowGenerator::onControl() {
 }
 
 void SnowGenerator::onRender(float* out, std::size_t frames) {
+    std::fill(out, out + 2 * frames, 0.0f);
+    wind_.process(out, frames);
     for (std::size_t i = 0; i < frames; ++i) {
-        float left = 0.0f;
-        float right = 0.0f;
-        wind_.process(left, right);
+        float left = out[2 * i];
+        float right = out[2 * i + 1];
         if (grains_.tick(random_)) {
             patter_.strike(random_.logRange(0.05f, 1.0f), Panner::at(random_.bipolar()));
         }

@@ -10,8 +10,8 @@ void StreamGenerator::onPrepare() {
     splashes_.prepare(0.012f, sampleRate());
     gurgleDrift_.prepare(0.6f, controlRate());
     flowDrift_.prepare(5.0f, controlRate());
-    splash_[0].setBandpass(1800.0f, 0.5f, sampleRate());
-    splash_[1].setBandpass(2000.0f, 0.5f, sampleRate());
+    splash_[0].set(1800.0f, 0.5f, sampleRate());
+    splash_[1].set(2000.0f, 0.5f, sampleRate());
     floor_[0].setHighpass(250.0f, 0.7f, sampleRate());
     floor_[1].setHighpass(250.0f, 0.7f, sampleRate());
 }
@@ -39,8 +39,8 @@ void StreamGenerator::onControl() {
     bubbles_.setLevel(0.035f);
     splashClock_.setRate((40.0f + 120.0f * cluster) * flow);
     const float wander = gurgleDrift_.advance(random_);
-    gurgle_[0].setBandpass(650.0f + 250.0f * wander, 3.0f, sampleRate());
-    gurgle_[1].setBandpass(720.0f - 220.0f * wander, 3.0f, sampleRate());
+    gurgle_[0].set(650.0f + 250.0f * wander, 3.0f, sampleRate());
+    gurgle_[1].set(720.0f - 220.0f * wander, 3.0f, sampleRate());
     gurgleGain_ = 0.035f * flow;
     splashGain_ = 0.12f * flow;
 }

@@ -13,8 +13,8 @@ void WaterfallGenerator::onPrepare() {
     for (std::size_t side = 0; side < 2; ++side) {
         Channel& channel = channels_[side];
         const float detune = side == 0 ? 1.0f : 1.06f;
-        channel.roar.setBandpass(380.0f * detune, 0.9f, sampleRate());
-        channel.splash.setBandpass(1300.0f * detune, 1.0f, sampleRate());
+        channel.roar.set(380.0f * detune, 0.9f, sampleRate());
+        channel.splash.set(1300.0f * detune, 1.0f, sampleRate());
     }
     const std::array<float, kBands> periods = {11.0f, 7.0f};
     for (std::size_t band = 0; band < kBands; ++band) {
