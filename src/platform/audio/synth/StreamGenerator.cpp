@@ -5,6 +5,7 @@ namespace nh::audio {
 void StreamGenerator::onPrepare() {
     bubbles_.prepare(sampleRate());
     bubbles_.setSizes({.smallest = 0.8f, .largest = 10.0f, .skew = 1.4f});
+    bubbles_.setLongestRing(0.06f);
     clustering_.prepare(0.4f, controlRate());
     splashClock_.prepare(sampleRate());
     splashes_.prepare(0.012f, sampleRate());
@@ -35,7 +36,7 @@ void StreamGenerator::onReset(std::uint64_t seed) {
 void StreamGenerator::onControl() {
     const float flow = 1.0f + 0.2f * flowDrift_.advance(random_);
     const float cluster = 0.5f + 0.5f * clustering_.advance(random_);
-    bubbles_.setRate((200.0f + 300.0f * cluster) * flow);
+    bubbles_.setRate((120.0f + 180.0f * cluster) * flow);
     bubbles_.setLevel(0.035f);
     splashClock_.setRate((40.0f + 120.0f * cluster) * flow);
     const float wander = gurgleDrift_.advance(random_);

@@ -25,9 +25,9 @@ void WaterfallGenerator::onPrepare() {
     strikes_.prepare(0.015f, sampleRate());
     bubbles_.prepare(sampleRate());
     bubbles_.setSizes({.smallest = 0.65f, .largest = 5.0f, .skew = 1.3f});
-    bubbles_.setRate(600.0f);
-    bubbles_.setLongestRing(0.05f);
-    bubbles_.setLevel(0.05f);
+    bubbles_.setRate(450.0f);
+    bubbles_.setLongestRing(0.04f);
+    bubbles_.setLevel(0.06f);
 }
 
 void WaterfallGenerator::onReset(std::uint64_t seed) {
