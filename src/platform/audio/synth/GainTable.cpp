@@ -23,7 +23,7 @@ constexpr std::array kGains = {
     CalibratedGain{"HailStorm", 20.38f, -43.38f},
     CalibratedGain{"Waterfall", -7.42f, -15.58f},
     CalibratedGain{"RapidStream", 7.63f, -30.63f},
-    CalibratedGain{"SeaWaves", 0.47f, -23.47f},
+    CalibratedGain{"SeaWaves", -0.06f, -22.94f},
     CalibratedGain{"BirdChirping", 1.99f, -24.99f},
     CalibratedGain{"CroakingFrog", 37.95f, -60.82f},
     CalibratedGain{"WhaleCall", -1.43f, -21.57f},
@@ -48,7 +48,7 @@ constexpr std::array kGains = {
     CalibratedGain{"layer:thunder", 0.86f, -23.81f},
     CalibratedGain{"layer:birds", 1.99f, -24.99f},
     CalibratedGain{"layer:fire", -1.53f, -21.47f},
-    CalibratedGain{"layer:waves", 0.47f, -23.47f},
+    CalibratedGain{"layer:waves", -0.06f, -22.94f},
     CalibratedGain{"layer:crickets", 15.84f, -38.84f},
     CalibratedGain{"layer:cafe", 16.11f, -39.11f},
 };

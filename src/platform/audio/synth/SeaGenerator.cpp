@@ -20,6 +20,7 @@ void SeaGenerator::onPrepare() {
     brown_.prepare(ColouredNoise::Colour::Brown, sampleRate());
     swellFilter_.setLowpass(120.0f, 0.7f, sampleRate());
     fizzClock_.prepare(sampleRate());
+    churn_.prepare(0.1f, controlRate());
     fizz_.prepare(0.02f, sampleRate());
     for (OnePole& smoothing : fizzSmoothing_) {
         smoothing.setCutoff(120.0f, sampleRate());
@@ -48,6 +49,7 @@ void SeaGenerator::onReset(std::uint64_t seed) {
     brown_.reset();
     swellFilter_.clear();
     fizz_.clear();
+    churn_.reset(random_);
     for (OnePole& smoothing : fizzSmoothing_) {
         smoothing.reset();
     }
@@ -70,8 +72,10 @@ void SeaGenerator::shape(Wave& wave) {
         cutoff = 600.0f + 1400.0f * rising;
     } else {
         const float since = wave.age - wave.approach;
-        const float crash = (1.0f - std::exp(-since / 0.12f)) * std::exp(-since / wave.crashDecay);
-        wave.bodyGain = wave.size * (0.25f * std::exp(-since / 0.8f) + crash);
+        const float crash = (1.0f - std::exp(-since / 0.08f)) * std::exp(-since / wave.crashDecay);
+        // The breaking water churns: its roar fluctuates within each tenth of a second.
+        const float churn = 1.0f + 0.6f * churn_.advance(random_);
+        wave.bodyGain = wave.size * (0.25f * std::exp(-since / 0.8f) + crash * churn);
         wave.hissGain =
             wave.size * (1.0f - std::exp(-since / 0.6f)) * std::exp(-since / wave.drainDecay);
         cutoff = 1500.0f + 3500.0f * crash;
@@ -100,7 +104,7 @@ void SeaGenerator::onControl() {
         shape(wave);
         body += wave.bodyGain;
     }
-    swellGain_ = 0.004f * body;
+    swellGain_ = 0.008f * body;
     // Foam bursts in a fizz of tiny bubbles while the water drains.
     fizzClock_.setRate(1.0f + 400.0f * (hissGain_[0] + hissGain_[1]));
 }

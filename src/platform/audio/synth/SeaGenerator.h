@@ -6,6 +6,7 @@
 #include "platform/audio/synth/OnePole.h"
 #include "platform/audio/synth/Panner.h"
 #include "platform/audio/synth/PoissonClock.h"
+#include "platform/audio/synth/SlowDrift.h"
 #include "platform/audio/synth/blocks/ImpactBus.h"
 
 #include <array>
@@ -54,6 +55,7 @@ private:
     Biquad swellFilter_;
     PoissonClock fizzClock_;
     ImpactBus fizz_;
+    SlowDrift churn_;
     std::array<OnePole, 2> fizzSmoothing_;
     std::array<float, 2> hissGain_{};
     float swellGain_ = 0.0f;
