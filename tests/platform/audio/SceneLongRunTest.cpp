@@ -124,8 +124,8 @@ TEST(SceneLongRunTest, EverySceneStaysLevelFiniteAndNeverRepeats) {
         EXPECT_GE(run.quietestWindowLufs, kLoudnessTargetLufs - 1.0);
         EXPECT_LE(run.loudestWindowLufs, kLoudnessTargetLufs + 1.0);
         EXPECT_LE(run.truePeakDb, -1.0);
-        // A heartbeat is periodic by nature: its rhythm is the sound.
-        if (run.scene != "Heartbeat") {
+        // A heartbeat and a cricket's chirp are periodic by nature: their rhythm is the sound.
+        if (run.scene != "Heartbeat" && run.scene != "NightCrickets") {
             EXPECT_LT(run.repetition, 0.3);
         }
         std::printf("%-14s %7.2f LUFS, minutes %7.2f..%6.2f, %6.2f dBTP, repetition %.3f\n",
