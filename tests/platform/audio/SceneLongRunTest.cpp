@@ -20,8 +20,8 @@
 namespace nh::audio::testing {
 namespace {
 
-// Ten minutes of every scene, as a listener would leave it on. The sanitizer build runs a third
-// of the time each, about as slowly as the full run goes elsewhere.
+// Ten minutes of every scene and mixer layer, as a listener would leave it on. The sanitizer build
+// runs a third of the time each, about as slowly as the full run goes elsewhere.
 #if defined(__SANITIZE_ADDRESS__) || !defined(NDEBUG)
 constexpr double kSeconds = 200.0;
 #else
@@ -47,9 +47,11 @@ struct LongRun {
     double repetition = 1.0;
 };
 
-LongRun renderLongRun(std::string_view scene) {
-    LongRun run{.scene = std::string(scene)};
-    auto generator = makeSceneGenerator(scene, 777);
+// `name` is a scene, or "layer:" and a mixer layer's kind.
+LongRun renderLongRun(const std::string& name) {
+    LongRun run{.scene = name};
+    auto generator = name.starts_with("layer:") ? makeMixerLayerGenerator(name.substr(6), 777)
+                                                : makeSceneGenerator(name, 777);
     Meter whole = makeMeter(EBUR128_MODE_I | EBUR128_MODE_TRUE_PEAK);
     std::vector<Meter> windows;
     EnvelopeRepetition envelope(kRate);
@@ -97,14 +99,20 @@ LongRun renderLongRun(std::string_view scene) {
 }
 
 std::vector<LongRun> renderEveryScene() {
-    const auto presets = scenePresets();
-    std::vector<LongRun> runs(presets.size());
+    std::vector<std::string> names;
+    for (const ScenePreset& preset : scenePresets()) {
+        names.emplace_back(preset.scene);
+    }
+    for (const std::string_view kind : mixerLayerKinds()) {
+        names.push_back("layer:" + std::string(kind));
+    }
+    std::vector<LongRun> runs(names.size());
     std::atomic<std::size_t> next{0};
     std::vector<std::thread> workers;
     for (unsigned t = 0; t < std::max(1u, std::thread::hardware_concurrency()); ++t) {
         workers.emplace_back([&] {
-            for (std::size_t i = next++; i < presets.size(); i = next++) {
-                runs[i] = renderLongRun(presets[i].scene);
+            for (std::size_t i = next++; i < names.size(); i = next++) {
+                runs[i] = renderLongRun(names[i]);
             }
         });
     }
@@ -114,9 +122,9 @@ std::vector<LongRun> renderEveryScene() {
     return runs;
 }
 
-// Every scene at length: finite, at the common level over the whole run and over every minute of
-// it, below the true-peak limit, and without audible repetition.
-TEST(SceneLongRunTest, EverySceneStaysLevelFiniteAndNeverRepeats) {
+// Every scene and mixer layer at length: finite, at the common level over the whole run and over
+// every minute of it, below the true-peak limit, and without audible repetition.
+TEST(SceneLongRunTest, EverySceneAndLayerStaysLevelFiniteAndNeverRepeats) {
     for (const LongRun& run : renderEveryScene()) {
         SCOPED_TRACE(run.scene);
         EXPECT_TRUE(run.finite);
@@ -125,7 +133,8 @@ TEST(SceneLongRunTest, EverySceneStaysLevelFiniteAndNeverRepeats) {
         EXPECT_LE(run.loudestWindowLufs, kLoudnessTargetLufs + 1.0);
         EXPECT_LE(run.truePeakDb, -1.0);
         // A heartbeat and a cricket's chirp are periodic by nature: their rhythm is the sound.
-        if (run.scene != "Heartbeat" && run.scene != "NightCrickets") {
+        if (run.scene != "Heartbeat" && run.scene != "NightCrickets" &&
+            run.scene != "layer:crickets") {
             EXPECT_LT(run.repetition, 0.3);
         }
         std::printf("%-14s %7.2f LUFS, minutes %7.2f..%6.2f, %6.2f dBTP, repetition %.3f\n",
