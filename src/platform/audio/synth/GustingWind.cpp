@@ -91,17 +91,21 @@ float GustingWind::control(float intensity) {
     const float centre = std::clamp(140.0f + 14.0f * speed, 150.0f, 700.0f);
     channels_[0].rush.set(centre, 0.6f, sampleRate_);
     channels_[1].rush.set(centre * 1.06f, 0.6f, sampleRate_);
-    rushGain_ = 0.22f * relative * std::sqrt(relative);
-    rumbleGain_ = 0.09f * std::pow(relative, 1.3f);
+    const float root = std::sqrt(relative);
+    rushGain_ = 0.22f * relative * root;
+    rumbleGain_ = 0.09f * relative * std::sqrt(root); // ~ relative^1.25
     hissGain_ = 0.005f * std::min(relative, 1.2f);
     const float drift = whistleDrift_.advance(random_);
+    const float whistleLevel = 0.75f * whistleLevel_ * std::pow(relative, 1.2f) * (0.5f + lift);
     for (std::size_t i = 0; i < kWhistles; ++i) {
         const float pitch = 0.2f * speed / kObstacleDiameters[i] * (1.0f + 0.05f * drift);
-        whistles_[i].set(std::clamp(pitch, 100.0f, 1200.0f), 60.0f, sampleRate_);
         // Each obstacle whistles while its tone lies where vortices shed cleanly; faster air
-        // hands the tone on to larger obstacles.
+        // hands the tone on to larger obstacles. A silent whistle is not retuned.
         const float clean = fadeIn(pitch, 120.0f, 250.0f) * (1.0f - fadeIn(pitch, 700.0f, 1100.0f));
-        whistleGains_[i] = 0.75f * whistleLevel_ * clean * std::pow(relative, 1.2f) * (0.5f + lift);
+        whistleGains_[i] = whistleLevel * clean;
+        if (clean > 0.0f) {
+            whistles_[i].set(std::clamp(pitch, 100.0f, 1200.0f), 60.0f, sampleRate_);
+        }
     }
     return lift;
 }

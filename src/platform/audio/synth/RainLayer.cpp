@@ -48,31 +48,43 @@ void RainLayer::reset(std::uint64_t seed) {
         channel.washHigh.reset();
         channel.air.reset();
     }
+    settledIntensity_ = -1.0f;
+    ticksToRetune_ = kRetuneTicks;
     control(0.5f);
     drops_.reset(random_);
 }
 
 void RainLayer::control(float intensity) {
-    const float rate = rainfallRate(intensity);
-    // Marshall-Palmer: N(D) ~ exp(-4.1 R^-0.21 D), so the mean diameter grows slowly with rate.
-    sizeScale_ = 1.0f / (4.1f * std::pow(rate, -0.21f));
+    // What follows from the strength alone is worked out again only when the strength moves.
+    if (intensity != settledIntensity_) {
+        settledIntensity_ = intensity;
+        const float rate = rainfallRate(intensity);
+        // Marshall-Palmer: N(D) ~ exp(-4.1 R^-0.21 D): the mean diameter grows slowly with rate.
+        sizeScale_ = 1.0f / (4.1f * std::pow(rate, -0.21f));
+        dropRate_ = 14.0f * std::pow(rate, 0.85f);
+        washLevel_ = gainBetween(-44.0f, -22.0f, intensity);
+        dropGain_ = dbToGain(-1.7f + 3.7f * fadeIn(intensity, 0.0f, 0.5f) -
+                             6.0f * fadeIn(intensity, 0.5f, 0.9f));
+        bubbleChance_ = 0.45f - 0.2f * intensity;
+        const float bottom = 220.0f - 170.0f * intensity;
+        for (Channel& channel : channels_) {
+            channel.washHigh.setCutoff(bottom, sampleRate_);
+        }
+    }
     // Rainfall arrives in bursts of a few seconds, more marked in light rain.
     const float burst = burst_.advance(random_);
     const float swing = 1.0f + (0.55f - 0.35f * intensity) * burst;
-    drops_.setRate(std::max(1.0f, 14.0f * std::pow(rate, 0.85f) * swing));
-    // The wash of distant drops: louder and darker as the rain grows heavier.
-    const float top = (9000.0f - 4500.0f * intensity) * (1.0f + 0.1f * wander_.advance(random_));
-    channels_[0].washLow.setLowpass(top, 0.5f, sampleRate_);
-    channels_[1].washLow.setLowpass(top * 1.04f, 0.5f, sampleRate_);
-    const float bottom = 220.0f - 170.0f * intensity;
-    for (Channel& channel : channels_) {
-        channel.washHigh.setCutoff(bottom, sampleRate_);
+    drops_.setRate(std::max(1.0f, dropRate_ * swing));
+    // The wash of distant drops: louder and darker as the rain grows heavier; its top wanders
+    // slowly, so it is retuned every few control periods.
+    const float wander = wander_.advance(random_);
+    if (++ticksToRetune_ >= kRetuneTicks) {
+        ticksToRetune_ = 0;
+        const float top = (9000.0f - 4500.0f * intensity) * (1.0f + 0.1f * wander);
+        channels_[0].washLow.setLowpass(top, 0.5f, sampleRate_);
+        channels_[1].washLow.setLowpass(top * 1.04f, 0.5f, sampleRate_);
     }
-    washGain_ = gainBetween(-44.0f, -22.0f, intensity) *
-                (1.0f + 0.25f * burst + 0.3f * intensity * gust_.advance(random_));
-    dropGain_ = dbToGain(-1.7f + 3.7f * fadeIn(intensity, 0.0f, 0.5f) -
-                         6.0f * fadeIn(intensity, 0.5f, 0.9f));
-    bubbleChance_ = 0.45f - 0.2f * intensity;
+    washGain_ = washLevel_ * (1.0f + 0.25f * burst + 0.3f * intensity * gust_.advance(random_));
 }
 
 void RainLayer::fall() {

@@ -45,6 +45,11 @@ private:
     ImpactBus ticks_, splats_;
     BubbleBank bubbles_;
     std::array<Channel, 2> channels_;
+    static constexpr int kRetuneTicks = 8;
+    float settledIntensity_ = -1.0f;
+    int ticksToRetune_ = 0;
+    float dropRate_ = 1.0f;
+    float washLevel_ = 0.0f;
     float sizeScale_ = 0.5f; // mean drop diameter above the smallest audible, mm
     float washGain_ = 0.0f;
     float dropGain_ = 0.0f;
