@@ -80,7 +80,7 @@ void RainLayer::control(float intensity) {
     const float wander = wander_.advance(random_);
     if (++ticksToRetune_ >= kRetuneTicks) {
         ticksToRetune_ = 0;
-        const float top = (9000.0f - 4500.0f * intensity) * (1.0f + 0.1f * wander);
+        const float top = (9000.0f - 6500.0f * intensity) * (1.0f + 0.1f * wander);
         channels_[0].washLow.setLowpass(top, 0.5f, sampleRate_);
         channels_[1].washLow.setLowpass(top * 1.04f, 0.5f, sampleRate_);
     }
