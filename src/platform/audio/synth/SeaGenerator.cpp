@@ -14,11 +14,11 @@ constexpr float kDistantSurf = 0.007f;
 void SeaGenerator::onPrepare() {
     for (std::size_t side = 0; side < 2; ++side) {
         pink_[side].prepare(ColouredNoise::Colour::Pink, sampleRate());
-        hissFilter_[side].setHighpass(2200.0f, 0.6f, sampleRate());
+        hissFilter_[side].setCutoff(3000.0f, sampleRate());
         pinkFloor_[side].setHighpass(250.0f, 0.6f, sampleRate());
     }
     brown_.prepare(ColouredNoise::Colour::Brown, sampleRate());
-    swellFilter_.setLowpass(120.0f, 0.7f, sampleRate());
+    swellFilter_.setCutoff(120.0f, sampleRate());
     fizzClock_.prepare(sampleRate());
     churn_.prepare(0.1f, controlRate());
     fizz_.prepare(0.02f, sampleRate());
@@ -43,11 +43,11 @@ void SeaGenerator::onReset(std::uint64_t seed) {
     }
     for (std::size_t side = 0; side < 2; ++side) {
         pink_[side].reset();
-        hissFilter_[side].clear();
+        hissFilter_[side].reset();
         pinkFloor_[side].clear();
     }
     brown_.reset();
-    swellFilter_.clear();
+    swellFilter_.reset();
     fizz_.clear();
     churn_.reset(random_);
     for (OnePole& smoothing : fizzSmoothing_) {
@@ -114,14 +114,14 @@ void SeaGenerator::onRender(float* out, std::size_t frames) {
         if (fizzClock_.tick(random_)) {
             fizz_.strike(random_.range(0.0f, 3.0f), Panner::at(random_.bipolar()));
         }
-        const float swell = swellGain_ * swellFilter_.process(brown_.next(random_));
+        const float swell = swellGain_ * swellFilter_.lowpass(brown_.next(random_));
         for (std::size_t side = 0; side < 2; ++side) {
             const float pink = pinkFloor_[side].process(pink_[side].next(random_));
             // Each burst swells over a few milliseconds: foam fizzes, it does not click.
             const float grain =
                 fizzSmoothing_[side].lowpass(side == 0 ? fizz_.left() : fizz_.right());
             float sample = swell + 0.12f * hissGain_[side] * (0.2f + grain) *
-                                       hissFilter_[side].process(random_.bipolar());
+                                       hissFilter_[side].highpass(random_.bipolar());
             for (Wave& wave : waves_) {
                 const float gain = side == 0 ? wave.panner.left : wave.panner.right;
                 sample += wave.bodyGain * gain * wave.body[side].process(pink);

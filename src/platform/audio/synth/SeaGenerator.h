@@ -51,8 +51,9 @@ private:
     float secondsToNextWave_ = 0.0f;
     std::array<ColouredNoise, 2> pink_;
     ColouredNoise brown_;
-    std::array<Biquad, 2> hissFilter_, pinkFloor_;
-    Biquad swellFilter_;
+    std::array<Biquad, 2> pinkFloor_;
+    std::array<OnePole, 2> hissFilter_;
+    OnePole swellFilter_;
     PoissonClock fizzClock_;
     ImpactBus fizz_;
     SlowDrift churn_;
