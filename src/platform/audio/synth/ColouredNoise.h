@@ -3,6 +3,9 @@
 #include "platform/audio/synth/Pcg32.h"
 
 #include <cmath>
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
 #include <numbers>
 
 namespace nh::audio {
@@ -25,6 +28,7 @@ public:
     void reset() {
         fast_ = Lanes{};
         slow_ = Lanes{};
+        b6_ = 0.0f;
         brown_ = 0.0f;
     }
 
@@ -46,28 +50,41 @@ public:
         brown_ = leak_ * brown_ + brownGain_ * white;
         return brown_;
     }
-    // Kellet's seven states b0..b6, four and three to a vector register: the same arithmetic as
-    // the scalar recurrences at a third of the instructions. Lane 2 of the slow half holds b6, the
-    // white input delayed by one sample (pole 0).
+    // Kellet's seven states: b0..b3 and b4, b5 in two vector registers, the same arithmetic as
+    // the scalar recurrences at a third of the instructions. Lane 2 of the second carries the
+    // direct term (pole 0), b6 is the white input delayed by one sample, and every gain includes
+    // the output scale of 0.2 that brings the sum back to roughly the white level.
     float pink(float white) {
+        static constexpr float kScale = 0.2f;
         static constexpr Lanes kFastPoles = {0.99886f, 0.99332f, 0.96900f, 0.86650f};
-        static constexpr Lanes kFastGains = {0.0555179f, 0.0750759f, 0.1538520f, 0.3104856f};
+        static constexpr Lanes kFastGains = {0.0555179f * kScale, 0.0750759f * kScale,
+                                             0.1538520f * kScale, 0.3104856f * kScale};
         static constexpr Lanes kSlowPoles = {0.55000f, -0.7616f, 0.0f, 0.0f};
-        static constexpr Lanes kSlowGains = {0.5329522f, -0.0168980f, 0.115926f, 0.0f};
-        const float delayed = slow_[2];
+        static constexpr Lanes kSlowGains = {0.5329522f * kScale, -0.0168980f * kScale,
+                                             0.5362f * kScale, 0.0f};
         fast_ = kFastPoles * fast_ + kFastGains * white;
         slow_ = kSlowPoles * slow_ + kSlowGains * white;
-        const Lanes sum = fast_ + slow_;
-        const float out =
-            sum[0] + sum[1] + sum[3] + (sum[2] - slow_[2] + delayed) + white * 0.5362f;
-        return out * 0.2f; // brings the sum back to roughly the white level
+        const float out = sumLanes(fast_ + slow_) + b6_;
+        b6_ = white * (0.115926f * kScale);
+        return out;
     }
 
 private:
     using Lanes = float __attribute__((vector_size(16)));
 
+    // Sum of the four lanes, kept in registers (element access would go through memory).
+    static float sumLanes(Lanes lanes) {
+#if defined(__SSE__)
+        const __m128 halves = _mm_add_ps(lanes, _mm_movehl_ps(lanes, lanes));
+        return _mm_cvtss_f32(_mm_add_ss(halves, _mm_shuffle_ps(halves, halves, 1)));
+#else
+        return (lanes[0] + lanes[2]) + (lanes[1] + lanes[3]);
+#endif
+    }
+
     Colour colour_ = Colour::White;
     Lanes fast_{}, slow_{};
+    float b6_ = 0.0f;
     float leak_ = 0.0f;
     float brownGain_ = 0.0f;
     float brown_ = 0.0f;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <numbers>
 
 namespace nh::audio {
 
@@ -21,34 +22,35 @@ float GustingWind::meanSpeed(float intensity) {
 void GustingWind::prepare(float sampleRate, float controlRate) {
     sampleRate_ = sampleRate;
     walk_.prepare(20.0f, controlRate);
-    gusts_.prepare(3.5f, controlRate);
+    controlStep_ = 1.0f / controlRate;
     turbulence_.prepare(0.35f, controlRate);
     whistleDrift_.prepare(7.0f, controlRate);
     for (Channel& channel : channels_) {
         channel.pink.prepare(ColouredNoise::Colour::Pink, sampleRate);
         channel.brown.prepare(ColouredNoise::Colour::Brown, sampleRate);
-        channel.rumble.setLowpass(140.0f, 0.7f, sampleRate);
-        channel.hissHigh.setHighpass(1800.0f, 0.6f, sampleRate);
-        channel.hissLow.setLowpass(5000.0f, 0.6f, sampleRate);
+        channel.rumble.setCutoff(140.0f, sampleRate);
+        channel.hiss.setCutoff(2000.0f, sampleRate);
     }
 }
 
 void GustingWind::reset(std::uint64_t seed) {
     random_.reseed(seed, 0x67757374ULL);
     walk_.reset(random_);
-    gusts_.reset(random_);
+    gustLength_ = 4.0f;
+    gustAge_ = gustLength_; // in a lull
+    gustPeak_ = 0.0f;
+    secondsToGust_ = random_.range(0.0f, 4.0f);
     turbulence_.reset(random_);
     whistleDrift_.reset(random_);
     for (Channel& channel : channels_) {
         channel.pink.reset();
         channel.brown.reset();
-        for (Biquad* filter :
-             {&channel.rush, &channel.rumble, &channel.hissHigh, &channel.hissLow}) {
-            filter->clear();
-        }
+        channel.rush.clear();
+        channel.rumble.reset();
+        channel.hiss.reset();
         channel.muffle.reset();
     }
-    for (Biquad& whistle : whistles_) {
+    for (BandPass& whistle : whistles_) {
         whistle.clear();
     }
 }
@@ -62,54 +64,87 @@ void GustingWind::setMuffle(float cutoffHz) {
     }
 }
 
+// Gusts come every 5-9 s, each swelling and dying over 3-5 s: strong from second to second,
+// steady from minute to minute, as gusts in a settled wind are.
+float GustingWind::nextGust() {
+    secondsToGust_ -= controlStep_;
+    if (secondsToGust_ <= 0.0f) {
+        gustAge_ = 0.0f;
+        gustLength_ = random_.range(3.0f, 5.0f);
+        gustPeak_ = random_.range(0.5f, 1.0f);
+        secondsToGust_ = random_.range(5.0f, 9.0f);
+    }
+    gustAge_ += controlStep_;
+    if (gustAge_ >= gustLength_) {
+        return 0.0f;
+    }
+    const float swell = std::sin(std::numbers::pi_v<float> * gustAge_ / gustLength_);
+    return gustPeak_ * swell * swell;
+}
+
 float GustingWind::control(float intensity) {
-    const float gust = std::max(0.0f, gusts_.advance(random_));
-    const float lift = gust * gust;
+    const float lift = nextGust();
     const float speed =
-        meanSpeed(intensity) * std::max(0.2f, 1.0f + 0.2f * walk_.advance(random_) + 0.7f * lift +
+        meanSpeed(intensity) * std::max(0.2f, 0.85f + 0.06f * walk_.advance(random_) + 0.6f * lift +
                                                   0.1f * turbulence_.advance(random_));
     const float relative = speed / kReferenceSpeed;
     const float centre = std::clamp(140.0f + 14.0f * speed, 150.0f, 700.0f);
-    channels_[0].rush.setBandpass(centre, 0.6f, sampleRate_);
-    channels_[1].rush.setBandpass(centre * 1.06f, 0.6f, sampleRate_);
-    rushGain_ = 0.22f * relative * std::sqrt(relative);
-    rumbleGain_ = 0.09f * std::pow(relative, 1.3f);
+    channels_[0].rush.set(centre, 0.6f, sampleRate_);
+    channels_[1].rush.set(centre * 1.06f, 0.6f, sampleRate_);
+    const float root = std::sqrt(relative);
+    rushGain_ = 0.22f * relative * root;
+    rumbleGain_ = 0.09f * relative * std::sqrt(root); // ~ relative^1.25
     hissGain_ = 0.005f * std::min(relative, 1.2f);
     const float drift = whistleDrift_.advance(random_);
+    const float whistleLevel = 0.75f * whistleLevel_ * std::pow(relative, 1.2f) * (0.5f + lift);
     for (std::size_t i = 0; i < kWhistles; ++i) {
         const float pitch = 0.2f * speed / kObstacleDiameters[i] * (1.0f + 0.05f * drift);
-        whistles_[i].setBandpass(std::clamp(pitch, 100.0f, 1200.0f), 60.0f, sampleRate_);
         // Each obstacle whistles while its tone lies where vortices shed cleanly; faster air
-        // hands the tone on to larger obstacles.
+        // hands the tone on to larger obstacles. A silent whistle is not retuned.
         const float clean = fadeIn(pitch, 120.0f, 250.0f) * (1.0f - fadeIn(pitch, 700.0f, 1100.0f));
-        whistleGains_[i] = 0.75f * clean * std::pow(relative, 1.2f) * (0.5f + lift);
+        whistleGains_[i] = whistleLevel * clean;
+        if (clean > 0.0f) {
+            whistles_[i].set(std::clamp(pitch, 100.0f, 1200.0f), 60.0f, sampleRate_);
+        }
     }
     return lift;
 }
 
-void GustingWind::process(float& left, float& right) {
-    std::array<float, 2> out{};
-    std::array<float, 2> white{};
-    for (std::size_t side = 0; side < 2; ++side) {
-        Channel& channel = channels_[side];
-        const float brown = channel.brown.next(random_);
-        const float pink = channel.pink.next(random_);
-        white[side] = pink;
-        out[side] = rumbleGain_ * channel.rumble.process(brown) +
-                    rushGain_ * channel.rush.process(pink) +
-                    hissGain_ * channel.hissLow.process(channel.hissHigh.process(pink));
+// Works on a local copy of the state, which the compiler can keep out of memory: the output
+// buffer might otherwise alias it.
+void GustingWind::process(float* interleavedStereo, std::size_t frames) {
+    Pcg32 random = random_;
+    std::array<Channel, 2> channels = channels_;
+    std::array<BandPass, kWhistles> whistles = whistles_;
+    const std::array<float, kWhistles> whistleGains = whistleGains_;
+    for (std::size_t frame = 0; frame < frames; ++frame) {
+        std::array<float, 2> out{};
+        std::array<float, 2> pink{};
+        for (std::size_t side = 0; side < 2; ++side) {
+            Channel& channel = channels[side];
+            const float white = random.bipolar();
+            pink[side] = channel.pink.pink(white);
+            out[side] = rumbleGain_ * channel.rumble.lowpass(channel.brown.brown(white)) +
+                        rushGain_ * channel.rush.process(pink[side]) +
+                        hissGain_ * channel.hiss.highpass(pink[side]);
+        }
+        for (std::size_t i = 0; i < kWhistles; ++i) {
+            if (whistleGains[i] > 0.0f) {
+                const float whistle = whistleGains[i] * whistles[i].process(pink[i % 2]);
+                out[i % 2] += whistle * 0.8f;
+                out[(i + 1) % 2] += whistle * 0.4f;
+            }
+        }
+        if (muffleHz_ > 0.0f) {
+            out[0] = channels[0].muffle.lowpass(out[0]);
+            out[1] = channels[1].muffle.lowpass(out[1]);
+        }
+        interleavedStereo[2 * frame] += out[0];
+        interleavedStereo[2 * frame + 1] += out[1];
     }
-    for (std::size_t i = 0; i < kWhistles; ++i) {
-        const float whistle = whistleGains_[i] * whistles_[i].process(white[i % 2]);
-        out[i % 2] += whistle * 0.8f;
-        out[(i + 1) % 2] += whistle * 0.4f;
-    }
-    if (muffleHz_ > 0.0f) {
-        out[0] = channels_[0].muffle.lowpass(out[0]);
-        out[1] = channels_[1].muffle.lowpass(out[1]);
-    }
-    left += out[0];
-    right += out[1];
+    random_ = random;
+    channels_ = channels;
+    whistles_ = whistles;
 }
 
 } // namespace nh::audio

@@ -9,7 +9,7 @@ namespace nh::audio {
 
 namespace {
 constexpr float kSmallestStone = 5.0f; // mm
-constexpr float kLargestStone = 40.0f;
+constexpr float kLargestStone = 40.0f; // in the strongest storm; light hail stays below 15
 constexpr float kMetalShare = 0.12f;
 constexpr float kPavedShare = 0.5f;
 } // namespace
@@ -21,8 +21,9 @@ void HailGenerator::onPrepare() {
     knocks_.prepare(0.012f, sampleRate());
     for (std::size_t side = 0; side < 2; ++side) {
         const float detune = side == 0 ? 1.0f : 1.07f;
-        crackTone_[side].setBandpass(3600.0f * detune, 0.8f, sampleRate());
-        knockTone_[side].setBandpass(900.0f * detune, 1.2f, sampleRate());
+        crackTone_[side].set(3600.0f * detune, 0.8f, sampleRate());
+        knockTone_[side].set(900.0f * detune, 1.2f, sampleRate());
+        air_[side].setCutoff(8000.0f, sampleRate());
     }
     rings_.prepare(sampleRate());
     // Room for the longest chain of bounces: 0.16 s, then two of at most 0.08 s.
@@ -39,6 +40,7 @@ void HailGenerator::onReset(std::uint64_t seed) {
     for (std::size_t side = 0; side < 2; ++side) {
         crackTone_[side].clear();
         knockTone_[side].clear();
+        air_[side].reset();
     }
     rings_.clear();
     onControl();
@@ -47,9 +49,10 @@ void HailGenerator::onReset(std::uint64_t seed) {
 
 void HailGenerator::onControl() {
     const float level = intensity();
-    stones_.setRate(logInterpolate(8.0f, 700.0f, level));
+    stones_.setRate(logInterpolate(25.0f, 700.0f, level));
     // Stronger storms carry larger stones.
     sizeScale_ = 3.0f + 9.0f * level;
+    largestStone_ = 15.0f + (kLargestStone - 15.0f) * level;
     stoneGain_ = gainBetween(0.0f, -14.0f, level);
     rain_.control(0.5f * level);
 }
@@ -67,11 +70,11 @@ void HailGenerator::strike(std::size_t delaySamples, float amplitude, float hard
 
 void HailGenerator::fall() {
     const float size =
-        std::min(kLargestStone, kSmallestStone + random_.exponential(1.0f) * sizeScale_);
+        std::min(largestStone_, kSmallestStone + random_.exponential(1.0f) * sizeScale_);
     const float relative = size / kLargestStone;
     // Impact energy grows with mass times the square of terminal speed (~ size^3.5); the ear
     // hears it compressed, and distance spreads it.
-    const float amplitude = stoneGain_ * std::pow(relative, 1.2f) / random_.logRange(1.0f, 10.0f);
+    const float amplitude = stoneGain_ * std::pow(relative, 1.2f) / random_.logRange(2.0f, 8.0f);
     const float pan = random_.range(-1.0f, 1.0f);
     const Panner panner = Panner::at(pan);
     const float surface = random_.uniform();
@@ -107,10 +110,12 @@ void HailGenerator::fall() {
 }
 
 void HailGenerator::onRender(float* out, std::size_t frames) {
+    std::fill(out, out + 2 * frames, 0.0f);
+    rain_.process(out, frames);
     for (std::size_t i = 0; i < frames; ++i) {
-        float left = 0.0f;
-        float right = 0.0f;
-        rain_.process(left, right);
+        // The rain is a bed under the stones: its few loud near drops must not outweigh them.
+        float left = -0.5f * out[2 * i];
+        float right = -0.5f * out[2 * i + 1];
         if (stones_.tick(random_)) {
             fall();
         }
@@ -121,15 +126,16 @@ void HailGenerator::onRender(float* out, std::size_t frames) {
         now_ = now_ + 1 == pending_.size() ? 0 : now_ + 1;
         const float noiseLeft = random_.bipolar();
         const float noiseRight = random_.bipolar();
-        left += crackTone_[0].process(noiseLeft * cracks_.left()) +
+        // Air softens the top octave of the cracks, and with it their inter-sample peaks.
+        left += air_[0].lowpass(crackTone_[0].process(noiseLeft * cracks_.left())) +
                 knockTone_[0].process(noiseRight * knocks_.left());
-        right += crackTone_[1].process(noiseRight * cracks_.right()) +
+        right += air_[1].lowpass(crackTone_[1].process(noiseRight * cracks_.right())) +
                  knockTone_[1].process(noiseLeft * knocks_.right());
         cracks_.advance();
         knocks_.advance();
         rings_.process(left, right);
-        out[2 * i] = left;
-        out[2 * i + 1] = right;
+        out[2 * i] += left;
+        out[2 * i + 1] += right;
     }
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "platform/audio/synth/Biquad.h"
 #include "platform/audio/synth/Generator.h"
+#include "platform/audio/synth/OnePole.h"
 #include "platform/audio/synth/PoissonClock.h"
 #include "platform/audio/synth/RainLayer.h"
+#include "platform/audio/synth/blocks/BandPass.h"
 #include "platform/audio/synth/blocks/BubbleBank.h"
 #include "platform/audio/synth/blocks/ImpactBus.h"
 
@@ -12,10 +13,10 @@
 
 namespace nh::audio {
 
-// Hailstones of 5-40 mm (more small than large, larger in a storm) striking the ground: on paving
-// a hard, bright crack, on grass and soil a dull knock, on a car roof or gutter a ringing metal
-// note; most stones bounce once or twice, each bounce lower and sooner. A rain bed at half the
-// strength falls with them.
+// Hailstones of 5-40 mm (more small than large; light hail stays below 15 mm, storms carry the
+// largest) striking the ground: on paving a hard, bright crack, on grass and soil a dull knock, on
+// a car roof or gutter a ringing metal note; most stones bounce once or twice, each bounce lower
+// and sooner. A rain bed at half the strength falls with them.
 class HailGenerator final : public Generator {
 protected:
     void onPrepare() override;
@@ -38,9 +39,11 @@ private:
     std::vector<Pending> pending_;
     std::size_t now_ = 0;
     ImpactBus cracks_, knocks_;
-    std::array<Biquad, 2> crackTone_, knockTone_;
+    std::array<BandPass, 2> crackTone_, knockTone_;
+    std::array<OnePole, 2> air_;
     BubbleBank rings_;
     float sizeScale_ = 1.0f;
+    float largestStone_ = 40.0f;
     float stoneGain_ = 0.0f;
 };
 

@@ -8,8 +8,7 @@ void NoiseColourGenerator::onPrepare() {
 }
 
 void NoiseColourGenerator::onReset(std::uint64_t seed) {
-    randomLeft_.reseed(seed, 1);
-    randomRight_.reseed(seed, 2);
+    random_.reseed(seed, 1);
     left_.reset();
     right_.reset();
 }
@@ -17,18 +16,21 @@ void NoiseColourGenerator::onReset(std::uint64_t seed) {
 // The state is copied into locals for the loop: the compiler cannot otherwise keep it in
 // registers, since the output might alias the members. One loop per colour keeps the choice out
 // of the inner loop.
+//
+// One 32-bit draw gives both channels' white samples, 16 bits each: as fine a grain as 16-bit
+// audio, at half the generator's cost.
 template <class Filter>
 void NoiseColourGenerator::renderColour(float* out, std::size_t frames, Filter&& filter) {
-    Pcg32 randomLeft = randomLeft_;
-    Pcg32 randomRight = randomRight_;
+    constexpr float kStep = 2.0f / 65536.0f;
+    Pcg32 random = random_;
     ColouredNoise left = left_;
     ColouredNoise right = right_;
     for (std::size_t i = 0; i < frames; ++i) {
-        out[2 * i] = filter(left, randomLeft.bipolar());
-        out[2 * i + 1] = filter(right, randomRight.bipolar());
+        const std::uint32_t bits = random.next();
+        out[2 * i] = filter(left, static_cast<float>(bits >> 16u) * kStep - 1.0f);
+        out[2 * i + 1] = filter(right, static_cast<float>(bits & 0xffffu) * kStep - 1.0f);
     }
-    randomLeft_ = randomLeft;
-    randomRight_ = randomRight;
+    random_ = random;
     left_ = left;
     right_ = right;
 }

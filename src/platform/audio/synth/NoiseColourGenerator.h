@@ -19,7 +19,7 @@ private:
     template <class Filter> void renderColour(float* out, std::size_t frames, Filter&& filter);
 
     ColouredNoise::Colour colour_;
-    Pcg32 randomLeft_, randomRight_;
+    Pcg32 random_;
     ColouredNoise left_, right_;
 };
 

@@ -2,6 +2,8 @@
 
 #include "platform/audio/synth/Decibels.h"
 
+#include <algorithm>
+
 namespace nh::audio {
 
 void RainGenerator::onPrepare() {
@@ -23,15 +25,12 @@ void RainGenerator::onControl() {
 }
 
 void RainGenerator::onRender(float* out, std::size_t frames) {
-    for (std::size_t i = 0; i < frames; ++i) {
-        float left = 0.0f;
-        float right = 0.0f;
-        rain_.process(left, right);
-        if (thunderLevel_ > 0.0f) {
-            thunder_.process(left, right);
+    std::fill(out, out + 2 * frames, 0.0f);
+    rain_.process(out, frames);
+    if (thunderLevel_ > 0.0f) {
+        for (std::size_t i = 0; i < frames; ++i) {
+            thunder_.process(out[2 * i], out[2 * i + 1]);
         }
-        out[2 * i] = left;
-        out[2 * i + 1] = right;
     }
 }
 

@@ -26,13 +26,10 @@ void RainLayer::prepare(float sampleRate, float controlRate) {
     ticks_.prepare(0.003f, sampleRate);
     splats_.prepare(0.012f, sampleRate);
     bubbles_.prepare(sampleRate);
-    airLeft_.setCutoff(9000.0f, sampleRate);
-    airRight_.setCutoff(9000.0f, sampleRate);
-    for (Biquad* tone : {&tickToneLeft_, &tickToneRight_}) {
-        tone->setBandpass(4500.0f, 0.6f, sampleRate);
-    }
-    for (Biquad* tone : {&splatToneLeft_, &splatToneRight_}) {
-        tone->setBandpass(1100.0f, 0.7f, sampleRate);
+    for (Channel& channel : channels_) {
+        channel.air.setCutoff(6000.0f, sampleRate);
+        channel.tickTone.set(4500.0f, 0.6f, sampleRate);
+        channel.splatTone.set(1100.0f, 0.7f, sampleRate);
     }
 }
 
@@ -44,36 +41,50 @@ void RainLayer::reset(std::uint64_t seed) {
     ticks_.clear();
     splats_.clear();
     bubbles_.clear();
-    airLeft_.reset();
-    airRight_.reset();
-    for (Biquad* filter : {&tickToneLeft_, &tickToneRight_, &splatToneLeft_, &splatToneRight_,
-                           &washLowLeft_, &washLowRight_, &washHighLeft_, &washHighRight_}) {
-        filter->clear();
+    for (Channel& channel : channels_) {
+        channel.tickTone.clear();
+        channel.splatTone.clear();
+        channel.washLow.clear();
+        channel.washHigh.reset();
+        channel.air.reset();
     }
+    settledIntensity_ = -1.0f;
+    ticksToRetune_ = kRetuneTicks;
     control(0.5f);
     drops_.reset(random_);
 }
 
 void RainLayer::control(float intensity) {
-    const float rate = rainfallRate(intensity);
-    // Marshall-Palmer: N(D) ~ exp(-4.1 R^-0.21 D), so the mean diameter grows slowly with rate.
-    sizeScale_ = 1.0f / (4.1f * std::pow(rate, -0.21f));
+    // What follows from the strength alone is worked out again only when the strength moves.
+    if (intensity != settledIntensity_) {
+        settledIntensity_ = intensity;
+        const float rate = rainfallRate(intensity);
+        // Marshall-Palmer: N(D) ~ exp(-4.1 R^-0.21 D): the mean diameter grows slowly with rate.
+        sizeScale_ = 1.0f / (4.1f * std::pow(rate, -0.21f));
+        dropRate_ = 14.0f * std::pow(rate, 0.85f);
+        washLevel_ = gainBetween(-44.0f, -22.0f, intensity);
+        dropGain_ = dbToGain(-1.7f + 3.7f * fadeIn(intensity, 0.0f, 0.5f) -
+                             6.0f * fadeIn(intensity, 0.5f, 0.9f));
+        bubbleChance_ = 0.45f - 0.2f * intensity;
+        const float bottom = 220.0f - 170.0f * intensity;
+        for (Channel& channel : channels_) {
+            channel.washHigh.setCutoff(bottom, sampleRate_);
+        }
+    }
     // Rainfall arrives in bursts of a few seconds, more marked in light rain.
     const float burst = burst_.advance(random_);
     const float swing = 1.0f + (0.55f - 0.35f * intensity) * burst;
-    drops_.setRate(std::max(1.0f, 14.0f * std::pow(rate, 0.85f) * swing));
-    // The wash of distant drops: louder and darker as the rain grows heavier.
-    const float top = (9000.0f - 4500.0f * intensity) * (1.0f + 0.1f * wander_.advance(random_));
-    washLowLeft_.setLowpass(top, 0.5f, sampleRate_);
-    washLowRight_.setLowpass(top * 1.04f, 0.5f, sampleRate_);
-    const float bottom = 220.0f - 170.0f * intensity;
-    washHighLeft_.setHighpass(bottom, 0.6f, sampleRate_);
-    washHighRight_.setHighpass(bottom, 0.6f, sampleRate_);
-    washGain_ = gainBetween(-44.0f, -22.0f, intensity) *
-                (1.0f + 0.25f * burst + 0.3f * intensity * gust_.advance(random_));
-    dropGain_ = dbToGain(-1.7f + 3.7f * fadeIn(intensity, 0.0f, 0.5f) -
-                         6.0f * fadeIn(intensity, 0.5f, 0.9f));
-    bubbleChance_ = 0.45f - 0.2f * intensity;
+    drops_.setRate(std::max(1.0f, dropRate_ * swing));
+    // The wash of distant drops: louder and darker as the rain grows heavier; its top wanders
+    // slowly, so it is retuned every few control periods.
+    const float wander = wander_.advance(random_);
+    if (++ticksToRetune_ >= kRetuneTicks) {
+        ticksToRetune_ = 0;
+        const float top = (9000.0f - 6500.0f * intensity) * (1.0f + 0.1f * wander);
+        channels_[0].washLow.setLowpass(top, 0.5f, sampleRate_);
+        channels_[1].washLow.setLowpass(top * 1.04f, 0.5f, sampleRate_);
+    }
+    washGain_ = washLevel_ * (1.0f + 0.25f * burst + 0.3f * intensity * gust_.advance(random_));
 }
 
 void RainLayer::fall() {
@@ -97,24 +108,46 @@ void RainLayer::fall() {
     }
 }
 
-void RainLayer::process(float& left, float& right) {
-    if (drops_.tick(random_)) {
-        fall();
+// Works on local copies of the per-sample state, which the compiler can keep out of memory (the
+// output buffer might otherwise alias it); a falling drop writes them back for fall() to use.
+void RainLayer::process(float* out, std::size_t frames) {
+    Pcg32 random = random_;
+    std::array<Channel, 2> channels = channels_;
+    ImpactBus ticks = ticks_;
+    ImpactBus splats = splats_;
+    for (std::size_t frame = 0; frame < frames; ++frame) {
+        if (drops_.tick(random)) {
+            random_ = random;
+            ticks_ = ticks;
+            splats_ = splats;
+            fall();
+            random = random_;
+            ticks = ticks_;
+            splats = splats_;
+        }
+        const std::array<float, 2> noise = {random.bipolar(), random.bipolar()};
+        const std::array<float, 2> tick = {ticks.left(), ticks.right()};
+        const std::array<float, 2> splat = {splats.left(), splats.right()};
+        std::array<float, 2> sample{};
+        for (std::size_t side = 0; side < 2; ++side) {
+            Channel& channel = channels[side];
+            sample[side] =
+                washGain_ * channel.washHigh.highpass(channel.washLow.process(noise[side]));
+            // Air and distance soften the top octave of the impacts, and with it their
+            // inter-sample peaks.
+            sample[side] += channel.air.lowpass(channel.tickTone.process(noise[side] * tick[side]));
+            sample[side] += channel.splatTone.process(noise[1 - side] * splat[side]);
+        }
+        ticks.advance();
+        splats.advance();
+        bubbles_.process(sample[0], sample[1]);
+        out[2 * frame] += sample[0];
+        out[2 * frame + 1] += sample[1];
     }
-    const float noiseLeft = random_.bipolar();
-    const float noiseRight = random_.bipolar();
-    float outLeft = washGain_ * washHighLeft_.process(washLowLeft_.process(noiseLeft));
-    float outRight = washGain_ * washHighRight_.process(washLowRight_.process(noiseRight));
-    outLeft += tickToneLeft_.process(noiseLeft * ticks_.left());
-    outRight += tickToneRight_.process(noiseRight * ticks_.right());
-    outLeft += splatToneLeft_.process(noiseRight * splats_.left());
-    outRight += splatToneRight_.process(noiseLeft * splats_.right());
-    ticks_.advance();
-    splats_.advance();
-    bubbles_.process(outLeft, outRight);
-    // Air and the listener's distance soften the top octave, and with it the inter-sample peaks.
-    left += airLeft_.lowpass(outLeft);
-    right += airRight_.lowpass(outRight);
+    random_ = random;
+    channels_ = channels;
+    ticks_ = ticks;
+    splats_ = splats;
 }
 
 } // namespace nh::audio

@@ -4,9 +4,12 @@
 #include "platform/audio/synth/OnePole.h"
 #include "platform/audio/synth/PoissonClock.h"
 #include "platform/audio/synth/SlowDrift.h"
+#include "platform/audio/synth/blocks/BandPass.h"
 #include "platform/audio/synth/blocks/BubbleBank.h"
 #include "platform/audio/synth/blocks/ImpactBus.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace nh::audio {
@@ -21,12 +24,18 @@ public:
     void prepare(float sampleRate, float controlRate);
     void reset(std::uint64_t seed);
     void control(float intensity);
-    void process(float& left, float& right);
+    // Adds `frames` interleaved stereo frames of rain to the buffer.
+    void process(float* interleavedStereo, std::size_t frames);
 
     // Rainfall rate in mm/h at a strength in [0, 1]: 0.5 (drizzle) to 60 (cloudburst).
     static float rainfallRate(float intensity);
 
 private:
+    struct Channel {
+        BandPass tickTone, splatTone;
+        Biquad washLow;
+        OnePole washHigh, air;
+    };
     void fall();
 
     Pcg32 random_;
@@ -35,9 +44,12 @@ private:
     SlowDrift burst_, wander_, gust_;
     ImpactBus ticks_, splats_;
     BubbleBank bubbles_;
-    Biquad tickToneLeft_, tickToneRight_, splatToneLeft_, splatToneRight_;
-    Biquad washLowLeft_, washLowRight_, washHighLeft_, washHighRight_;
-    OnePole airLeft_, airRight_;
+    std::array<Channel, 2> channels_;
+    static constexpr int kRetuneTicks = 8;
+    float settledIntensity_ = -1.0f;
+    int ticksToRetune_ = 0;
+    float dropRate_ = 1.0f;
+    float washLevel_ = 0.0f;
     float sizeScale_ = 0.5f; // mean drop diameter above the smallest audible, mm
     float washGain_ = 0.0f;
     float dropGain_ = 0.0f;

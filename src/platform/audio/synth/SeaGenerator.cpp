@@ -14,12 +14,13 @@ constexpr float kDistantSurf = 0.007f;
 void SeaGenerator::onPrepare() {
     for (std::size_t side = 0; side < 2; ++side) {
         pink_[side].prepare(ColouredNoise::Colour::Pink, sampleRate());
-        hissFilter_[side].setHighpass(2200.0f, 0.6f, sampleRate());
+        hissFilter_[side].setCutoff(3000.0f, sampleRate());
         pinkFloor_[side].setHighpass(250.0f, 0.6f, sampleRate());
     }
     brown_.prepare(ColouredNoise::Colour::Brown, sampleRate());
-    swellFilter_.setLowpass(120.0f, 0.7f, sampleRate());
+    swellFilter_.setCutoff(120.0f, sampleRate());
     fizzClock_.prepare(sampleRate());
+    churn_.prepare(0.1f, controlRate());
     fizz_.prepare(0.02f, sampleRate());
     for (OnePole& smoothing : fizzSmoothing_) {
         smoothing.setCutoff(120.0f, sampleRate());
@@ -29,9 +30,9 @@ void SeaGenerator::onPrepare() {
 void SeaGenerator::arrive(Wave& wave) {
     wave.age = 0.0f;
     wave.approach = random_.range(1.5f, 3.0f);
-    wave.size = random_.range(0.5f, 1.0f);
-    wave.crashDecay = random_.range(0.6f, 1.4f);
-    wave.drainDecay = random_.range(1.8f, 3.2f);
+    wave.size = random_.range(0.75f, 1.0f);
+    wave.crashDecay = random_.range(0.8f, 1.2f);
+    wave.drainDecay = random_.range(2.2f, 2.8f);
     wave.panner = Panner::at(random_.range(-0.7f, 0.7f));
 }
 
@@ -42,12 +43,13 @@ void SeaGenerator::onReset(std::uint64_t seed) {
     }
     for (std::size_t side = 0; side < 2; ++side) {
         pink_[side].reset();
-        hissFilter_[side].clear();
+        hissFilter_[side].reset();
         pinkFloor_[side].clear();
     }
     brown_.reset();
-    swellFilter_.clear();
+    swellFilter_.reset();
     fizz_.clear();
+    churn_.reset(random_);
     for (OnePole& smoothing : fizzSmoothing_) {
         smoothing.reset();
     }
@@ -70,8 +72,10 @@ void SeaGenerator::shape(Wave& wave) {
         cutoff = 600.0f + 1400.0f * rising;
     } else {
         const float since = wave.age - wave.approach;
-        const float crash = (1.0f - std::exp(-since / 0.12f)) * std::exp(-since / wave.crashDecay);
-        wave.bodyGain = wave.size * (0.25f * std::exp(-since / 0.8f) + crash);
+        const float crash = (1.0f - std::exp(-since / 0.08f)) * std::exp(-since / wave.crashDecay);
+        // The breaking water churns: its roar fluctuates within each tenth of a second.
+        const float churn = 1.0f + 0.6f * churn_.advance(random_);
+        wave.bodyGain = wave.size * (0.25f * std::exp(-since / 0.8f) + crash * churn);
         wave.hissGain =
             wave.size * (1.0f - std::exp(-since / 0.6f)) * std::exp(-since / wave.drainDecay);
         cutoff = 1500.0f + 3500.0f * crash;
@@ -100,7 +104,7 @@ void SeaGenerator::onControl() {
         shape(wave);
         body += wave.bodyGain;
     }
-    swellGain_ = 0.004f * body;
+    swellGain_ = 0.008f * body;
     // Foam bursts in a fizz of tiny bubbles while the water drains.
     fizzClock_.setRate(1.0f + 400.0f * (hissGain_[0] + hissGain_[1]));
 }
@@ -110,14 +114,14 @@ void SeaGenerator::onRender(float* out, std::size_t frames) {
         if (fizzClock_.tick(random_)) {
             fizz_.strike(random_.range(0.0f, 3.0f), Panner::at(random_.bipolar()));
         }
-        const float swell = swellGain_ * swellFilter_.process(brown_.next(random_));
+        const float swell = swellGain_ * swellFilter_.lowpass(brown_.next(random_));
         for (std::size_t side = 0; side < 2; ++side) {
             const float pink = pinkFloor_[side].process(pink_[side].next(random_));
             // Each burst swells over a few milliseconds: foam fizzes, it does not click.
             const float grain =
                 fizzSmoothing_[side].lowpass(side == 0 ? fizz_.left() : fizz_.right());
             float sample = swell + 0.12f * hissGain_[side] * (0.2f + grain) *
-                                       hissFilter_[side].process(random_.bipolar());
+                                       hissFilter_[side].highpass(random_.bipolar());
             for (Wave& wave : waves_) {
                 const float gain = side == 0 ? wave.panner.left : wave.panner.right;
                 sample += wave.bodyGain * gain * wave.body[side].process(pink);

@@ -6,6 +6,7 @@
 #include "platform/audio/synth/OnePole.h"
 #include "platform/audio/synth/Panner.h"
 #include "platform/audio/synth/PoissonClock.h"
+#include "platform/audio/synth/SlowDrift.h"
 #include "platform/audio/synth/blocks/ImpactBus.h"
 
 #include <array>
@@ -50,10 +51,12 @@ private:
     float secondsToNextWave_ = 0.0f;
     std::array<ColouredNoise, 2> pink_;
     ColouredNoise brown_;
-    std::array<Biquad, 2> hissFilter_, pinkFloor_;
-    Biquad swellFilter_;
+    std::array<Biquad, 2> pinkFloor_;
+    std::array<OnePole, 2> hissFilter_;
+    OnePole swellFilter_;
     PoissonClock fizzClock_;
     ImpactBus fizz_;
+    SlowDrift churn_;
     std::array<OnePole, 2> fizzSmoothing_;
     std::array<float, 2> hissGain_{};
     float swellGain_ = 0.0f;

@@ -2,6 +2,8 @@
 
 #include "platform/audio/synth/Decibels.h"
 
+#include <algorithm>
+
 namespace nh::audio {
 
 void SnowGenerator::onPrepare() {
@@ -10,8 +12,8 @@ void SnowGenerator::onPrepare() {
     patter_.prepare(0.004f, sampleRate());
     for (std::size_t side = 0; side < 2; ++side) {
         const float detune = side == 0 ? 1.0f : 1.08f;
-        patterTone_[side].setBandpass(3800.0f * detune, 0.9f, sampleRate());
-        hiss_[side].setBandpass(5000.0f * detune, 0.8f, sampleRate());
+        patterTone_[side].set(3800.0f * detune, 0.9f, sampleRate());
+        hiss_[side].set(5000.0f * detune, 0.8f, sampleRate());
     }
     clumpTone_.setLowpass(450.0f, 0.7f, sampleRate());
 }
@@ -39,11 +41,14 @@ void SnowGenerator::thud() {
 
 void SnowGenerator::onControl() {
     const float level = intensity();
-    wind_.setMuffle(500.0f + 1000.0f * level);
+    wind_.setMuffle(900.0f + 700.0f * level);
+    wind_.setWhistleLevel(0.15f + 0.85f * fadeIn(level, 0.5f, 0.9f));
     const float gust = wind_.control(0.1f + 0.9f * level);
     const float windLevel = std::pow(GustingWind::meanSpeed(0.1f + 0.9f * level) / 20.0f, 1.5f);
-    grains_.setRate(logInterpolate(40.0f, 1500.0f, level));
-    patterGain_ = 0.25f * windLevel / std::sqrt(logInterpolate(1.0f, 37.5f, level));
+    grains_.setRate(logInterpolate(150.0f, 2000.0f, level));
+    // In a blizzard the patter merges into the hiss of the driven snow.
+    patterGain_ = 0.5f * windLevel / std::sqrt(logInterpolate(1.0f, 13.3f, level)) *
+                  (1.0f - 0.8f * fadeIn(level, 0.6f, 0.9f));
     hissGain_ = 0.02f * windLevel * fadeIn(level, 0.6f, 1.0f) * (0.15f + gust);
     // Clumps slide from the branches under the weight of a steady fall, not in a blizzard's wind.
     secondsToClump_ -= 1.0f / controlRate();
@@ -56,10 +61,11 @@ void SnowGenerator::onControl() {
 }
 
 void SnowGenerator::onRender(float* out, std::size_t frames) {
+    std::fill(out, out + 2 * frames, 0.0f);
+    wind_.process(out, frames);
     for (std::size_t i = 0; i < frames; ++i) {
-        float left = 0.0f;
-        float right = 0.0f;
-        wind_.process(left, right);
+        float left = out[2 * i];
+        float right = out[2 * i + 1];
         if (grains_.tick(random_)) {
             patter_.strike(random_.logRange(0.05f, 1.0f), Panner::at(random_.bipolar()));
         }

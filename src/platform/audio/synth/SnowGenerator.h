@@ -6,6 +6,7 @@
 #include "platform/audio/synth/GustingWind.h"
 #include "platform/audio/synth/Panner.h"
 #include "platform/audio/synth/PoissonClock.h"
+#include "platform/audio/synth/blocks/BandPass.h"
 #include "platform/audio/synth/blocks/ImpactBus.h"
 
 #include <array>
@@ -30,7 +31,7 @@ private:
     GustingWind wind_;
     PoissonClock grains_;
     ImpactBus patter_;
-    std::array<Biquad, 2> patterTone_, hiss_;
+    std::array<BandPass, 2> patterTone_, hiss_;
     Envelope clump_;
     Biquad clumpTone_;
     Panner clumpPanner_;

@@ -5,13 +5,14 @@ namespace nh::audio {
 void StreamGenerator::onPrepare() {
     bubbles_.prepare(sampleRate());
     bubbles_.setSizes({.smallest = 0.8f, .largest = 10.0f, .skew = 1.4f});
+    bubbles_.setLongestRing(0.06f);
     clustering_.prepare(0.4f, controlRate());
     splashClock_.prepare(sampleRate());
     splashes_.prepare(0.012f, sampleRate());
     gurgleDrift_.prepare(0.6f, controlRate());
     flowDrift_.prepare(5.0f, controlRate());
-    splash_[0].setBandpass(1800.0f, 0.5f, sampleRate());
-    splash_[1].setBandpass(2000.0f, 0.5f, sampleRate());
+    splash_[0].set(1800.0f, 0.5f, sampleRate());
+    splash_[1].set(2000.0f, 0.5f, sampleRate());
     floor_[0].setHighpass(250.0f, 0.7f, sampleRate());
     floor_[1].setHighpass(250.0f, 0.7f, sampleRate());
 }
@@ -35,12 +36,12 @@ void StreamGenerator::onReset(std::uint64_t seed) {
 void StreamGenerator::onControl() {
     const float flow = 1.0f + 0.2f * flowDrift_.advance(random_);
     const float cluster = 0.5f + 0.5f * clustering_.advance(random_);
-    bubbles_.setRate((200.0f + 300.0f * cluster) * flow);
+    bubbles_.setRate((120.0f + 180.0f * cluster) * flow);
     bubbles_.setLevel(0.035f);
     splashClock_.setRate((40.0f + 120.0f * cluster) * flow);
     const float wander = gurgleDrift_.advance(random_);
-    gurgle_[0].setBandpass(650.0f + 250.0f * wander, 3.0f, sampleRate());
-    gurgle_[1].setBandpass(720.0f - 220.0f * wander, 3.0f, sampleRate());
+    gurgle_[0].set(650.0f + 250.0f * wander, 3.0f, sampleRate());
+    gurgle_[1].set(720.0f - 220.0f * wander, 3.0f, sampleRate());
     gurgleGain_ = 0.035f * flow;
     splashGain_ = 0.12f * flow;
 }

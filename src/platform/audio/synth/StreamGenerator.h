@@ -3,6 +3,7 @@
 #include "platform/audio/synth/Biquad.h"
 #include "platform/audio/synth/Generator.h"
 #include "platform/audio/synth/SlowDrift.h"
+#include "platform/audio/synth/blocks/BandPass.h"
 #include "platform/audio/synth/blocks/BubblePopulation.h"
 #include "platform/audio/synth/blocks/ImpactBus.h"
 
@@ -26,7 +27,8 @@ private:
     PoissonClock splashClock_;
     ImpactBus splashes_;
     SlowDrift clustering_, gurgleDrift_, flowDrift_;
-    std::array<Biquad, 2> splash_, gurgle_, floor_;
+    std::array<BandPass, 2> splash_, gurgle_;
+    std::array<Biquad, 2> floor_;
     float splashGain_ = 0.0f;
     float gurgleGain_ = 0.0f;
 };

@@ -13,8 +13,8 @@ void WaterfallGenerator::onPrepare() {
     for (std::size_t side = 0; side < 2; ++side) {
         Channel& channel = channels_[side];
         const float detune = side == 0 ? 1.0f : 1.06f;
-        channel.roar.setBandpass(380.0f * detune, 0.9f, sampleRate());
-        channel.splash.setBandpass(1300.0f * detune, 1.0f, sampleRate());
+        channel.roar.set(380.0f * detune, 0.9f, sampleRate());
+        channel.splash.set(1300.0f * detune, 1.0f, sampleRate());
     }
     const std::array<float, kBands> periods = {11.0f, 7.0f};
     for (std::size_t band = 0; band < kBands; ++band) {
@@ -25,9 +25,9 @@ void WaterfallGenerator::onPrepare() {
     strikes_.prepare(0.015f, sampleRate());
     bubbles_.prepare(sampleRate());
     bubbles_.setSizes({.smallest = 0.65f, .largest = 5.0f, .skew = 1.3f});
-    bubbles_.setRate(600.0f);
-    bubbles_.setLongestRing(0.05f);
-    bubbles_.setLevel(0.05f);
+    bubbles_.setRate(450.0f);
+    bubbles_.setLongestRing(0.04f);
+    bubbles_.setLevel(0.06f);
 }
 
 void WaterfallGenerator::onReset(std::uint64_t seed) {

@@ -3,6 +3,7 @@
 #include "platform/audio/synth/Biquad.h"
 #include "platform/audio/synth/Generator.h"
 #include "platform/audio/synth/SlowDrift.h"
+#include "platform/audio/synth/blocks/BandPass.h"
 #include "platform/audio/synth/blocks/BubblePopulation.h"
 #include "platform/audio/synth/blocks/ImpactBus.h"
 
@@ -23,7 +24,7 @@ protected:
 
 private:
     struct Channel {
-        Biquad roar, splash;
+        BandPass roar, splash;
     };
     static constexpr std::size_t kBands = 2;
 

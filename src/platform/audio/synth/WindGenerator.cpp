@@ -1,5 +1,7 @@
 #include "platform/audio/synth/WindGenerator.h"
 
+#include <algorithm>
+
 namespace nh::audio {
 
 void WindGenerator::onReset(std::uint64_t seed) {
@@ -8,13 +10,8 @@ void WindGenerator::onReset(std::uint64_t seed) {
 }
 
 void WindGenerator::onRender(float* out, std::size_t frames) {
-    for (std::size_t i = 0; i < frames; ++i) {
-        float left = 0.0f;
-        float right = 0.0f;
-        wind_.process(left, right);
-        out[2 * i] = left;
-        out[2 * i + 1] = right;
-    }
+    std::fill(out, out + 2 * frames, 0.0f);
+    wind_.process(out, frames);
 }
 
 } // namespace nh::audio
