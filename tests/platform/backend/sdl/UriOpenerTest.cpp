@@ -1,5 +1,7 @@
 #include "platform/backend/sdl/UriOpener.h"
 
+#include "support/TempFolder.h"
+
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -16,25 +18,23 @@ namespace {
 namespace fs = std::filesystem;
 
 // Puts a stand-in opener first on PATH that records its arguments, one per line.
-class UriOpenerTest : public testing::Test {
+class UriOpenerTest : public test::TempFolder {
 protected:
     void SetUp() override {
-        directory = fs::temp_directory_path() / ("nh-uri-" + std::to_string(::getpid()));
-        fs::remove_all(directory);
-        fs::create_directories(directory);
-        record = directory / "arguments";
-        const fs::path opener = directory / "xdg-open";
+        TempFolder::SetUp();
+        record = folder / "arguments";
+        const fs::path opener = folder / "xdg-open";
         std::ofstream(opener) << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '"
                               << record.string() << ".part'\nmv '" << record.string() << ".part' '"
                               << record.string() << "'\n";
         fs::permissions(opener, fs::perms::owner_all);
         const char* path = std::getenv("PATH");
         savedPath = path ? path : "";
-        ::setenv("PATH", (directory.string() + ":" + savedPath).c_str(), 1);
+        ::setenv("PATH", (folder.string() + ":" + savedPath).c_str(), 1);
     }
     void TearDown() override {
         ::setenv("PATH", savedPath.c_str(), 1);
-        fs::remove_all(directory);
+        TempFolder::TearDown();
     }
 
     void waitUntilReaped(UriOpener& opener) {
@@ -44,7 +44,6 @@ protected:
         }
     }
 
-    fs::path directory;
     fs::path record;
     std::string savedPath;
 };
@@ -58,7 +57,7 @@ TEST_F(UriOpenerTest, TheUriReachesTheOpenerAsOneUntouchedArgument) {
     std::ifstream in(record);
     const std::string recorded((std::istreambuf_iterator<char>(in)), {});
     EXPECT_EQ(recorded, uri + "\n");
-    EXPECT_FALSE(fs::exists(directory / "pwned"));
+    EXPECT_FALSE(fs::exists(folder / "pwned"));
     EXPECT_FALSE(fs::exists("pwned"));
 }
 
