@@ -5,6 +5,7 @@
 //   nh_scene_benchmark [--size WxH] [--clock ISO-TIME] [--frames N] [--menu on|off]
 //                      [--scenes NAME,NAME,...] [--png DIRECTORY]
 // One line per scene: fps, CPU milliseconds per frame, mean grey of the last frame (0..255).
+#include "platform/audio/SceneRoster.h"
 #include "platform/backend/desktop/SceneView.h"
 #include "platform/backend/sdl/ScreenshotWriter.h"
 #include "platform/backend/sdl/Window.h"
@@ -37,22 +38,7 @@ struct Options {
     std::string pngDirectory;
 };
 
-// The roster with each scene's selector key, as the main scene binds them.
-struct RosterEntry {
-    const char* name;
-    nh::KeyCode key;
-};
-constexpr RosterEntry roster[] = {
-    {"Drizzle", 256},       {"ModerateRain", 265}, {"RainStorm", 264},    {"SnowFlurry", 263},
-    {"ModerateSnow", 262},  {"Blizzard", 261},     {"GentleBreeze", 260}, {"ModerateWind", 259},
-    {"StrongGale", 258},    {"Hail", 257},         {"ModerateHail", 112}, {"HailStorm", 111},
-    {"Waterfall", 114},     {"RapidStream", 108},  {"SeaWaves", 107},     {"BirdChirping", 117},
-    {"CroakingFrog", 116},  {"WhaleCall", 119},    {"AutumnLeaves", 105}, {"SunShaft", 106},
-    {"NightCrickets", 113}, {"CampFire", 121},     {"Jungle", 101},       {"TrainJourney", 284},
-    {"CarJourney", 100},    {"PlaneJourney", 286}, {"WhiteNoise", 102},   {"PinkNoise", 283},
-    {"BrownNoise", 104},    {"DeskFan", 97},       {"Cafe", 103},         {"City", 115},
-    {"Heartbeat", 282},     {"Shower", 285},
-};
+using nh::audio::SceneRoster;
 
 std::vector<std::string> splitNames(const std::string& text) {
     std::vector<std::string> names;
@@ -119,7 +105,7 @@ public:
         engine_.setScreenSize(size_.x, size_.y);
     }
 
-    void run(const RosterEntry& entry) {
+    void run(const SceneRoster::Entry& entry) {
         nh::FrameInput choose;
         choose.keys.pressPhysical(entry.key);
         step(choose);
@@ -141,12 +127,13 @@ public:
         draw();
         const nh::render::PixelImage picture = renderer_.readFrame();
         window_.present();
-        std::printf("%-14s %6.1f fps %7.2f ms CPU/frame  grey %5.1f\n", entry.name,
-                    options_.frames / wall, cpu * 1000.0 / options_.frames, meanGrey(picture));
+        std::printf("%-14.*s %6.1f fps %7.2f ms CPU/frame  grey %5.1f\n",
+                    static_cast<int>(entry.slot.size()), entry.slot.data(), options_.frames / wall,
+                    cpu * 1000.0 / options_.frames, meanGrey(picture));
         std::fflush(stdout);
         if (!options_.pngDirectory.empty()) {
             const auto path =
-                std::filesystem::path(options_.pngDirectory) / (std::string(entry.name) + ".png");
+                std::filesystem::path(options_.pngDirectory) / (std::string(entry.slot) + ".png");
             nh::sdl::ScreenshotWriter::write(path, picture);
         }
     }
@@ -205,9 +192,9 @@ int main(int argc, char** argv) {
         Bench bench(options);
         std::printf("%d x %d at %s, menu %s, %d frames per scene\n", options.width, options.height,
                     options.clock.c_str(), options.menu ? "shown" : "hidden", options.frames);
-        for (const RosterEntry& entry : roster) {
+        for (const SceneRoster::Entry& entry : SceneRoster::entries()) {
             if (options.scenes.empty() || std::find(options.scenes.begin(), options.scenes.end(),
-                                                    entry.name) != options.scenes.end()) {
+                                                    entry.slot) != options.scenes.end()) {
                 bench.run(entry);
             }
         }

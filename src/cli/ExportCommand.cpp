@@ -1,8 +1,8 @@
 #include "cli/ExportCommand.h"
 
-#include "cli/CancelSignals.h"
 #include "platform/audio/DurationParser.h"
 #include "platform/audio/SceneExporter.h"
+#include "platform/process/SignalWatch.h"
 
 #include <unistd.h>
 
@@ -59,13 +59,14 @@ int exportSound(const ExportOptions& options, std::ostream& err) {
         err << "nighthush: --duration: " << duration.error << '\n';
         return usageError;
     }
-    CancelSignals signals;
+    // A signal cancels the export (a second one ends it at once); a file-size limit fails it.
+    SignalWatch signals(SignalWatch::Repeat::Ends, SignalWatch::FileSizeLimit::FailsWrites);
     audio::ExportRequest request;
     request.scene = options.scene;
     request.seconds = *duration.seconds;
     request.output = options.output;
     request.quality = options.quality;
-    request.cancel = CancelSignals::signal();
+    request.cancel = SignalWatch::flag();
 
     // Progress only where a person watches: a terminal on standard error.
     const bool terminal = isatty(STDERR_FILENO) != 0;

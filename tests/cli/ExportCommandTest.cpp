@@ -1,4 +1,5 @@
 #include "support/RunProgram.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <sndfile.h>
@@ -21,17 +22,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class ExportCommandTest : public testing::Test {
+class ExportCommandTest : public test::TempFolder {
 protected:
-    void SetUp() override {
-        folder = fs::temp_directory_path() /
-                 ("nh-export-cli-" + std::to_string(::getpid()) + "-" +
-                  testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-    void TearDown() override { fs::remove_all(folder); }
-
     // The program started on its own, its standard error into a file; with a limit on the size
     // of the files it may write, as a nearly full disk would set one.
     pid_t start(const std::vector<std::string>& args, rlim_t fileSizeLimit = RLIM_INFINITY) {
@@ -77,8 +69,6 @@ protected:
         std::sort(names.begin(), names.end());
         return names;
     }
-
-    fs::path folder;
 };
 
 struct SoundFileInfo {

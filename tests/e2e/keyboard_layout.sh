@@ -3,26 +3,14 @@
 # row reaches the keypad's scene codes even where its digits need Shift; Space pauses and the
 # keypad's minus steps the volume down. The scene and the sound are read from the media
 # controls, on a bus of the check's own.
-if [ -z "${NH_PRIVATE_BUS:-}" ]; then
-    command -v dbus-run-session >/dev/null || { echo "FAIL: dbus-run-session is not installed" >&2; exit 1; }
-    NH_PRIVATE_BUS=1 exec dbus-run-session -- bash "$0" "$@"
-fi
+# shellcheck disable=SC2034 # lib.bash reads it
+NH_OWN_BUS=1
 source "$(dirname "${BASH_SOURCE[0]}")/lib.bash"
 command -v setxkbmap >/dev/null || fail "setxkbmap is not installed"
 
 layout=$(setxkbmap -query | sed -n 's/^layout: *//p')
 trap 'setxkbmap "${layout:-us}"; [ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 setxkbmap fr
-
-player=(org.mpris.MediaPlayer2.nighthush /org/mpris/MediaPlayer2 org.mpris.MediaPlayer2.Player)
-property() { busctl --user get-property "${player[@]}" "$1" 2>/dev/null; }
-until_shows() {
-    for _ in $(seq 200); do
-        property "$1" | grep -qF -- "$2" && return 0
-        sleep 0.1
-    done
-    fail "$1 never showed $2 (it is: $(property "$1"))"
-}
 
 start
 until_shows Metadata '"xesam:title" s "Drizzle"'

@@ -1,11 +1,18 @@
 # Shared steps of the end-to-end checks: start the real program in the X server named by
 # DISPLAY, send it keys and clicks with xdotool, take screenshots with its own Tab key.
+# A check that reads the media controls sets NH_OWN_BUS=1 before sourcing this: it then runs
+# again inside a session bus of its own, so that it never meets the desktop's.
 set -euo pipefail
 
 fail() {
     echo "FAIL: $*" >&2
     exit 1
 }
+
+if [ -n "${NH_OWN_BUS:-}" ] && [ -z "${NH_PRIVATE_BUS:-}" ]; then
+    command -v dbus-run-session >/dev/null || fail "dbus-run-session is not installed"
+    NH_PRIVATE_BUS=1 exec dbus-run-session -- bash "$0" "$@"
+fi
 
 [ -n "${DISPLAY:-}" ] || fail "no DISPLAY: run under xvfb-run (a missing display must not pass silently)"
 command -v xdotool >/dev/null || fail "xdotool is not installed"
@@ -35,6 +42,19 @@ start() {
         sleep 0.1
     done
     grep -q "video driver: x11" "$work/stderr" || fail "not on the X11 video driver: $(cat "$work/stderr")"
+}
+
+# The program's media controls on the session bus.
+player=(org.mpris.MediaPlayer2.nighthush /org/mpris/MediaPlayer2 org.mpris.MediaPlayer2.Player)
+property() { busctl --user get-property "${player[@]}" "$1" 2>/dev/null; }
+
+# until_shows PROPERTY TEXT: waits up to 20 s for a media-control property to show TEXT.
+until_shows() {
+    for _ in $(seq 200); do
+        property "$1" | grep -qF -- "$2" && return 0
+        sleep 0.1
+    done
+    fail "$1 never showed $2 (it is: $(property "$1"))"
 }
 
 # shot NAME: presses Tab and keeps the screenshot as NAME.png.

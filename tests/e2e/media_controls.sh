@@ -3,24 +3,11 @@
 # bus of its own: PlayPause pauses and resumes, Next steps to the next scene, Volume sets the
 # volume; a second start brings the volume and the scene back, --no-restore does not; with no
 # session bus the program runs as before and --diagnostics says so.
-if [ -z "${NH_PRIVATE_BUS:-}" ]; then
-    command -v dbus-run-session >/dev/null || { echo "FAIL: dbus-run-session is not installed" >&2; exit 1; }
-    NH_PRIVATE_BUS=1 exec dbus-run-session -- bash "$0" "$@"
-fi
+# shellcheck disable=SC2034 # lib.bash reads it
+NH_OWN_BUS=1
 source "$(dirname "${BASH_SOURCE[0]}")/lib.bash"
 
-player=(org.mpris.MediaPlayer2.nighthush /org/mpris/MediaPlayer2 org.mpris.MediaPlayer2.Player)
 call() { busctl --user call "${player[@]}" "$1"; }
-property() { busctl --user get-property "${player[@]}" "$1" 2>/dev/null; }
-
-# until PROPERTY TEXT: waits up to 20 s for a property to show TEXT.
-until_shows() {
-    for _ in $(seq 200); do
-        property "$1" | grep -qF -- "$2" && return 0
-        sleep 0.1
-    done
-    fail "$1 never showed $2 (it is: $(property "$1"))"
-}
 
 start
 until_shows Metadata '"xesam:title" s "Drizzle"'

@@ -1,4 +1,5 @@
 // The built-in scenes, driven headless through every key of the key map.
+#include "platform/audio/SceneRoster.h"
 #include "platform/backend/headless/HeadlessDriver.h"
 #include "platform/music/MusicPlayer.h"
 #include "platform/postfx/PostProcessFilter.h"
@@ -13,22 +14,8 @@
 namespace nh {
 namespace {
 
-struct SceneKey {
-    const char* slot;
-    KeyCode code;
-};
-
-// The roster with each scene's key, written out here independently of the scene generator.
-const SceneKey sceneKeys[] = {
-    {"Drizzle", 256},       {"ModerateRain", 265}, {"RainStorm", 264},    {"SnowFlurry", 263},
-    {"ModerateSnow", 262},  {"Blizzard", 261},     {"GentleBreeze", 260}, {"ModerateWind", 259},
-    {"StrongGale", 258},    {"Hail", 257},         {"ModerateHail", 112}, {"HailStorm", 111},
-    {"Waterfall", 114},     {"RapidStream", 108},  {"SeaWaves", 107},     {"BirdChirping", 117},
-    {"CroakingFrog", 116},  {"WhaleCall", 119},    {"AutumnLeaves", 105}, {"SunShaft", 106},
-    {"NightCrickets", 113}, {"CampFire", 121},     {"Jungle", 101},       {"TrainJourney", 284},
-    {"CarJourney", 100},    {"PlaneJourney", 286}, {"WhiteNoise", 102},   {"PinkNoise", 283},
-    {"BrownNoise", 104},    {"DeskFan", 97},       {"Cafe", 103},         {"City", 115},
-    {"Heartbeat", 282},     {"Shower", 285}};
+using SceneKey = audio::SceneRoster::Entry;
+const auto sceneKeys = audio::SceneRoster::entries();
 
 class MainScene : public testing::Test {
 protected:
@@ -88,12 +75,12 @@ TEST_F(MainScene, StartsOnOneSceneUnderTheSkyWithTheShellInForce) {
 }
 
 TEST_F(MainScene, EverySceneKeyActivatesExactlyItsSceneWithOneTransition) {
-    for (const auto& [slot, code] : sceneKeys) {
+    for (const auto& [slot, code, title] : sceneKeys) {
         int before = clones();
         press(code);
-        EXPECT_EQ(activeScenes(), std::vector<std::string>{slot}) << "key " << code;
+        EXPECT_EQ(activeScenes(), std::vector<std::string>{std::string(slot)}) << "key " << code;
         EXPECT_EQ(clones(), before + 1) << slot;
-        EXPECT_TRUE(at(std::string("/Scenes/") + slot).activeInHierarchy());
+        EXPECT_TRUE(at("/Scenes/" + std::string(slot)).activeInHierarchy());
     }
     driver.run(120); // the transition clones fade and remove themselves
     EXPECT_EQ(clones(), 0);
@@ -145,7 +132,7 @@ const SceneNode* skyNodeOf(Component& c) {
 TEST_F(MainScene, EverySceneFollowsASkyThatKeepsRunningWhateverSceneItWasEnteredFrom) {
     std::vector<const SceneKey*> stormy; // the scenes with a sky of their own
     for (const auto& k : sceneKeys) {
-        for (const auto& child : at(std::string("/Scenes/") + k.slot).children()) {
+        for (const auto& child : at("/Scenes/" + std::string(k.slot)).children()) {
             if (child->getComponent<Sky>()) {
                 stormy.push_back(&k);
             }
@@ -162,8 +149,8 @@ TEST_F(MainScene, EverySceneFollowsASkyThatKeepsRunningWhateverSceneItWasEntered
             if (from == &to) {
                 continue;
             }
-            press(from->code);
-            press(to.code);
+            press(from->key);
+            press(to.key);
             driver.step();
             std::vector<Component*> members;
             for (Component* c : driver.scene().components()) {
@@ -312,8 +299,8 @@ protected:
 
 TEST_F(MainScene, EveryRosterCopyIsBoundToTheSameNodes) {
     std::vector<std::string> fields;
-    for (const auto& [slot, code] : sceneKeys) {
-        fields.push_back(slot);
+    for (const SceneKey& entry : sceneKeys) {
+        fields.emplace_back(entry.slot);
     }
     std::map<std::string, const Object*> expected;
     for (const auto& f : fields) {

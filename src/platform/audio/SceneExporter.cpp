@@ -3,12 +3,12 @@
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/DurationParser.h"
 #include "platform/audio/ExportFile.h"
+#include "platform/audio/SceneRoster.h"
 #include "platform/audio/synth/ScenePresets.h"
 
 #include <sndfile.h>
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <cmath>
 #include <memory>
@@ -54,22 +54,6 @@ std::optional<FileFormat> formatFor(const std::filesystem::path& output, double 
     }
     return std::nullopt;
 }
-
-// The words of the menu's buttons for the scenes they differ from.
-struct MenuWords {
-    std::string_view scene;
-    std::string_view words;
-};
-constexpr std::array menuWords = {
-    MenuWords{"ModerateRain", "Rain"},     MenuWords{"ModerateSnow", "Snow"},
-    MenuWords{"GentleBreeze", "Breeze"},   MenuWords{"ModerateWind", "Wind"},
-    MenuWords{"StrongGale", "Gale"},       MenuWords{"ModerateHail", "Heavy hail"},
-    MenuWords{"RapidStream", "Stream"},    MenuWords{"BirdChirping", "Birds"},
-    MenuWords{"CroakingFrog", "Frogs"},    MenuWords{"WhaleCall", "Whales"},
-    MenuWords{"SunShaft", "Forest light"}, MenuWords{"NightCrickets", "Crickets"},
-    MenuWords{"TrainJourney", "Train"},    MenuWords{"CarJourney", "Car"},
-    MenuWords{"PlaneJourney", "Plane"},
-};
 
 // Lower case without spaces, hyphens or underscores: "Sea waves" and "SeaWaves" meet.
 std::string folded(std::string_view text) {
@@ -148,9 +132,9 @@ std::string SceneExporter::findScene(std::string_view name) {
             return std::string(preset.scene);
         }
     }
-    for (const MenuWords& entry : menuWords) {
-        if (folded(entry.words) == wanted) {
-            return std::string(entry.scene);
+    for (const SceneRoster::Entry& entry : SceneRoster::entries()) {
+        if (folded(entry.title) == wanted) {
+            return std::string(entry.slot);
         }
     }
     return {};

@@ -1,6 +1,7 @@
 #include "platform/audio/DurationParser.h"
 #include "platform/audio/SceneExporter.h"
 #include "platform/audio/SignalAnalysis.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <sndfile.h>
@@ -8,7 +9,6 @@
 #include <cmath>
 #include <filesystem>
 #include <optional>
-#include <unistd.h>
 #include <vector>
 
 namespace nh::audio::testing {
@@ -72,22 +72,12 @@ TEST(SceneExporterNames, TakesTheScenesOwnNamesInAnyCaseAndTheMenusWords) {
     }
 }
 
-class ExportTest : public ::testing::Test {
+class ExportTest : public test::TempFolder {
 protected:
-    void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 ("nh-export-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder); }
     std::size_t entries() const {
         return static_cast<std::size_t>(
             std::distance(std::filesystem::directory_iterator(folder), {}));
     }
-
-    std::filesystem::path folder;
 };
 
 TEST_F(ExportTest, WritesWavAndFlacAtTheSceneLoudness) {

@@ -1,26 +1,16 @@
 #include "platform/scene/SceneLibrary.h"
 
+#include "support/TempFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 namespace nh {
 namespace {
 
-class SceneLibraryTest : public testing::Test {
-protected:
-    void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 ("nh-library-" + std::to_string(::getpid()) + "-" +
-                  testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder); }
-    std::filesystem::path folder;
-};
+class SceneLibraryTest : public test::TempFolder {};
 
 TEST_F(SceneLibraryTest, RefusesWhatIsNotASceneFileBeforeReadingIt) {
     std::filesystem::create_directories(folder / "dir.json");

@@ -1,5 +1,6 @@
 #include "platform/backend/desktop/DesktopSession.h"
 
+#include "platform/audio/SceneRoster.h"
 #include "platform/backend/dbus/MprisService.h"
 #include "platform/backend/desktop/MediaControl.h"
 #include "platform/backend/desktop/SceneCatalogue.h"
@@ -118,7 +119,7 @@ void DesktopSession::observe(Engine& engine, const sdl::Window& window, double n
     std::string slot;
     if (const Scene* scene = engine.scene()) {
         if (auto index = SceneCatalogue::current(*scene)) {
-            slot = SceneCatalogue::entries()[*index].slot;
+            slot = audio::SceneRoster::entries()[*index].slot;
         }
     }
     if (slot != showingSlot_) {
@@ -134,7 +135,7 @@ void DesktopSession::publish(Engine& engine) {
     MprisService::State state;
     state.playing = !engine.audio().paused;
     state.volume = std::clamp(engine.audio().masterVolume, 0.0f, 1.0f);
-    if (const SceneCatalogue::Entry* entry = SceneCatalogue::find(showingSlot_)) {
+    if (const audio::SceneRoster::Entry* entry = audio::SceneRoster::find(showingSlot_)) {
         state.sceneSlot = entry->slot;
         state.title = entry->title;
         state.artUrl = art_.url(entry->slot);

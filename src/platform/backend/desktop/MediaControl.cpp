@@ -1,5 +1,6 @@
 #include "platform/backend/desktop/MediaControl.h"
 
+#include "platform/audio/SceneRoster.h"
 #include "platform/backend/desktop/SceneCatalogue.h"
 #include "platform/scene/Scene.h"
 #include "platform/sound/AudioOutput.h"
@@ -13,8 +14,8 @@ constexpr KeyCode quitKey = 27;   // Escape
 void step(const Scene* scene, std::string_view lastScene, int steps, KeyState& keys) {
     std::optional<std::size_t> from = scene ? SceneCatalogue::current(*scene) : std::nullopt;
     if (!from) {
-        const SceneCatalogue::Entry* last = SceneCatalogue::find(lastScene);
-        from = last ? static_cast<std::size_t>(last - SceneCatalogue::entries().data()) : 0;
+        const audio::SceneRoster::Entry* last = audio::SceneRoster::find(lastScene);
+        from = last ? static_cast<std::size_t>(last - audio::SceneRoster::entries().data()) : 0;
     }
     keys.pressPhysical(SceneCatalogue::stepped(*from, steps).key);
 }

@@ -5,25 +5,8 @@
 #include <cstdlib>
 
 namespace nh {
-namespace {
-
-constexpr int caught[] = {SIGINT, SIGTERM, SIGHUP};
-volatile std::sig_atomic_t received = 0;
-
-void onSignal(int number) {
-    received = number;
-}
-
-} // namespace
 
 QuitWatchdog::QuitWatchdog() {
-    received = 0;
-    for (int i = 0; i < 3; ++i) {
-        struct sigaction action {};
-        sigemptyset(&action.sa_mask);
-        action.sa_handler = &onSignal;
-        sigaction(caught[i], &action, &previous_[i]);
-    }
     thread_ = std::thread([this] { watch(); });
 }
 
@@ -34,13 +17,10 @@ QuitWatchdog::~QuitWatchdog() {
     }
     wake_.notify_all();
     thread_.join();
-    for (int i = 0; i < 3; ++i) {
-        sigaction(caught[i], &previous_[i], nullptr);
-    }
 }
 
 int QuitWatchdog::signal() const {
-    return received;
+    return SignalWatch::received();
 }
 
 void QuitWatchdog::arm(int exitCode) {
@@ -59,13 +39,13 @@ void QuitWatchdog::watch() {
     // A signal is looked for every few milliseconds; the handler itself may do nothing more.
     constexpr auto poll = std::chrono::milliseconds(20);
     std::unique_lock lock(mutex_);
-    while (!stopping_ && !armed_ && received == 0) {
+    while (!stopping_ && !armed_ && SignalWatch::received() == 0) {
         wake_.wait_for(lock, poll);
     }
     if (stopping_) {
         return;
     }
-    const int code = armed_ ? exitCode_ : 128 + static_cast<int>(received);
+    const int code = armed_ ? exitCode_ : 128 + SignalWatch::received();
     if (wake_.wait_for(lock, grace, [this] { return stopping_; })) {
         return; // the program ended in time
     }

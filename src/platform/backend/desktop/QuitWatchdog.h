@@ -1,9 +1,10 @@
 #pragma once
 
+#include "platform/process/SignalWatch.h"
+
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
-#include <csignal>
 #include <mutex>
 #include <thread>
 
@@ -31,7 +32,7 @@ public:
 private:
     void watch();
 
-    struct sigaction previous_[3];
+    SignalWatch signals_{SignalWatch::Repeat::Caught};
     std::mutex mutex_;
     std::condition_variable wake_;
     bool stopping_ = false;

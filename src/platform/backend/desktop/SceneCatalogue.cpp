@@ -2,82 +2,30 @@
 
 #include "platform/scene/Scene.h"
 
-#include <algorithm>
-#include <array>
-#include <string>
-
 namespace nh {
-namespace {
-
-constexpr std::array<SceneCatalogue::Entry, 34> catalogue{{
-    {"Drizzle", 256, "Drizzle"},
-    {"ModerateRain", 265, "Rain"},
-    {"RainStorm", 264, "Rain storm"},
-    {"SnowFlurry", 263, "Snow flurry"},
-    {"ModerateSnow", 262, "Snow"},
-    {"Blizzard", 261, "Blizzard"},
-    {"GentleBreeze", 260, "Breeze"},
-    {"ModerateWind", 259, "Wind"},
-    {"StrongGale", 258, "Gale"},
-    {"Hail", 257, "Hail"},
-    {"ModerateHail", 112, "Heavy hail"},
-    {"HailStorm", 111, "Hail storm"},
-    {"Waterfall", 114, "Waterfall"},
-    {"RapidStream", 108, "Stream"},
-    {"SeaWaves", 107, "Sea waves"},
-    {"BirdChirping", 117, "Birds"},
-    {"CroakingFrog", 116, "Frogs"},
-    {"WhaleCall", 119, "Whales"},
-    {"AutumnLeaves", 105, "Autumn leaves"},
-    {"SunShaft", 106, "Forest light"},
-    {"NightCrickets", 113, "Crickets"},
-    {"CampFire", 121, "Camp fire"},
-    {"Jungle", 101, "Jungle"},
-    {"TrainJourney", 284, "Train"},
-    {"CarJourney", 100, "Car"},
-    {"PlaneJourney", 286, "Plane"},
-    {"WhiteNoise", 102, "White noise"},
-    {"PinkNoise", 283, "Pink noise"},
-    {"BrownNoise", 104, "Brown noise"},
-    {"DeskFan", 97, "Desk fan"},
-    {"Cafe", 103, "Cafe"},
-    {"City", 115, "City"},
-    {"Heartbeat", 282, "Heartbeat"},
-    {"Shower", 285, "Shower"},
-}};
-
-} // namespace
-
-std::span<const SceneCatalogue::Entry> SceneCatalogue::entries() {
-    return catalogue;
-}
-
-const SceneCatalogue::Entry* SceneCatalogue::find(std::string_view slot) {
-    auto it = std::find_if(catalogue.begin(), catalogue.end(),
-                           [slot](const Entry& e) { return e.slot == slot; });
-    return it == catalogue.end() ? nullptr : &*it;
-}
 
 std::optional<std::size_t> SceneCatalogue::current(const Scene& scene) {
     const SceneNode* scenes = scene.findNode("/Scenes");
     if (!scenes) {
         return std::nullopt;
     }
+    const auto roster = audio::SceneRoster::entries();
     for (const auto& child : scenes->children()) {
         if (!child->activeInHierarchy()) {
             continue;
         }
-        if (const Entry* entry = find(child->name())) {
-            return static_cast<std::size_t>(entry - catalogue.data());
+        if (const Entry* entry = audio::SceneRoster::find(child->name())) {
+            return static_cast<std::size_t>(entry - roster.data());
         }
     }
     return std::nullopt;
 }
 
 const SceneCatalogue::Entry& SceneCatalogue::stepped(std::size_t from, int steps) {
-    const auto count = static_cast<long>(catalogue.size());
+    const auto roster = audio::SceneRoster::entries();
+    const auto count = static_cast<long>(roster.size());
     const long index = ((static_cast<long>(from) + steps) % count + count) % count;
-    return catalogue[static_cast<std::size_t>(index)];
+    return roster[static_cast<std::size_t>(index)];
 }
 
 } // namespace nh

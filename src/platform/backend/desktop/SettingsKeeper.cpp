@@ -1,5 +1,6 @@
 #include "platform/backend/desktop/SettingsKeeper.h"
 
+#include "platform/audio/SceneRoster.h"
 #include "platform/backend/desktop/SceneCatalogue.h"
 #include "platform/scene/Scene.h"
 #include "platform/sound/AudioOutput.h"
@@ -47,12 +48,12 @@ void SettingsKeeper::restoreMain(Scene& scene, KeyState& keys) {
                                       std::max(slider.minValue, slider.maxValue));
         }
     });
-    const SceneCatalogue::Entry* wanted = SceneCatalogue::find(settings_.scene);
+    const audio::SceneRoster::Entry* wanted = audio::SceneRoster::find(settings_.scene);
     if (!wanted || !scene.findNode("/Scenes/" + std::string(wanted->slot))) {
         return;
     }
     const auto showing = SceneCatalogue::current(scene);
-    if (!showing || SceneCatalogue::entries()[*showing].slot != wanted->slot) {
+    if (!showing || audio::SceneRoster::entries()[*showing].slot != wanted->slot) {
         keys.pressPhysical(wanted->key);
     }
 }
@@ -71,7 +72,7 @@ const DesktopSettings& SettingsKeeper::observe(const Scene* scene, const AudioOu
             settings_.sliders[path] = slider.value;
         });
         if (auto showing = SceneCatalogue::current(*scene)) {
-            settings_.scene = SceneCatalogue::entries()[*showing].slot;
+            settings_.scene = audio::SceneRoster::entries()[*showing].slot;
         }
     }
     return settings_;

@@ -1,9 +1,9 @@
 #include "platform/backend/desktop/MixControls.h"
 
-#include "TempFolder.h"
 #include "platform/backend/headless/HeadlessDriver.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
+#include "support/TempFolder.h"
 
 #include <fstream>
 #include <sstream>

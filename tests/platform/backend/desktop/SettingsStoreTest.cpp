@@ -1,6 +1,6 @@
 #include "platform/backend/desktop/SettingsStore.h"
 
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <fstream>
 #include <sstream>

@@ -1,6 +1,6 @@
 #include "platform/backend/desktop/XdgDirs.h"
 
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <fstream>
 #include <map>

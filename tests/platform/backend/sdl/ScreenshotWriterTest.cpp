@@ -1,9 +1,10 @@
 #include "platform/backend/sdl/ScreenshotWriter.h"
 
+#include "support/TempFolder.h"
+
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <stb/stb_image.h>
 
@@ -37,27 +38,16 @@ Decoded decode(const fs::path& file) {
     return decoded;
 }
 
-class ScreenshotWriterTest : public testing::Test {
+class ScreenshotWriterTest : public test::TempFolder {
 protected:
-    void SetUp() override {
-        directory = fs::temp_directory_path() /
-                    ("nh-screenshot-" + std::to_string(::getpid()) + "-" +
-                     testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(directory);
-        fs::create_directories(directory);
-    }
-    void TearDown() override { fs::remove_all(directory); }
-
     std::size_t entries() const {
         return static_cast<std::size_t>(
-            std::distance(fs::directory_iterator(directory), fs::directory_iterator()));
+            std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
     }
-
-    fs::path directory;
 };
 
 TEST_F(ScreenshotWriterTest, WritesAPngOfTheImage) {
-    const fs::path target = directory / ScreenshotWriter::defaultFileName;
+    const fs::path target = folder / ScreenshotWriter::defaultFileName;
     ASSERT_TRUE(ScreenshotWriter::write(target, solidImage(64, 32, 90)));
     const Decoded decoded = decode(target);
     EXPECT_EQ(decoded.width, 64);
@@ -67,7 +57,7 @@ TEST_F(ScreenshotWriterTest, WritesAPngOfTheImage) {
 }
 
 TEST_F(ScreenshotWriterTest, ASecondCaptureReplacesTheFirstWhole) {
-    const fs::path target = directory / "Screenshot.png";
+    const fs::path target = folder / "Screenshot.png";
     ASSERT_TRUE(ScreenshotWriter::write(target, solidImage(300, 200, 10)));
     ASSERT_TRUE(ScreenshotWriter::write(target, solidImage(8, 4, 250)));
     const Decoded decoded = decode(target);
@@ -79,17 +69,17 @@ TEST_F(ScreenshotWriterTest, ASecondCaptureReplacesTheFirstWhole) {
 
 TEST_F(ScreenshotWriterTest, AFolderThatCannotBeWrittenGivesFalseAndNoFile) {
     // A regular file where a folder should be: fails for every user, root included.
-    const fs::path notAFolder = directory / "plain-file";
+    const fs::path notAFolder = folder / "plain-file";
     std::ofstream(notAFolder) << "x";
     EXPECT_FALSE(ScreenshotWriter::write(notAFolder / "Screenshot.png", solidImage(4, 4, 1)));
     EXPECT_FALSE(
-        ScreenshotWriter::write(directory / "missing" / "Screenshot.png", solidImage(4, 4, 1)));
+        ScreenshotWriter::write(folder / "missing" / "Screenshot.png", solidImage(4, 4, 1)));
     EXPECT_EQ(entries(), 1u);
-    EXPECT_FALSE(fs::exists(directory / "missing"));
+    EXPECT_FALSE(fs::exists(folder / "missing"));
 }
 
 TEST_F(ScreenshotWriterTest, AFailedCaptureLeavesTheEarlierScreenshotIntact) {
-    const fs::path target = directory / "Screenshot.png";
+    const fs::path target = folder / "Screenshot.png";
     ASSERT_TRUE(ScreenshotWriter::write(target, solidImage(16, 16, 77)));
     render::PixelImage truncated = solidImage(16, 16, 3);
     truncated.rgba.resize(10);
@@ -109,17 +99,16 @@ TEST_F(ScreenshotWriterTest, AScreenshotGoesToThePicturesFolderWhenThereIsOne) {
 }
 
 TEST_F(ScreenshotWriterTest, ItsOwnFolderIsMadeAndAFailureSaysWhy) {
-    const fs::path target = ScreenshotWriter::destination("Screenshot.png", directory / "Pictures");
+    const fs::path target = ScreenshotWriter::destination("Screenshot.png", folder / "Pictures");
     std::string why;
     ASSERT_TRUE(ScreenshotWriter::write(target, solidImage(4, 4, 9), &why)) << why;
-    EXPECT_EQ(decode(directory / "Pictures" / "NightHush" / "Screenshot.png").firstRed, 9);
+    EXPECT_EQ(decode(folder / "Pictures" / "NightHush" / "Screenshot.png").firstRed, 9);
 
-    fs::remove_all(directory / "Pictures");
-    std::ofstream(directory / "Pictures") << "a file where the folder should be";
+    fs::remove_all(folder / "Pictures");
+    std::ofstream(folder / "Pictures") << "a file where the folder should be";
     EXPECT_FALSE(ScreenshotWriter::write(target, solidImage(4, 4, 9), &why));
     EXPECT_NE(why.find("Pictures"), std::string::npos) << why;
-    EXPECT_FALSE(
-        ScreenshotWriter::write(directory / "missing" / "x.png", solidImage(4, 4, 9), &why));
+    EXPECT_FALSE(ScreenshotWriter::write(folder / "missing" / "x.png", solidImage(4, 4, 9), &why));
     EXPECT_NE(why.find("No such file"), std::string::npos) << why;
     EXPECT_FALSE(ScreenshotWriter::write(target, render::PixelImage{}, &why));
     EXPECT_FALSE(why.empty());

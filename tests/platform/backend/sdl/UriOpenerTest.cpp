@@ -1,5 +1,7 @@
 #include "platform/backend/sdl/UriOpener.h"
 
+#include "support/TempFolder.h"
+
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -17,25 +19,23 @@ namespace {
 namespace fs = std::filesystem;
 
 // Puts a stand-in opener first on PATH that records its arguments, one per line.
-class UriOpenerTest : public testing::Test {
+class UriOpenerTest : public test::TempFolder {
 protected:
     void SetUp() override {
-        directory = fs::temp_directory_path() / ("nh-uri-" + std::to_string(::getpid()));
-        fs::remove_all(directory);
-        fs::create_directories(directory);
-        record = directory / "arguments";
-        const fs::path opener = directory / "xdg-open";
+        TempFolder::SetUp();
+        record = folder / "arguments";
+        const fs::path opener = folder / "xdg-open";
         std::ofstream(opener) << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '"
                               << record.string() << ".part'\nmv '" << record.string() << ".part' '"
                               << record.string() << "'\n";
         fs::permissions(opener, fs::perms::owner_all);
         const char* path = std::getenv("PATH");
         savedPath = path ? path : "";
-        ::setenv("PATH", (directory.string() + ":" + savedPath).c_str(), 1);
+        ::setenv("PATH", (folder.string() + ":" + savedPath).c_str(), 1);
     }
     void TearDown() override {
         ::setenv("PATH", savedPath.c_str(), 1);
-        fs::remove_all(directory);
+        TempFolder::TearDown();
     }
 
     // Polls until the request is over; what poll() said last.
@@ -52,7 +52,7 @@ protected:
     // A stand-in opener that records its argument and succeeds only for https addresses, as
     // xdg-open does on a desktop with a browser but no handler for the store's own scheme.
     void acceptOnlyWebPages() {
-        std::ofstream(directory / "xdg-open")
+        std::ofstream(folder / "xdg-open")
             << "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" << record.string()
             << "'\ncase \"$1\" in https:*) exit 0;; *) exit 3;; esac\n";
     }
@@ -61,7 +61,6 @@ protected:
         return std::string((std::istreambuf_iterator<char>(in)), {});
     }
 
-    fs::path directory;
     fs::path record;
     std::string savedPath;
 };
@@ -73,7 +72,7 @@ TEST_F(UriOpenerTest, TheUriReachesTheOpenerAsOneUntouchedArgument) {
     EXPECT_EQ(waitUntilDone(opener), std::nullopt);
     EXPECT_FALSE(opener.busy());
     EXPECT_EQ(recorded(), uri + "\n");
-    EXPECT_FALSE(fs::exists(directory / "pwned"));
+    EXPECT_FALSE(fs::exists(folder / "pwned"));
     EXPECT_FALSE(fs::exists("pwned"));
 }
 
@@ -101,7 +100,7 @@ TEST_F(UriOpenerTest, AMissingOpenerIsSaidAtOnce) {
 }
 
 TEST_F(UriOpenerTest, AHundredClicksStartOneOpenerAtATime) {
-    std::ofstream(directory / "xdg-open")
+    std::ofstream(folder / "xdg-open")
         << "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" << record.string() << "'\nsleep 0.3\n";
     UriOpener opener;
     int started = 0;
