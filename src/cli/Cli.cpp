@@ -74,8 +74,10 @@ int runCommandLine(int argc, char** argv) {
     double dimAfter = 10;
     app.add_option("--dim-after", dimAfter,
                    "At night, dim the picture to near black after this many minutes without "
-                   "input; any key or pointer movement brings it back (0: never; default 10)")
-        ->check(CLI::Range(0.0, 1440.0));
+                   "input, from 0 to 1440; any key or pointer movement brings it back (0: "
+                   "never; default 10)")
+        ->type_name("MINUTES")
+        ->check(OptionChecks::number("--dim-after", 0, 1440, "minutes"));
     bool keepScreenOn = false;
     app.add_flag("--keep-screen-on", keepScreenOn,
                  "Keep the display from blanking while sound plays (by default only the machine "

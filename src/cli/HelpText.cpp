@@ -29,6 +29,7 @@ std::vector<KeyRow> keyRows() {
         }
     }
     // Handled by the window itself, before any component sees the key.
+    rows.push_back({"PageDown", "recall the next saved mix"});
     rows.push_back({"Alt+Enter", "fullscreen on or off"});
     return rows;
 }
@@ -64,8 +65,8 @@ constexpr std::string_view notes[] = {
     "as KeypadMultiply and KeypadDivide (volume up and down), and Space as KeypadPeriod (pause). "
     "Letters follow the keyboard layout: the key labelled K is K. The media keys pause and "
     "resume, step the volume, and go to the next or previous scene.",
-    "In the mixer, M recalls the next saved mix. The volume, pause, window, mixer levels, saved "
-    "mixes and last scene are kept in $XDG_CONFIG_HOME/nighthush (~/.config/nighthush).",
+    "The volume, pause, window, mixer levels, saved mixes and last scene are kept in "
+    "$XDG_CONFIG_HOME/nighthush (~/.config/nighthush).",
     "On-screen buttons act like their keys, except that only a real keyboard or remote quits "
     "(Escape), takes a screenshot (Tab), places a copy (C) or steps the TV carousel "
     "(LeftArrow, RightArrow).",

@@ -62,6 +62,9 @@ TEST(CommandLine, RefusesEveryUnusableValueWithOneSentenceAndExitCodeTwo) {
         {{"export", "Drizzle", "--duration", "5s"}, "--output is required"},
         {{"simulate", scene, "extra"}, "The following argument was not expected: extra"},
         {{"--scenes", folder + "/none"}, folder + "/none: the scenes folder does not exist"},
+        {{"--dim-after", "-1"},
+         "--dim-after must be a number of minutes from 0 to 1440, not \"-1\""},
+        {{"--dim-after", "ten"}, "--dim-after must be a number of minutes..."},
     };
     for (const auto& example : cases) {
         const auto r = runProgram(example.args);
@@ -82,8 +85,9 @@ TEST(CommandLine, RefusesEveryUnusableValueWithOneSentenceAndExitCodeTwo) {
 }
 
 TEST(CommandLine, HelpShowsRangesInWordsRatherThanTypeLabels) {
-    for (const char* command : {"simulate", "validate", "export"}) {
-        const auto r = runProgram({command, "--help"});
+    for (const char* command : {"", "simulate", "validate", "export"}) {
+        const auto r = runProgram(*command ? std::vector<std::string>{command, "--help"}
+                                           : std::vector<std::string>{"--help"});
         EXPECT_EQ(r.exitCode, 0);
         for (const char* label : {"INT", "UINT", "FLOAT", "TEXT", "NONNEGATIVE", "POSITIVE"}) {
             EXPECT_EQ(r.out.find(label), std::string::npos) << command << " shows " << label;

@@ -46,7 +46,7 @@ MixBook::MixBook(std::filesystem::path file, std::ostream& report)
         mixes_.clear();
         report_ << "nighthush: " << file_.string()
                 << ": the saved mixes cannot be read; they are left as they are\n";
-        file_.clear(); // never overwrite what the user may still want back
+        unreadable_ = true; // never overwrite what the user may still want back
     }
 }
 
@@ -109,7 +109,22 @@ void MixBook::write() {
     }
     std::error_code error;
     std::filesystem::create_directories(file_.parent_path(), error);
-    const std::string fault = AtomicFile::write(file_, json{{"mixes", list}}.dump(2) + "\n");
+    std::string fault;
+    if (unreadable_) {
+        std::filesystem::path aside = file_;
+        aside += ".bad";
+        std::filesystem::rename(file_, aside, error);
+        if (error) {
+            fault = "the unreadable " + file_.string() + " cannot be set aside: " + error.message();
+        } else {
+            unreadable_ = false;
+            report_ << "nighthush: the unreadable saved mixes are kept as " << aside.string()
+                    << '\n';
+        }
+    }
+    if (fault.empty()) {
+        fault = AtomicFile::write(file_, json{{"mixes", list}}.dump(2) + "\n");
+    }
     if (!fault.empty() && !writeFailed_) {
         report_ << "nighthush: the saved mixes are not kept: " << fault << '\n';
     }

@@ -22,7 +22,8 @@ public:
     };
 
     // An empty path keeps the mixes for this run only. A file that cannot be read is reported
-    // once and left alone; the book starts empty and is not written until a mix is saved.
+    // once and left alone; the book starts empty, and the first change sets that file aside as
+    // NAME.bad before writing the new one, so a mix saved afterwards lasts.
     MixBook(std::filesystem::path file, std::ostream& report);
 
     const std::vector<Mix>& mixes() const { return mixes_; }
@@ -30,6 +31,8 @@ public:
     std::optional<std::size_t> save(const std::map<std::string, float>& levels,
                                     const std::map<std::string, std::string>& titles);
     void remove(std::size_t index);
+    // Whether the last change reached the file, so the mixes come back at the next start.
+    bool kept() const { return !file_.empty() && !writeFailed_; }
 
     static std::string nameFor(const std::map<std::string, float>& levels,
                                const std::map<std::string, std::string>& titles);
@@ -41,6 +44,7 @@ private:
     std::ostream& report_;
     std::vector<Mix> mixes_;
     bool writeFailed_ = false;
+    bool unreadable_ = false; // the file holds something else; set aside before the first write
 };
 
 } // namespace nh

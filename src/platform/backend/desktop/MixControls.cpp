@@ -51,7 +51,8 @@ std::optional<std::string> MixControls::act(Scene& scene, const KeyState& keys) 
         if (!selected_) {
             return "Six mixes are saved: delete one first";
         }
-        return "Mix saved: " + mixes[*selected_].name;
+        return (book_.kept() ? "Mix saved: " : "Mix saved for this run only: ") +
+               mixes[*selected_].name;
     }
     if (keys.pressed(deleteKey)) {
         if (!selected_ || *selected_ >= mixes.size()) {
@@ -60,7 +61,7 @@ std::optional<std::string> MixControls::act(Scene& scene, const KeyState& keys) 
         std::string name = mixes[*selected_].name;
         book_.remove(*selected_);
         selected_.reset();
-        return "Mix deleted: " + name;
+        return (book_.kept() ? "Mix deleted: " : "Mix deleted for this run only: ") + name;
     }
     for (std::size_t i = 0; i < MixBook::capacity; ++i) {
         if (keys.pressed(firstSlotKey + static_cast<KeyCode>(i))) {

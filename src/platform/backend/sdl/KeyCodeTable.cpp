@@ -81,6 +81,7 @@ int KeyCodeTable::fromKey(SDL_Scancode scancode, SDL_Keycode symbol) {
     case SDL_SCANCODE_SPACE:
     case SDL_SCANCODE_AUDIOPLAY:
     case SDL_SCANCODE_AUDIOMUTE:
+    case SDL_SCANCODE_MUTE: // what the mute key of an X11 keyboard arrives as
         return keypadPeriod;
     case SDL_SCANCODE_KP_DIVIDE:
     case SDL_SCANCODE_KP_MINUS:

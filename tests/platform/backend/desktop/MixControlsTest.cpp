@@ -65,7 +65,7 @@ TEST_F(MixControlsTest, ASavedMixIsNamedListedRecalledAndComesBackAfterARestart)
     EXPECT_EQ(report.str(), "");
 }
 
-TEST_F(MixControlsTest, MStepsThroughTheMixesAndDeleteRemovesTheChosenOne) {
+TEST_F(MixControlsTest, PageDownStepsThroughTheMixesAndDeleteRemovesTheChosenOne) {
     MixBook book(file(), report);
     MixControls controls(book);
     EXPECT_EQ(press(controls, MixControls::nextKey, true), std::nullopt) << "nothing saved yet";
@@ -97,17 +97,39 @@ TEST_F(MixControlsTest, SameLevelsGetNumberedNamesAndAFullBookSaysSo) {
     EXPECT_FALSE(std::filesystem::exists(file())) << "an empty path keeps nothing";
 }
 
-TEST_F(MixControlsTest, AnUnreadableFileIsReportedOnceAndNeverOverwritten) {
-    std::ofstream(file()) << R"({"mixes": [{"name": "Mine", "levels": )";
-    MixBook book(file(), report);
-    EXPECT_TRUE(book.mixes().empty());
-    EXPECT_NE(report.str().find("cannot be read"), std::string::npos) << report.str();
-    MixControls controls(book);
-    press(controls, MixControls::saveKey);
-    std::ifstream in(file());
+// What the user had stays on disk, but a mix saved now still lasts.
+TEST_F(MixControlsTest, AnUnreadableFileIsReportedAndSetAsideWhenAMixIsSaved) {
+    const std::string unreadable = R"({"mixes": [{"name": "Mine", "levels": )";
+    std::ofstream(file()) << unreadable;
+    {
+        MixBook book(file(), report);
+        EXPECT_TRUE(book.mixes().empty());
+        EXPECT_NE(report.str().find("cannot be read"), std::string::npos) << report.str();
+        MixControls controls(book);
+        EXPECT_EQ(press(controls, MixControls::saveKey), "Mix saved: Birds + Rain");
+    }
+    std::ifstream in(folder / "mixes.json.bad");
     std::ostringstream kept;
     kept << in.rdbuf();
-    EXPECT_EQ(kept.str(), R"({"mixes": [{"name": "Mine", "levels": )");
+    EXPECT_EQ(kept.str(), unreadable);
+    MixBook next(file(), report);
+    ASSERT_EQ(next.mixes().size(), 1u);
+    EXPECT_EQ(next.mixes()[0].name, "Birds + Rain");
+}
+
+// A mix that will not come back at the next start is not called saved.
+TEST_F(MixControlsTest, AMixThatCannotBeKeptSaysItLastsForThisRunOnly) {
+    std::ofstream(folder / "blocker") << "a file where the folder should be";
+    for (const auto& path : {std::filesystem::path{}, folder / "blocker" / "mixes.json"}) {
+        SCOPED_TRACE(path.string());
+        MixBook book(path, report);
+        MixControls controls(book);
+        EXPECT_EQ(press(controls, MixControls::saveKey),
+                  "Mix saved for this run only: Birds + Rain");
+        press(controls, MixControls::firstSlotKey);
+        EXPECT_EQ(press(controls, MixControls::deleteKey),
+                  "Mix deleted for this run only: Birds + Rain");
+    }
 }
 
 TEST(MixBook, NamesComeFromTheLoudestLayers) {

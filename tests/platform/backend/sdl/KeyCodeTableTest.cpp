@@ -41,9 +41,10 @@ TEST(KeyCodeTable, KeysByPositionMapToTheApplicationsKeyCodes) {
         {SDL_SCANCODE_SPACE, 266},
         {SDL_SCANCODE_KP_PLUS, 268},
         {SDL_SCANCODE_KP_MINUS, 267},
-        // Media keys.
+        // Media keys. X11 keyboards report the mute key as MUTE, others as AUDIOMUTE.
         {SDL_SCANCODE_AUDIOPLAY, 266},
         {SDL_SCANCODE_AUDIOMUTE, 266},
+        {SDL_SCANCODE_MUTE, 266},
         {SDL_SCANCODE_VOLUMEUP, 268},
         {SDL_SCANCODE_VOLUMEDOWN, 267},
     };
