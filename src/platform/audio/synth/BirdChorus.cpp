@@ -41,6 +41,18 @@ void BirdChorus::reset(std::uint64_t seed) {
         bird.phraseLeft = 0;
         bird.samplesWaiting = random_.range(0.2f, 4.0f) / activity_ * sampleRate_;
     }
+    // Whatever distances the birds drew, the chorus as a whole keeps one level: the birds' summed
+    // power is that of every bird at the middle distance.
+    float power = 0.0f;
+    for (std::size_t i = 0; i < count_; ++i) {
+        power += birds_[i].distanceGain * birds_[i].distanceGain;
+    }
+    const float middle = 0.25f / (0.5f * (nearest_ + farthest_));
+    const float normalise =
+        std::sqrt(static_cast<float>(count_) * middle * middle / std::fmax(power, 1e-12f));
+    for (std::size_t i = 0; i < count_; ++i) {
+        birds_[i].distanceGain *= normalise;
+    }
 }
 
 void BirdChorus::startPhrase(Bird& bird) {

@@ -3,7 +3,9 @@
 #include "platform/audio/synth/FastSine.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <utility>
 
 namespace nh::audio {
 
@@ -28,6 +30,10 @@ void CityGenerator::onPrepare() {
         voice.prepare(sampleRate());
     }
     steps_.prepare(sampleRate());
+    sparrows_.prepare(sampleRate(), 4, 1.2f, 3.0f, 8.0f);
+    for (auto& idler : idlers_) {
+        idler.presence.prepare(20.0f, controlRate());
+    }
     street_.prepare(sampleRate(), 2.0f);
     street_.setDecay(1.4f, 3000.0f);
 }
@@ -49,6 +55,8 @@ void CityGenerator::onReset(std::uint64_t seed) {
         vehicle.airRight.reset();
     }
     samplesToVehicle_ = random_.range(0.5f, 3.0f) * sampleRate();
+    laneOrder_ = {0, 1, 2, 3};
+    laneTurn_ = 0;
     samplesToHorn_ = random_.range(10.0f, 40.0f) * sampleRate();
     hornSamplesLeft_ = 0.0f;
     hornFilter_.reset();
@@ -56,6 +64,12 @@ void CityGenerator::onReset(std::uint64_t seed) {
         passersBy_[i].reset(seed * 17 + i, random_.range(0.3f, 0.8f));
     }
     steps_.clear();
+    sparrows_.reset(seed + 3);
+    for (auto& idler : idlers_) {
+        idler.hz = random_.range(95.0f, 140.0f);
+        idler.phase = random_.uniform();
+        idler.presence.reset(random_);
+    }
     samplesToStep_ = random_.range(1.0f, 5.0f) * sampleRate();
     stepsLeft_ = 0.0f;
     street_.reset();
@@ -67,7 +81,15 @@ void CityGenerator::startVehicle(Vehicle& vehicle) {
     vehicle.t = 0.0f;
     vehicle.speed = random_.range(8.0f, 16.0f);
     vehicle.duration = random_.range(6.0f, 10.0f);
-    vehicle.closest = random_.range(4.0f, 25.0f);
+    // Lanes near and far take turns (in a shuffled order), so that every minute of traffic holds
+    // about the same mix of loud and distant passes.
+    constexpr std::array<float, 4> kLanes = {4.5f, 8.0f, 13.0f, 21.0f};
+    if (laneTurn_ % kLanes.size() == 0) {
+        for (std::size_t i = kLanes.size() - 1; i > 0; --i) {
+            std::swap(laneOrder_[i], laneOrder_[random_.next() % (i + 1)]);
+        }
+    }
+    vehicle.closest = kLanes[laneOrder_[laneTurn_++ % kLanes.size()]] * random_.range(0.85f, 1.15f);
     vehicle.direction = random_.chance(0.5f) ? 1.0f : -1.0f;
     vehicle.engineHz = random_.range(70.0f, 150.0f);
 }
@@ -76,6 +98,9 @@ void CityGenerator::startVehicle(Vehicle& vehicle) {
 void CityGenerator::onControl() {
     bedGain_ = 0.12f * (1.0f + 0.25f * bedDrift_.advance(random_));
     const float controlSeconds = 1.0f / controlRate();
+    for (auto& idler : idlers_) {
+        idler.gain = 0.03f * (0.6f + 0.4f * idler.presence.advance(random_));
+    }
     for (auto& vehicle : vehicles_) {
         if (!vehicle.active) {
             continue;
@@ -169,6 +194,13 @@ void CityGenerator::onRender(float* out, std::size_t frames) {
         }
         for (auto& voice : passersBy_) {
             voice.process(left, right);
+        }
+        sparrows_.process(left, right);
+        for (auto& idler : idlers_) {
+            idler.phase = advancePhase(idler.phase, idler.hz / sampleRate());
+            const float buzz = idler.gain * std::tanh(4.0f * fastSine(idler.phase));
+            left += buzz;
+            right += 0.8f * buzz;
         }
         step();
         steps_.process(random_, left, right);

@@ -2,6 +2,7 @@
 
 #include "platform/audio/synth/BabbleVoice.h"
 #include "platform/audio/synth/Biquad.h"
+#include "platform/audio/synth/BirdChorus.h"
 #include "platform/audio/synth/BurstBank.h"
 #include "platform/audio/synth/ColouredNoise.h"
 #include "platform/audio/synth/Generator.h"
@@ -14,8 +15,8 @@
 namespace nh::audio {
 
 // A city street from an open window: a traffic bed, vehicles passing with Doppler, 1/r level and
-// air absorption, passers-by talking and a distant horn now and then, among the buildings'
-// reflections.
+// air absorption, passers-by talking, sparrows and a distant horn now and then, among the
+// buildings' reflections.
 class CityGenerator final : public Generator {
 protected:
     void onPrepare() override;
@@ -52,6 +53,8 @@ private:
     float bedGain_ = 0.0f;
     std::array<Vehicle, 6> vehicles_;
     float samplesToVehicle_ = 0.0f;
+    std::array<std::size_t, 4> laneOrder_{0, 1, 2, 3};
+    std::size_t laneTurn_ = 0;
     float samplesToHorn_ = 0.0f;
     float hornSamplesLeft_ = 0.0f;
     float hornLength_ = 1.0f;
@@ -59,6 +62,15 @@ private:
     float hornHz_ = 420.0f;
     OnePole hornFilter_;
     std::array<BabbleVoice, 3> passersBy_;
+    BirdChorus sparrows_; // chirping on the ledges and in the street trees
+    // Engines idling at the lights down the street: a buzz whose harmonics stand out of the bed.
+    struct Idler {
+        float hz = 90.0f;
+        float phase = 0.0f;
+        float gain = 0.0f;
+        SlowDrift presence;
+    };
+    std::array<Idler, 2> idlers_;
     // Footsteps of someone walking past on the pavement: heel and toe about twice a second.
     BurstBank steps_;
     float samplesToStep_ = 0.0f;

@@ -2,7 +2,6 @@
 
 #include "platform/audio/synth/FastSine.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace nh::audio {
@@ -35,7 +34,7 @@ void CricketsGenerator::onPrepare() {
     airRight_.setBandpass(1300.0f, 0.5f, sampleRate());
     field_.prepare(sampleRate(), 1.4f);
     field_.setDecay(0.9f, 6000.0f);
-    swell_.prepare(2.5f, controlRate());
+    swell_.prepare(1.5f, controlRate());
 }
 
 void CricketsGenerator::onReset(std::uint64_t seed) {
@@ -45,7 +44,8 @@ void CricketsGenerator::onReset(std::uint64_t seed) {
         cricket.species = &kSpecies[random_.chance(0.65f) ? 0 : 1];
         const Species& species = *cricket.species;
         cricket.carrierHz = random_.range(species.lowHz, species.highHz);
-        cricket.chirpPeriod = random_.range(species.shortestPeriod, species.longestPeriod);
+        cricket.basePeriod = random_.range(species.shortestPeriod, species.longestPeriod);
+        cricket.chirpPeriod = cricket.basePeriod;
         cricket.pulses =
             species.fewestPulses +
             static_cast<int>(random_.next() % static_cast<std::uint32_t>(species.mostPulses -
@@ -71,7 +71,7 @@ void CricketsGenerator::onReset(std::uint64_t seed) {
 // The near singers come and go: one falls silent for a while, then joins in again.
 void CricketsGenerator::onControl() {
     const float swell = swell_.advance(random_);
-    nearGain_ = 0.55f + 0.45f * swell;
+    nearGain_ = 0.7f + 0.3f * swell;
 }
 
 float CricketsGenerator::render(Cricket& cricket) {
@@ -79,9 +79,9 @@ float CricketsGenerator::render(Cricket& cricket) {
     cricket.clock += 1.0f / sampleRate();
     if (cricket.clock >= cricket.chirpPeriod) {
         cricket.clock = 0.0f;
-        // Each period wanders by up to 3%: neighbours drift through and out of step.
-        cricket.chirpPeriod = std::clamp(cricket.chirpPeriod * random_.range(0.97f, 1.03f),
-                                         species.shortestPeriod, species.longestPeriod);
+        // Each period varies by up to 3% about the singer's own: neighbours drift through and
+        // out of step, while each keeps its pace (and the chorus its level).
+        cricket.chirpPeriod = cricket.basePeriod * random_.range(0.97f, 1.03f);
     }
     const auto pulse = static_cast<int>(cricket.clock / species.pulseSpacing);
     const float within = cricket.clock - static_cast<float>(pulse) * species.pulseSpacing;

@@ -35,6 +35,7 @@ private:
     struct Cricket {
         const Species* species = nullptr;
         float carrierHz = 4500.0f;
+        float basePeriod = 0.7f;
         float chirpPeriod = 0.7f;
         int pulses = 4;
         float gain = 0.1f;

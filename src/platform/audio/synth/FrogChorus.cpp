@@ -3,6 +3,7 @@
 #include "platform/audio/synth/FastSine.h"
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 
 namespace nh::audio {
@@ -35,11 +36,20 @@ void FrogChorus::reset(std::uint64_t seed) {
         frog.formantLow.setBandpass(random_.range(1000.0f, 1500.0f), 3.0f, sampleRate_);
         frog.formantHigh.setBandpass(random_.range(1800.0f, 2800.0f), 4.0f, sampleRate_);
         frog.panner = Panner::at(random_.range(-0.95f, 0.95f));
-        frog.gain = level_ * random_.logRange(0.15f, 1.0f);
+        frog.gain = random_.logRange(0.15f, 1.0f);
         frog.pitchHz = random_.range(100.0f, 250.0f);
         frog.pulseRateHz = random_.range(15.0f, 40.0f);
         frog.pulsesLeft = 0;
         frog.samplesWaiting = random_.range(0.1f, 4.0f) * sampleRate_;
+    }
+    // Near and far frogs in any mix, at one overall level.
+    float power = 0.0f;
+    for (std::size_t i = 0; i < count_; ++i) {
+        power += frogs_[i].gain * frogs_[i].gain;
+    }
+    const float normalise = level_ * std::sqrt(0.3f * static_cast<float>(count_) / power);
+    for (std::size_t i = 0; i < count_; ++i) {
+        frogs_[i].gain *= normalise;
     }
 }
 

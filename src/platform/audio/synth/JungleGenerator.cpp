@@ -49,7 +49,7 @@ void JungleGenerator::onReset(std::uint64_t seed) {
 
 void JungleGenerator::onControl() {
     for (auto& cicada : cicadas_) {
-        cicada.gain = 0.25f * (0.6f + 0.4f * cicada.swell.advance(random_));
+        cicada.gain = 0.25f * (0.75f + 0.25f * cicada.swell.advance(random_));
     }
 }
 
