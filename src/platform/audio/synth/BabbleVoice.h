@@ -10,7 +10,7 @@ namespace nh::audio {
 
 // One unintelligible talker. Voiced syllables are a smooth glottal pulse train (half-sine pulses,
 // so the voice is round rather than buzzy) with drifting intonation and a little jitter, through
-// three formant band-passes that move to a new vowel with every syllable; most syllables open
+// two formant band-passes that move to a new vowel with every syllable; most syllables open
 // with a short hissed consonant. Syllables come in phrases separated by pauses.
 class BabbleVoice {
 public:
@@ -23,12 +23,15 @@ private:
 
     Pcg32 random_;
     float sampleRate_ = 48000.0f;
-    Biquad firstFormant_, secondFormant_, thirdFormant_, consonant_;
+    Biquad firstFormant_, secondFormant_, consonant_;
     Panner panner_;
     float gain_ = 1.0f;
     float pitchHz_ = 150.0f;
     float basePitchHz_ = 150.0f;
     float glottalPhase_ = 0.0f;
+    float glottalIncrement_ = 0.0f;
+    float envelope_ = 0.0f;
+    float ringSamples_ = 0.0f;
     float syllableSamples_ = 0.0f;
     float syllableLength_ = 1.0f;
     float consonantSamples_ = 0.0f;

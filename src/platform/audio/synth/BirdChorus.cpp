@@ -79,6 +79,10 @@ void BirdChorus::nextSyllable(Bird& bird) {
     bird.t = 0.0f;
     bird.phase = 0.0f;
     bird.trillPhase = 0.0f;
+    const Syllable& syllable = bird.syllables[static_cast<std::size_t>(bird.current)];
+    bird.sweepHz = syllable.startHz;
+    bird.sweepFactor =
+        std::pow(syllable.endHz / syllable.startHz, 1.0f / (syllable.seconds * sampleRate_));
 }
 
 float BirdChorus::render(Bird& bird) {
@@ -91,14 +95,15 @@ float BirdChorus::render(Bird& bird) {
                 startPhrase(bird);
             }
         }
-        return bird.air.lowpass(0.0f);
+        // The air filter's tail, then nothing to compute until the next syllable.
+        return std::fabs(bird.air.value()) > 1e-7f ? bird.air.lowpass(0.0f) : 0.0f;
     }
     const Syllable& syllable = bird.syllables[static_cast<std::size_t>(bird.current)];
     const float progress = bird.t / syllable.seconds;
     const float window = fastSine(0.5f * progress);
     const float trill = syllable.trillDepth * fastSine(bird.trillPhase);
-    const float frequency =
-        syllable.startHz * std::pow(syllable.endHz / syllable.startHz, progress) * (1.0f + trill);
+    const float frequency = bird.sweepHz * (1.0f + trill);
+    bird.sweepHz *= bird.sweepFactor; // an exponential sweep from the start to the end pitch
     const float sample =
         (fastSine(bird.phase) + 0.3f * fastSine(advancePhase(bird.phase, bird.phase))) * window *
         window;

@@ -41,6 +41,8 @@ private:
         float samplesWaiting = 0.0f;
         float phase = 0.0f;
         float trillPhase = 0.0f;
+        float sweepHz = 3000.0f;
+        float sweepFactor = 1.0f;
         bool singing = false;
     };
 

@@ -12,7 +12,7 @@
 
 namespace nh::audio {
 
-// A busy café: ten unintelligible talkers, clinks of cups and spoons, room tone and a room
+// A busy café: eight unintelligible talkers, clinks of cups and spoons, room tone and a room
 // reverb of about one second.
 class CafeGenerator final : public Generator {
 protected:
@@ -24,7 +24,7 @@ private:
     void clink();
 
     Pcg32 random_;
-    std::array<BabbleVoice, 10> talkers_;
+    std::array<BabbleVoice, 8> talkers_;
     PoissonClock clinkClock_;
     ModalBank clinks_;
     ColouredNoise roomNoise_;

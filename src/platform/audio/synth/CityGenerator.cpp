@@ -1,6 +1,7 @@
 #include "platform/audio/synth/CityGenerator.h"
 
 #include "platform/audio/synth/FastSine.h"
+#include "platform/audio/synth/FastTanh.h"
 
 #include <algorithm>
 #include <array>
@@ -16,21 +17,17 @@ constexpr float kSpeedOfSound = 343.0f;
 void CityGenerator::onPrepare() {
     bedNoiseLeft_.prepare(ColouredNoise::Colour::Pink, sampleRate());
     bedNoiseRight_.prepare(ColouredNoise::Colour::Pink, sampleRate());
-    passNoiseLeft_.prepare(ColouredNoise::Colour::Pink, sampleRate());
-    passNoiseRight_.prepare(ColouredNoise::Colour::Pink, sampleRate());
     bedLeft_.setLowpass(1500.0f, 0.6f, sampleRate());
     bedRight_.setLowpass(1600.0f, 0.6f, sampleRate());
     bedDrift_.prepare(15.0f, controlRate());
-    for (auto& vehicle : vehicles_) {
-        vehicle.tyresLeft.setBandpass(1000.0f, 0.5f, sampleRate());
-        vehicle.tyresRight.setBandpass(1100.0f, 0.5f, sampleRate());
-    }
+    tyresLeft_.setBandpass(1000.0f, 0.5f, sampleRate());
+    tyresRight_.setBandpass(1100.0f, 0.5f, sampleRate());
     hornFilter_.setCutoff(1500.0f, sampleRate());
     for (auto& voice : passersBy_) {
         voice.prepare(sampleRate());
     }
     steps_.prepare(sampleRate());
-    sparrows_.prepare(sampleRate(), 4, 1.2f, 3.0f, 8.0f);
+    sparrows_.prepare(sampleRate(), 4, 2.0f, 3.0f, 7.0f);
     for (auto& idler : idlers_) {
         idler.presence.prepare(20.0f, controlRate());
     }
@@ -42,15 +39,13 @@ void CityGenerator::onReset(std::uint64_t seed) {
     random_.reseed(seed, 0x63697479ULL);
     bedNoiseLeft_.reset();
     bedNoiseRight_.reset();
-    passNoiseLeft_.reset();
-    passNoiseRight_.reset();
     bedLeft_.clear();
+    tyresLeft_.clear();
+    tyresRight_.clear();
     bedRight_.clear();
     bedDrift_.reset(random_);
     for (auto& vehicle : vehicles_) {
         vehicle.active = false;
-        vehicle.tyresLeft.clear();
-        vehicle.tyresRight.clear();
         vehicle.airLeft.reset();
         vehicle.airRight.reset();
     }
@@ -61,7 +56,7 @@ void CityGenerator::onReset(std::uint64_t seed) {
     hornSamplesLeft_ = 0.0f;
     hornFilter_.reset();
     for (std::size_t i = 0; i < passersBy_.size(); ++i) {
-        passersBy_[i].reset(seed * 17 + i, random_.range(0.3f, 0.8f));
+        passersBy_[i].reset(seed * 17 + i, random_.range(0.5f, 1.0f));
     }
     steps_.clear();
     sparrows_.reset(seed + 3);
@@ -99,7 +94,7 @@ void CityGenerator::onControl() {
     bedGain_ = 0.12f * (1.0f + 0.25f * bedDrift_.advance(random_));
     const float controlSeconds = 1.0f / controlRate();
     for (auto& idler : idlers_) {
-        idler.gain = 0.03f * (0.6f + 0.4f * idler.presence.advance(random_));
+        idler.gain = 0.06f * (0.6f + 0.4f * idler.presence.advance(random_));
     }
     for (auto& vehicle : vehicles_) {
         if (!vehicle.active) {
@@ -122,12 +117,10 @@ void CityGenerator::onControl() {
 void CityGenerator::renderVehicle(Vehicle& vehicle, float noiseLeft, float noiseRight, float& left,
                                   float& right) {
     vehicle.phase = advancePhase(vehicle.phase, vehicle.engineHz * vehicle.doppler / sampleRate());
-    const float engine = 0.25f * std::tanh(2.0f * fastSine(vehicle.phase));
+    const float engine = 0.25f * fastTanh(2.0f * fastSine(vehicle.phase));
     const float toLeft = 0.5f - 0.45f * vehicle.pan;
-    left += vehicle.gain * toLeft *
-            vehicle.airLeft.lowpass(0.9f * vehicle.tyresLeft.process(noiseLeft) + engine);
-    right += vehicle.gain * (1.0f - toLeft) *
-             vehicle.airRight.lowpass(0.9f * vehicle.tyresRight.process(noiseRight) + engine);
+    left += vehicle.gain * toLeft * vehicle.airLeft.lowpass(0.9f * noiseLeft + engine);
+    right += vehicle.gain * (1.0f - toLeft) * vehicle.airRight.lowpass(0.9f * noiseRight + engine);
 }
 
 float CityGenerator::renderHorn() {
@@ -144,8 +137,8 @@ float CityGenerator::renderHorn() {
     hornSamplesLeft_ -= 1.0f;
     const float envelope = fastSine(0.5f * (1.0f - hornSamplesLeft_ / hornLength_));
     hornPhase_ = advancePhase(hornPhase_, hornHz_ / sampleRate());
-    const float tones = std::tanh(4.0f * fastSine(hornPhase_)) +
-                        std::tanh(4.0f * fastSine(advancePhase(hornPhase_, 0.25f * hornPhase_)));
+    const float tones = fastTanh(4.0f * fastSine(hornPhase_)) +
+                        fastTanh(4.0f * fastSine(advancePhase(hornPhase_, 0.25f * hornPhase_)));
     return hornFilter_.lowpass(0.03f * envelope * tones);
 }
 
@@ -183,10 +176,14 @@ void CityGenerator::onRender(float* out, std::size_t frames) {
             }
             samplesToVehicle_ = random_.range(0.8f, 3.5f) * sampleRate();
         }
-        float left = bedGain_ * bedLeft_.process(bedNoiseLeft_.next(random_));
-        float right = bedGain_ * bedRight_.process(bedNoiseRight_.next(random_));
-        const float noiseLeft = passNoiseLeft_.next(random_);
-        const float noiseRight = passNoiseRight_.next(random_);
+        // The distant traffic and the passing tyres are one roar per ear, filtered two ways.
+        const float roarLeft = bedNoiseLeft_.next(random_);
+        const float roarRight = bedNoiseRight_.next(random_);
+        float left = bedGain_ * bedLeft_.process(roarLeft);
+        float right = bedGain_ * bedRight_.process(roarRight);
+        // Every tyre roars through the same band: one filter per ear serves all vehicles.
+        const float noiseLeft = tyresLeft_.process(roarLeft);
+        const float noiseRight = tyresRight_.process(roarRight);
         for (auto& vehicle : vehicles_) {
             if (vehicle.active) {
                 renderVehicle(vehicle, noiseLeft, noiseRight, left, right);
@@ -198,7 +195,7 @@ void CityGenerator::onRender(float* out, std::size_t frames) {
         sparrows_.process(left, right);
         for (auto& idler : idlers_) {
             idler.phase = advancePhase(idler.phase, idler.hz / sampleRate());
-            const float buzz = idler.gain * std::tanh(4.0f * fastSine(idler.phase));
+            const float buzz = idler.gain * fastTanh(4.0f * fastSine(idler.phase));
             left += buzz;
             right += 0.8f * buzz;
         }

@@ -37,7 +37,6 @@ private:
         float gain = 0.0f;
         float pan = 0.0f;
         float doppler = 1.0f;
-        Biquad tyresLeft, tyresRight;
         OnePole airLeft, airRight;
     };
     void startVehicle(Vehicle& vehicle);
@@ -47,8 +46,8 @@ private:
     float renderHorn();
 
     Pcg32 random_;
-    ColouredNoise bedNoiseLeft_, bedNoiseRight_, passNoiseLeft_, passNoiseRight_;
-    Biquad bedLeft_, bedRight_;
+    ColouredNoise bedNoiseLeft_, bedNoiseRight_;
+    Biquad bedLeft_, bedRight_, tyresLeft_, tyresRight_;
     SlowDrift bedDrift_;
     float bedGain_ = 0.0f;
     std::array<Vehicle, 6> vehicles_;

@@ -55,6 +55,7 @@ void CricketsGenerator::onReset(std::uint64_t seed) {
             static_cast<float>(cricket.pulses) * species.pulseLength / cricket.chirpPeriod;
         const float distance = i < kNear ? random_.range(1.0f, 2.5f) : random_.range(5.0f, 12.0f);
         cricket.gain = 0.004f / std::sqrt(dutyCycle) / distance;
+        cricket.chirpSeconds = static_cast<float>(cricket.pulses) * species.pulseSpacing;
         cricket.panner = Panner::at(random_.range(-0.95f, 0.95f));
         cricket.phase = 0.0f;
         cricket.clock = random_.range(0.0f, cricket.chirpPeriod);
@@ -82,6 +83,9 @@ float CricketsGenerator::render(Cricket& cricket) {
         // Each period varies by up to 3% about the singer's own: neighbours drift through and
         // out of step, while each keeps its pace (and the chorus its level).
         cricket.chirpPeriod = cricket.basePeriod * random_.range(0.97f, 1.03f);
+    }
+    if (cricket.clock >= cricket.chirpSeconds) {
+        return 0.0f; // between chirps: most of the time
     }
     const auto pulse = static_cast<int>(cricket.clock / species.pulseSpacing);
     const float within = cricket.clock - static_cast<float>(pulse) * species.pulseSpacing;

@@ -38,6 +38,7 @@ private:
         float basePeriod = 0.7f;
         float chirpPeriod = 0.7f;
         int pulses = 4;
+        float chirpSeconds = 0.07f;
         float gain = 0.1f;
         Panner panner;
         float phase = 0.0f;

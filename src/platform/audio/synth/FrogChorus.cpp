@@ -40,6 +40,7 @@ void FrogChorus::reset(std::uint64_t seed) {
         frog.pitchHz = random_.range(100.0f, 250.0f);
         frog.pulseRateHz = random_.range(15.0f, 40.0f);
         frog.pulsesLeft = 0;
+        frog.ringSamples = 0.0f;
         frog.samplesWaiting = random_.range(0.1f, 4.0f) * sampleRate_;
     }
     // Near and far frogs in any mix, at one overall level.
@@ -65,6 +66,11 @@ float FrogChorus::render(Frog& frog, std::size_t index) {
         if (frog.samplesWaiting <= 0.0f) {
             startCall(frog);
         }
+        // The formants ring on briefly after a call; after that a silent frog costs nothing.
+        if (frog.ringSamples <= 0.0f) {
+            return 0.0f;
+        }
+        frog.ringSamples -= 1.0f;
         return frog.gain * (frog.formantLow.process(0.0f) + frog.formantHigh.process(0.0f));
     }
     // The croak pulse swells and fades over the first 70% of its period.
@@ -80,6 +86,7 @@ float FrogChorus::render(Frog& frog, std::size_t index) {
     if (frog.pulsePhase >= 1.0f) {
         frog.pulsePhase -= 1.0f;
         if (--frog.pulsesLeft == 0) {
+            frog.ringSamples = 0.05f * sampleRate_;
             frog.samplesWaiting = random_.range(2.0f, 9.0f) * sampleRate_;
             // A neighbour often answers soon after a call ends.
             Frog& neighbour = frogs_[(index + 1) % count_];

@@ -34,6 +34,7 @@ private:
         float pulsePhase = 0.0f;
         int pulsesLeft = 0;
         float samplesWaiting = 0.0f;
+        float ringSamples = 0.0f;
     };
 
     float render(Frog& frog, std::size_t index);

@@ -28,7 +28,7 @@ constexpr std::array kGains = {
     CalibratedGain{"CroakingFrog", 19.47f, -42.47f},
     CalibratedGain{"WhaleCall", 3.05f, -26.05f},
     CalibratedGain{"AutumnLeaves", 10.03f, -33.03f},
-    CalibratedGain{"SunShaft", 9.72f, -32.72f},
+    CalibratedGain{"SunShaft", 9.70f, -32.70f},
     CalibratedGain{"NightCrickets", 27.48f, -50.48f},
     CalibratedGain{"CampFire", 15.61f, -38.61f},
     CalibratedGain{"Jungle", 4.27f, -27.27f},
@@ -39,8 +39,8 @@ constexpr std::array kGains = {
     CalibratedGain{"PinkNoise", -16.59f, -6.41f},
     CalibratedGain{"BrownNoise", -11.80f, -11.20f},
     CalibratedGain{"DeskFan", 0.73f, -23.73f},
-    CalibratedGain{"Cafe", 12.78f, -35.78f},
-    CalibratedGain{"City", -4.82f, -18.18f},
+    CalibratedGain{"Cafe", 13.76f, -36.76f},
+    CalibratedGain{"City", -6.12f, -16.88f},
     CalibratedGain{"Heartbeat", 7.84f, -30.38f},
     CalibratedGain{"Shower", 5.29f, -28.29f},
     CalibratedGain{"layer:rain", 4.72f, -27.72f},
@@ -50,7 +50,7 @@ constexpr std::array kGains = {
     CalibratedGain{"layer:fire", 15.61f, -38.61f},
     CalibratedGain{"layer:waves", -0.99f, -22.01f},
     CalibratedGain{"layer:crickets", 27.48f, -50.48f},
-    CalibratedGain{"layer:cafe", 12.78f, -35.78f},
+    CalibratedGain{"layer:cafe", 13.76f, -36.76f},
 };
 } // namespace
 

@@ -11,7 +11,7 @@ void JungleGenerator::onPrepare() {
     for (auto& cicada : cicadas_) {
         cicada.swell.prepare(5.0f, controlRate());
     }
-    frogs_.prepare(sampleRate(), 8, 0.05f);
+    frogs_.prepare(sampleRate(), 4, 0.05f);
     birds_.prepare(sampleRate(), 4, 0.6f, 6.0f, 12.0f);
     dripClock_.prepare(sampleRate());
     dripClock_.setRate(2.0f);
