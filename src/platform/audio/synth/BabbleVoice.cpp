@@ -14,6 +14,7 @@ void BabbleVoice::reset(std::uint64_t seed, float distanceGain) {
     firstFormant_.clear();
     secondFormant_.clear();
     consonant_.clear();
+    halfRate_.reset();
     panner_ = Panner::at(random_.range(-0.95f, 0.95f));
     gain_ = distanceGain;
     basePitchHz_ =
@@ -40,7 +41,7 @@ void BabbleVoice::nextSyllable() {
     consonant_.setBandpass(random_.range(2500.0f, 4500.0f), 1.2f, sampleRate_);
 }
 
-void BabbleVoice::process(float& left, float& right) {
+float BabbleVoice::next() {
     float voiced = 0.0f;
     float hiss = 0.0f;
     bool consonant = false;
@@ -52,7 +53,7 @@ void BabbleVoice::process(float& left, float& right) {
         }
         // Once the formants have rung out, a silent talker costs nothing.
         if (ringSamples_ <= 0.0f) {
-            return;
+            return 0.0f;
         }
         ringSamples_ -= 1.0f;
     } else {
@@ -88,9 +89,15 @@ void BabbleVoice::process(float& left, float& right) {
     if (consonant) {
         voice += consonant_.process(hiss);
     }
-    voice *= gain_;
-    left += voice * panner_.left;
-    right += voice * panner_.right;
+    return voice * gain_;
+}
+
+void BabbleVoice::render(StereoBlock& block, std::size_t frames) {
+    for (std::size_t i = 0; i < frames; ++i) {
+        const float voice = halfRate_.next([this] { return next(); });
+        block.left[i] += voice * panner_.left;
+        block.right[i] += voice * panner_.right;
+    }
 }
 
 } // namespace nh::audio

@@ -40,14 +40,15 @@ void ChorusGenerator::onControl() {
 }
 
 void ChorusGenerator::onRender(float* out, std::size_t frames) {
+    StereoBlock animals;
+    if (animals_ == Animals::Birds) {
+        birds_.render(animals, frames);
+    } else {
+        frogs_.render(animals, frames);
+    }
     for (std::size_t i = 0; i < frames; ++i) {
-        float left = 0.0f;
-        float right = 0.0f;
-        if (animals_ == Animals::Birds) {
-            birds_.process(left, right);
-        } else {
-            frogs_.process(left, right);
-        }
+        const float left = animals.left[i];
+        const float right = animals.right[i];
         float wetLeft = 0.0f;
         float wetRight = 0.0f;
         air_.process(left, right, wetLeft, wetRight);

@@ -17,11 +17,11 @@ constexpr float kSpeedOfSound = 343.0f;
 void CityGenerator::onPrepare() {
     bedNoiseLeft_.prepare(ColouredNoise::Colour::Pink, sampleRate());
     bedNoiseRight_.prepare(ColouredNoise::Colour::Pink, sampleRate());
-    bedLeft_.setLowpass(1500.0f, 0.6f, sampleRate());
-    bedRight_.setLowpass(1600.0f, 0.6f, sampleRate());
+    bedLeft_.setLowpass(1500.0f, 0.6f, trafficRate());
+    bedRight_.setLowpass(1600.0f, 0.6f, trafficRate());
     bedDrift_.prepare(15.0f, controlRate());
-    tyresLeft_.setBandpass(1000.0f, 0.5f, sampleRate());
-    tyresRight_.setBandpass(1100.0f, 0.5f, sampleRate());
+    tyresLeft_.setBandpass(1000.0f, 0.5f, trafficRate());
+    tyresRight_.setBandpass(1100.0f, 0.5f, trafficRate());
     hornFilter_.setCutoff(1500.0f, sampleRate());
     for (auto& voice : passersBy_) {
         voice.prepare(sampleRate());
@@ -40,6 +40,8 @@ void CityGenerator::onReset(std::uint64_t seed) {
     bedNoiseLeft_.reset();
     bedNoiseRight_.reset();
     bedLeft_.clear();
+    trafficLeft_.reset();
+    trafficRight_.reset();
     tyresLeft_.clear();
     tyresRight_.clear();
     bedRight_.clear();
@@ -107,8 +109,8 @@ void CityGenerator::onControl() {
         vehicle.gain = 5.0f * fade / distance;
         vehicle.pan = vehicle.direction * x / (std::fabs(x) + vehicle.closest);
         const float absorption = std::clamp(60000.0f / distance, 1500.0f, 12000.0f);
-        vehicle.airLeft.setCutoff(absorption, sampleRate());
-        vehicle.airRight.setCutoff(absorption, sampleRate());
+        vehicle.airLeft.setCutoff(absorption, trafficRate());
+        vehicle.airRight.setCutoff(absorption, trafficRate());
         vehicle.t += controlSeconds;
         vehicle.active = vehicle.t < vehicle.duration;
     }
@@ -116,7 +118,7 @@ void CityGenerator::onControl() {
 
 void CityGenerator::renderVehicle(Vehicle& vehicle, float noiseLeft, float noiseRight, float& left,
                                   float& right) {
-    vehicle.phase = advancePhase(vehicle.phase, vehicle.engineHz * vehicle.doppler / sampleRate());
+    vehicle.phase = advancePhase(vehicle.phase, vehicle.engineHz * vehicle.doppler / trafficRate());
     const float engine = 0.25f * fastTanh(2.0f * fastSine(vehicle.phase));
     const float toLeft = 0.5f - 0.45f * vehicle.pan;
     left += vehicle.gain * toLeft * vehicle.airLeft.lowpass(0.9f * noiseLeft + engine);
@@ -132,7 +134,7 @@ float CityGenerator::renderHorn() {
             hornHz_ = random_.range(380.0f, 480.0f);
             samplesToHorn_ = random_.range(4.0f, 15.0f) * sampleRate();
         }
-        return hornFilter_.lowpass(0.0f);
+        return std::fabs(hornFilter_.value()) > 1e-7f ? hornFilter_.lowpass(0.0f) : 0.0f;
     }
     hornSamplesLeft_ -= 1.0f;
     const float envelope = fastSine(0.5f * (1.0f - hornSamplesLeft_ / hornLength_));
@@ -164,7 +166,37 @@ void CityGenerator::step() {
                      sampleRate();
 }
 
+// The traffic (bed, vehicles, idling engines) at its own half rate: it holds little above 10 kHz.
+float CityGenerator::computeTraffic() {
+    // The distant traffic and the passing tyres are one roar per ear, filtered two ways.
+    const float roarLeft = bedNoiseLeft_.next(random_);
+    const float roarRight = bedNoiseRight_.next(random_);
+    float left = bedGain_ * bedLeft_.process(roarLeft);
+    float right = bedGain_ * bedRight_.process(roarRight);
+    // Every tyre roars through the same band: one filter per ear serves all vehicles.
+    const float noiseLeft = tyresLeft_.process(roarLeft);
+    const float noiseRight = tyresRight_.process(roarRight);
+    for (auto& vehicle : vehicles_) {
+        if (vehicle.active) {
+            renderVehicle(vehicle, noiseLeft, noiseRight, left, right);
+        }
+    }
+    for (auto& idler : idlers_) {
+        idler.phase = advancePhase(idler.phase, idler.hz / trafficRate());
+        const float buzz = idler.gain * fastTanh(4.0f * fastSine(idler.phase));
+        left += buzz;
+        right += 0.8f * buzz;
+    }
+    trafficSampleRight_ = right;
+    return left;
+}
+
 void CityGenerator::onRender(float* out, std::size_t frames) {
+    StereoBlock voices;
+    for (auto& voice : passersBy_) {
+        voice.render(voices, frames);
+    }
+    sparrows_.render(voices, frames);
     for (std::size_t i = 0; i < frames; ++i) {
         samplesToVehicle_ -= 1.0f;
         if (samplesToVehicle_ <= 0.0f) {
@@ -176,29 +208,8 @@ void CityGenerator::onRender(float* out, std::size_t frames) {
             }
             samplesToVehicle_ = random_.range(0.8f, 3.5f) * sampleRate();
         }
-        // The distant traffic and the passing tyres are one roar per ear, filtered two ways.
-        const float roarLeft = bedNoiseLeft_.next(random_);
-        const float roarRight = bedNoiseRight_.next(random_);
-        float left = bedGain_ * bedLeft_.process(roarLeft);
-        float right = bedGain_ * bedRight_.process(roarRight);
-        // Every tyre roars through the same band: one filter per ear serves all vehicles.
-        const float noiseLeft = tyresLeft_.process(roarLeft);
-        const float noiseRight = tyresRight_.process(roarRight);
-        for (auto& vehicle : vehicles_) {
-            if (vehicle.active) {
-                renderVehicle(vehicle, noiseLeft, noiseRight, left, right);
-            }
-        }
-        for (auto& voice : passersBy_) {
-            voice.process(left, right);
-        }
-        sparrows_.process(left, right);
-        for (auto& idler : idlers_) {
-            idler.phase = advancePhase(idler.phase, idler.hz / sampleRate());
-            const float buzz = idler.gain * fastTanh(4.0f * fastSine(idler.phase));
-            left += buzz;
-            right += 0.8f * buzz;
-        }
+        float left = voices.left[i] + trafficLeft_.next([this] { return computeTraffic(); });
+        float right = voices.right[i] + trafficRight_.next([this] { return trafficSampleRight_; });
         step();
         steps_.process(random_, left, right);
         const float horn = renderHorn();

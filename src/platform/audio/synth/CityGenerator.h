@@ -6,6 +6,7 @@
 #include "platform/audio/synth/BurstBank.h"
 #include "platform/audio/synth/ColouredNoise.h"
 #include "platform/audio/synth/Generator.h"
+#include "platform/audio/synth/HalfRate.h"
 #include "platform/audio/synth/OnePole.h"
 #include "platform/audio/synth/Reverb.h"
 #include "platform/audio/synth/SlowDrift.h"
@@ -44,6 +45,8 @@ private:
     void renderVehicle(Vehicle& vehicle, float noiseLeft, float noiseRight, float& left,
                        float& right);
     float renderHorn();
+    float computeTraffic();
+    float trafficRate() const { return 0.5f * sampleRate(); }
 
     Pcg32 random_;
     ColouredNoise bedNoiseLeft_, bedNoiseRight_;
@@ -77,6 +80,8 @@ private:
     float stepPan_ = 0.0f;
     float stepLevel_ = 0.0f;
     void step();
+    HalfRate trafficLeft_, trafficRight_;
+    float trafficSampleRight_ = 0.0f;
     Reverb street_;
 };
 

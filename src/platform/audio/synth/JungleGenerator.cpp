@@ -54,9 +54,12 @@ void JungleGenerator::onControl() {
 }
 
 void JungleGenerator::onRender(float* out, std::size_t frames) {
+    StereoBlock animals;
+    frogs_.render(animals, frames);
+    birds_.render(animals, frames);
     for (std::size_t i = 0; i < frames; ++i) {
-        float left = 0.0f;
-        float right = 0.0f;
+        float left = animals.left[i];
+        float right = animals.right[i];
         for (auto& cicada : cicadas_) {
             // Tymbal clicks at the pulse rate ring the body's resonance: a pulsed carrier with a
             // little rasp of noise around it.
@@ -70,8 +73,6 @@ void JungleGenerator::onRender(float* out, std::size_t frames) {
             left += sample * (0.5f - 0.45f * cicada.pan);
             right += sample * (0.5f + 0.45f * cicada.pan);
         }
-        frogs_.process(left, right);
-        birds_.process(left, right);
         if (dripClock_.tick(random_)) {
             drips_.trigger({.frequency = random_.range(800.0f, 2500.0f),
                             .glide = 1.3f,
