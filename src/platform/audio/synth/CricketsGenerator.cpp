@@ -59,6 +59,9 @@ void CricketsGenerator::onReset(std::uint64_t seed) {
         cricket.panner = Panner::at(random_.range(-0.95f, 0.95f));
         cricket.phase = 0.0f;
         cricket.clock = random_.range(0.0f, cricket.chirpPeriod);
+        // Its own random stream and half-rate voice: each singer renders a whole block alone.
+        cricket.random.reseed(seed + i, 0x63686972ULL);
+        cricket.halfRate.reset();
     }
     airNoiseLeft_.reset();
     airNoiseRight_.reset();
@@ -77,12 +80,12 @@ void CricketsGenerator::onControl() {
 
 float CricketsGenerator::render(Cricket& cricket) {
     const Species& species = *cricket.species;
-    cricket.clock += 1.0f / sampleRate();
+    cricket.clock += 1.0f / songRate();
     if (cricket.clock >= cricket.chirpPeriod) {
         cricket.clock = 0.0f;
         // Each period varies by up to 3% about the singer's own: neighbours drift through and
         // out of step, while each keeps its pace (and the chorus its level).
-        cricket.chirpPeriod = cricket.basePeriod * random_.range(0.97f, 1.03f);
+        cricket.chirpPeriod = cricket.basePeriod * cricket.random.range(0.97f, 1.03f);
     }
     if (cricket.clock >= cricket.chirpSeconds) {
         return 0.0f; // between chirps: most of the time
@@ -93,21 +96,25 @@ float CricketsGenerator::render(Cricket& cricket) {
         return 0.0f;
     }
     const float window = fastSine(0.5f * within / species.pulseLength);
-    cricket.phase = advancePhase(cricket.phase, cricket.carrierHz / sampleRate());
+    cricket.phase = advancePhase(cricket.phase, cricket.carrierHz / songRate());
     const float second = fastSine(advancePhase(cricket.phase, cricket.phase));
     return cricket.gain * window * window * (fastSine(cricket.phase) + 0.2f * second);
 }
 
 void CricketsGenerator::onRender(float* out, std::size_t frames) {
-    for (std::size_t i = 0; i < frames; ++i) {
-        float left = 0.0f;
-        float right = 0.0f;
-        for (std::size_t c = 0; c < crickets_.size(); ++c) {
-            Cricket& cricket = crickets_[c];
-            const float sample = render(cricket) * (c < kNear ? nearGain_ : 1.0f);
-            left += sample * cricket.panner.left;
-            right += sample * cricket.panner.right;
+    StereoBlock song;
+    for (std::size_t c = 0; c < crickets_.size(); ++c) {
+        Cricket& cricket = crickets_[c];
+        const float gain = c < kNear ? nearGain_ : 1.0f;
+        for (std::size_t i = 0; i < frames; ++i) {
+            const float sample = gain * cricket.halfRate.next([&] { return render(cricket); });
+            song.left[i] += sample * cricket.panner.left;
+            song.right[i] += sample * cricket.panner.right;
         }
+    }
+    for (std::size_t i = 0; i < frames; ++i) {
+        const float left = song.left[i];
+        const float right = song.right[i];
         float wetLeft = 0.0f;
         float wetRight = 0.0f;
         field_.process(left, right, wetLeft, wetRight);

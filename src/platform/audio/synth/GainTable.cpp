@@ -32,7 +32,7 @@ constexpr std::array kGains = {
     CalibratedGain{"NightCrickets", 27.48f, -50.48f},
     CalibratedGain{"CampFire", 15.61f, -38.61f},
     CalibratedGain{"Jungle", 4.26f, -27.26f},
-    CalibratedGain{"TrainJourney", 1.54f, -24.54f},
+    CalibratedGain{"TrainJourney", 2.06f, -25.06f},
     CalibratedGain{"CarJourney", -3.67f, -19.33f},
     CalibratedGain{"PlaneJourney", -7.10f, -15.90f},
     CalibratedGain{"WhiteNoise", -24.38f, 1.38f},

@@ -56,7 +56,7 @@ void TrainGenerator::onControl() {
     bodyFilter_.setBandpass(90.0f + 30.0f * sway, 10.0f, sampleRate());
     bodyGain_ = 0.5f + 0.2f * sway;
     rattleGain_ = 0.16f * (1.0f + 0.6f * std::fabs(sway));
-    rumbleGain_ = 0.15f * (1.0f + 0.3f * sway);
+    rumbleGain_ = 0.12f * (1.0f + 0.3f * sway);
 }
 
 void TrainGenerator::strike(float pan) {
