@@ -4,9 +4,9 @@
 #include "platform/audio/synth/Biquad.h"
 #include "platform/audio/synth/ColouredNoise.h"
 #include "platform/audio/synth/Generator.h"
+#include "platform/audio/synth/HalfRateReverb.h"
 #include "platform/audio/synth/ModalBank.h"
 #include "platform/audio/synth/PoissonClock.h"
-#include "platform/audio/synth/Reverb.h"
 
 #include <array>
 
@@ -29,7 +29,7 @@ private:
     ModalBank clinks_;
     ColouredNoise roomNoise_;
     Biquad roomFilter_;
-    Reverb room_;
+    HalfRateReverb room_;
 };
 
 } // namespace nh::audio

@@ -27,7 +27,7 @@ void CityGenerator::onPrepare() {
         voice.prepare(sampleRate());
     }
     steps_.prepare(sampleRate());
-    sparrows_.prepare(sampleRate(), 4, 2.0f, 3.0f, 7.0f);
+    sparrows_.prepare(sampleRate(), 3, 2.5f, 3.0f, 7.0f);
     for (auto& idler : idlers_) {
         idler.presence.prepare(20.0f, controlRate());
     }

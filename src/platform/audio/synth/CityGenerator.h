@@ -7,8 +7,8 @@
 #include "platform/audio/synth/ColouredNoise.h"
 #include "platform/audio/synth/Generator.h"
 #include "platform/audio/synth/HalfRate.h"
+#include "platform/audio/synth/HalfRateReverb.h"
 #include "platform/audio/synth/OnePole.h"
-#include "platform/audio/synth/Reverb.h"
 #include "platform/audio/synth/SlowDrift.h"
 
 #include <array>
@@ -82,7 +82,7 @@ private:
     void step();
     HalfRate trafficLeft_, trafficRight_;
     float trafficSampleRight_ = 0.0f;
-    Reverb street_;
+    HalfRateReverb street_;
 };
 
 } // namespace nh::audio

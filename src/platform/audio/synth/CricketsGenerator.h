@@ -4,8 +4,8 @@
 #include "platform/audio/synth/ColouredNoise.h"
 #include "platform/audio/synth/Generator.h"
 #include "platform/audio/synth/HalfRate.h"
+#include "platform/audio/synth/HalfRateReverb.h"
 #include "platform/audio/synth/Panner.h"
-#include "platform/audio/synth/Reverb.h"
 #include "platform/audio/synth/SlowDrift.h"
 #include "platform/audio/synth/StereoBlock.h"
 
@@ -60,7 +60,7 @@ private:
     std::array<Cricket, kCrickets> crickets_{};
     ColouredNoise airNoiseLeft_, airNoiseRight_;
     Biquad airLeft_, airRight_;
-    Reverb field_;
+    HalfRateReverb field_;
     SlowDrift swell_;
     float nearGain_ = 1.0f;
 };

@@ -6,9 +6,9 @@
 #include "platform/audio/synth/FrogChorus.h"
 #include "platform/audio/synth/Generator.h"
 #include "platform/audio/synth/HalfRate.h"
+#include "platform/audio/synth/HalfRateReverb.h"
 #include "platform/audio/synth/ModalBank.h"
 #include "platform/audio/synth/PoissonClock.h"
-#include "platform/audio/synth/Reverb.h"
 #include "platform/audio/synth/SlowDrift.h"
 
 #include <array>
@@ -48,7 +48,7 @@ private:
     BirdChorus birds_;
     PoissonClock dripClock_;
     ModalBank drips_;
-    Reverb canopy_;
+    HalfRateReverb canopy_;
 };
 
 } // namespace nh::audio

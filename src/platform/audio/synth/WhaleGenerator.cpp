@@ -37,6 +37,7 @@ void WhaleGenerator::startCall() {
     roughHz_ = random_.range(18.0f, 45.0f);
     roughDepth_ = random_.range(0.3f, 0.9f);
     t_ = 0.0f;
+    glideCounter_ = 0;
     calling_ = true;
 }
 
@@ -49,9 +50,13 @@ float WhaleGenerator::renderCall() {
         return 0.0f;
     }
     const float progress = t_ / callSeconds_;
-    const float glide = 0.5f - 0.5f * std::cos(3.14159265f * progress);
+    // The glide's curve changes slowly: computed every 32 samples.
+    if ((glideCounter_++ & 31u) == 0) {
+        const float glide = 0.5f - 0.5f * std::cos(3.14159265f * progress);
+        glideHz_ = fromHz_ * std::pow(toHz_ / fromHz_, glide);
+    }
     const float vibrato = 0.03f * fastSine(vibratoPhase_);
-    const float frequency = fromHz_ * std::pow(toHz_ / fromHz_, glide) * (1.0f + vibrato);
+    const float frequency = glideHz_ * (1.0f + vibrato);
     phase_ = advancePhase(phase_, frequency / sampleRate());
     vibratoPhase_ = advancePhase(vibratoPhase_, 5.0f / sampleRate());
     // Many calls are pulsed: a rough, burring amplitude at a few tens of hertz.
