@@ -53,7 +53,7 @@ private:
     Biquad bedLeft_, bedRight_, tyresLeft_, tyresRight_;
     SlowDrift bedDrift_;
     float bedGain_ = 0.0f;
-    std::array<Vehicle, 6> vehicles_;
+    std::array<Vehicle, 5> vehicles_;
     float samplesToVehicle_ = 0.0f;
     std::array<std::size_t, 4> laneOrder_{0, 1, 2, 3};
     std::size_t laneTurn_ = 0;

@@ -10,8 +10,8 @@ void JungleGenerator::onPrepare() {
     for (auto& cicada : cicadas_) {
         cicada.swell.prepare(5.0f, controlRate());
     }
-    frogs_.prepare(sampleRate(), 4, 0.05f);
-    birds_.prepare(sampleRate(), 4, 0.6f, 6.0f, 12.0f);
+    frogs_.prepare(sampleRate(), 3, 0.05f);
+    birds_.prepare(sampleRate(), 3, 0.7f, 6.0f, 12.0f);
     dripClock_.prepare(sampleRate());
     dripClock_.setRate(2.0f);
     drips_.prepare(sampleRate());
