@@ -104,7 +104,8 @@ void CityGenerator::onControl() {
         }
         const float x = vehicle.speed * (vehicle.t - 0.5f * vehicle.duration);
         const float distance = std::sqrt(x * x + vehicle.closest * vehicle.closest);
-        vehicle.doppler = kSpeedOfSound / (kSpeedOfSound + vehicle.speed * x / distance);
+        const float doppler = kSpeedOfSound / (kSpeedOfSound + vehicle.speed * x / distance);
+        vehicle.increment = vehicle.engineHz * doppler / trafficRate();
         const float fade = fastSine(0.5f * std::clamp(vehicle.t / vehicle.duration, 0.0f, 0.999f));
         vehicle.gain = 5.0f * fade / distance;
         vehicle.pan = vehicle.direction * x / (std::fabs(x) + vehicle.closest);
@@ -118,8 +119,8 @@ void CityGenerator::onControl() {
 
 void CityGenerator::renderVehicle(Vehicle& vehicle, float noiseLeft, float noiseRight, float& left,
                                   float& right) {
-    vehicle.phase = advancePhase(vehicle.phase, vehicle.engineHz * vehicle.doppler / trafficRate());
-    const float engine = 0.25f * fastTanh(2.0f * fastSine(vehicle.phase));
+    vehicle.phase = advancePhase(vehicle.phase, vehicle.increment);
+    const float engine = 0.25f * cubicClip(2.0f * fastSine(vehicle.phase));
     const float toLeft = 0.5f - 0.45f * vehicle.pan;
     left += vehicle.gain * toLeft * vehicle.airLeft.lowpass(0.9f * noiseLeft + engine);
     right += vehicle.gain * (1.0f - toLeft) * vehicle.airRight.lowpass(0.9f * noiseRight + engine);
@@ -183,7 +184,7 @@ float CityGenerator::computeTraffic() {
     }
     for (auto& idler : idlers_) {
         idler.phase = advancePhase(idler.phase, idler.hz / trafficRate());
-        const float buzz = idler.gain * fastTanh(4.0f * fastSine(idler.phase));
+        const float buzz = idler.gain * cubicClip(4.0f * fastSine(idler.phase));
         left += buzz;
         right += 0.8f * buzz;
     }

@@ -37,7 +37,7 @@ private:
         float phase = 0.0f;
         float gain = 0.0f;
         float pan = 0.0f;
-        float doppler = 1.0f;
+        float increment = 0.0f; // engine phase per traffic sample, with Doppler
         OnePole airLeft, airRight;
     };
     void startVehicle(Vehicle& vehicle);

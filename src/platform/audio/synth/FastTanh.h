@@ -15,4 +15,11 @@ inline float fastTanh(float x) {
     return x * (27.0f + x2) / (27.0f + 9.0f * x2);
 }
 
+// A cheaper, division-free relative for oscillators: the cubic soft clip of x limited to +-1,
+// flat-topped like tanh of a driven sine.
+inline float cubicClip(float x) {
+    const float limited = x > 1.0f ? 1.0f : (x < -1.0f ? -1.0f : x);
+    return limited * (1.5f - 0.5f * limited * limited);
+}
+
 } // namespace nh::audio
