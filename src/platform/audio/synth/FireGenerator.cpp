@@ -15,7 +15,7 @@ void FireGenerator::onPrepare() {
     }
     hissDrift_.prepare(0.9f, controlRate());
     lapDrift_.prepare(0.35f, controlRate());
-    flareDrift_.prepare(6.0f, controlRate());
+    flareDrift_.prepare(3.0f, controlRate());
     clusters_.prepare(sampleRate());
     crackles_.prepare(sampleRate());
 }
