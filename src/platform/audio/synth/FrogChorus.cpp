@@ -30,6 +30,7 @@ void FrogChorus::reset(std::uint64_t seed) {
         throatRight_[i].clear();
     }
     halfRateLeft_.reset();
+    throatQuietSamples_ = 0.0f;
     halfRateRight_.reset();
     for (std::size_t i = 0; i < count_; ++i) {
         Frog& frog = frogs_[i];
@@ -100,11 +101,19 @@ float FrogChorus::render(Frog& frog) {
 void FrogChorus::computeSample() {
     float left = 0.0f;
     float right = 0.0f;
+    bool sounding = false;
     for (std::size_t f = 0; f < count_; ++f) {
         Frog& frog = frogs_[f];
         const float sample = render(frog);
+        sounding = sounding || sample != 0.0f;
         left += sample * frog.panner.left;
         right += sample * frog.panner.right;
+    }
+    // When the whole pond is silent and the throat filters have rung out, skip them.
+    throatQuietSamples_ = sounding ? 0.0f : throatQuietSamples_ + 1.0f;
+    if (throatQuietSamples_ > 0.02f * sampleRate_) {
+        sampleLeft_ = sampleRight_ = 0.0f;
+        return;
     }
     // The buzz's fundamental stays in the throat and its breath is soft: the call is heard
     // through its formants.

@@ -51,6 +51,7 @@ private:
     std::array<Biquad, 3> throatLeft_, throatRight_;
     float sampleRate_ = 24000.0f; // the chorus's own, half the output rate
     HalfRate halfRateLeft_, halfRateRight_;
+    float throatQuietSamples_ = 0.0f;
     float sampleLeft_ = 0.0f;
     float sampleRight_ = 0.0f;
 };
