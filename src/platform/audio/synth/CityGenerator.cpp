@@ -119,8 +119,12 @@ void CityGenerator::onControl() {
 
 void CityGenerator::renderVehicle(Vehicle& vehicle, float noiseLeft, float noiseRight, float& left,
                                   float& right) {
-    vehicle.phase = advancePhase(vehicle.phase, vehicle.increment);
-    const float engine = 0.25f * cubicClip(2.0f * fastSine(vehicle.phase));
+    // A distant vehicle is all tyre roar: its engine is only heard (and computed) when it is near.
+    float engine = 0.0f;
+    if (vehicle.gain > 0.15f) {
+        vehicle.phase = advancePhase(vehicle.phase, vehicle.increment);
+        engine = 0.25f * cubicClip(2.0f * fastSine(vehicle.phase));
+    }
     const float toLeft = 0.5f - 0.45f * vehicle.pan;
     left += vehicle.gain * toLeft * vehicle.airLeft.lowpass(0.9f * noiseLeft + engine);
     right += vehicle.gain * (1.0f - toLeft) * vehicle.airRight.lowpass(0.9f * noiseRight + engine);
