@@ -28,6 +28,7 @@ public:
 
     bool empty() const { return source_ == Source::None; }
     bool isBuffer() const { return source_ == Source::Buffer; }
+    bool isMixerLayer() const { return source_ == Source::MixerLayer; }
     // Scene name or generator kind; empty for buffers.
     const std::string& name() const { return name_; }
     const std::optional<std::uint64_t>& seed() const { return seed_; }

@@ -139,6 +139,9 @@ bool AudioMixer::setClip(VoiceId voice, const AudioClip& clip) {
             return false;
         }
     }
+    send({.type = CommandType::SetLayer,
+          .slot = slotOf(voice),
+          .value = clip.isMixerLayer() ? 1.0f : 0.0f});
     send({.type = CommandType::SetClip, .slot = slotOf(voice), .player = player.release()});
     return true;
 }
@@ -289,6 +292,9 @@ void AudioMixer::apply(const Command& command) {
         voice = Voice{};
         voice.active = true;
         break;
+    case CommandType::SetLayer:
+        voice.layer = command.value > 0.5f;
+        break;
     case CommandType::SetClip:
         if (voice.active && !voice.removing) {
             applySetClip(voice, command.slot, command.player);
@@ -350,16 +356,27 @@ void AudioMixer::apply(const Command& command) {
 }
 
 void AudioMixer::addPlayer(ClipPlayer& player, const float* gains, LinearRamp* fade,
-                           std::size_t frames) {
+                           std::size_t frames, float* bus) {
     player.render(scratch_.data(), frames);
     for (std::size_t i = 0; i < frames; ++i) {
         const float gain = gains[i] * (fade != nullptr ? fade->next() : 1.0f);
-        mix_[2 * i] += gain * scratch_[2 * i];
-        mix_[2 * i + 1] += gain * scratch_[2 * i + 1];
+        bus[2 * i] += gain * scratch_[2 * i];
+        bus[2 * i + 1] += gain * scratch_[2 * i + 1];
     }
 }
 
-void AudioMixer::renderVoice(Voice& voice, std::uint8_t slot, std::size_t frames) {
+float AudioMixer::layerBusTarget() const {
+    float power = 0.0f;
+    for (const Voice& voice : voices_) {
+        if (voice.active && voice.layer && clipAudible(voice)) {
+            const float gain = voice.volume.target() * voice.play.target();
+            power += gain * gain;
+        }
+    }
+    return power > 1.0f ? 1.0f / std::sqrt(power) : 1.0f;
+}
+
+void AudioMixer::renderVoice(Voice& voice, std::uint8_t slot, std::size_t frames, float* bus) {
     for (std::size_t i = 0; i < frames; ++i) {
         volumeGains_[i] = voice.volume.next();
     }
@@ -369,7 +386,7 @@ void AudioMixer::renderVoice(Voice& voice, std::uint8_t slot, std::size_t frames
         }
         for (PlayerSlot* playerSlot : {&voice.current, &voice.previous}) {
             if (playerSlot->player != nullptr) {
-                addPlayer(*playerSlot->player, clipGains_.data(), &playerSlot->fade, frames);
+                addPlayer(*playerSlot->player, clipGains_.data(), &playerSlot->fade, frames, bus);
             }
         }
         if (voice.previous.player != nullptr && voice.previous.fade.silent()) {
@@ -390,7 +407,7 @@ void AudioMixer::renderVoice(Voice& voice, std::uint8_t slot, std::size_t frames
         for (std::size_t i = 0; i < frames; ++i) {
             clipGains_[i] = volumeGains_[i] * oneShot.scale;
         }
-        addPlayer(*oneShot.player, clipGains_.data(), nullptr, frames);
+        addPlayer(*oneShot.player, clipGains_.data(), nullptr, frames, bus);
         if (oneShot.player->finished()) {
             retire(oneShot.player, slot);
             oneShot = {};
@@ -421,16 +438,25 @@ void AudioMixer::renderChunk(float* out, std::size_t frames) {
         }
         return;
     }
-    std::fill(mix_.begin(), mix_.begin() + static_cast<std::ptrdiff_t>(2 * frames), 0.0f);
+    const auto samples = static_cast<std::ptrdiff_t>(2 * frames);
+    std::fill(mix_.begin(), mix_.begin() + samples, 0.0f);
+    std::fill(layerMix_.begin(), layerMix_.begin() + samples, 0.0f);
     for (std::size_t slot = 0; slot < kMaxVoices; ++slot) {
-        if (voices_[slot].active) {
-            renderVoice(voices_[slot], static_cast<std::uint8_t>(slot), frames);
+        Voice& voice = voices_[slot];
+        if (voice.active) {
+            renderVoice(voice, static_cast<std::uint8_t>(slot), frames,
+                        voice.layer ? layerMix_.data() : mix_.data());
         }
     }
+    // The bus gain glides to its target over about 50 ms, per sample within the chunk.
+    const float busTarget = layerBusTarget();
+    const float busStep = 1.0f - std::exp(-1.0f / (0.05f * sampleRate_));
     for (std::size_t i = 0; i < frames; ++i) {
+        layerBusGain_ += busStep * (busTarget - layerBusGain_);
         const float gain = master_.next() * pause_.next();
-        out[2 * i] = SoftLimiter::apply(gain * mix_[2 * i]);
-        out[2 * i + 1] = SoftLimiter::apply(gain * mix_[2 * i + 1]);
+        out[2 * i] = SoftLimiter::apply(gain * (mix_[2 * i] + layerBusGain_ * layerMix_[2 * i]));
+        out[2 * i + 1] =
+            SoftLimiter::apply(gain * (mix_[2 * i + 1] + layerBusGain_ * layerMix_[2 * i + 1]));
     }
 }
 

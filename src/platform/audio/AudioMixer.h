@@ -24,6 +24,11 @@ namespace nh::audio {
 //
 // Smoothness: volume, start, stop, clip switches (cross-faded), pause, master volume and voice
 // removal all ramp over kRampSeconds unless a longer fade is asked for.
+//
+// Sound-mixer layers share a bus: each layer is calibrated to the common loudness, so that the
+// sliders set their balance while the bus keeps the sum at one scene's loudness. Its gain is
+// 1/sqrt of the layers' summed squared volumes (uncorrelated layers add in power) once that sum
+// passes 1; it follows the sliders, never the signal, so nothing pumps.
 class AudioMixer {
 public:
     using VoiceId = std::uint32_t;
@@ -84,6 +89,7 @@ private:
 
     enum class CommandType : std::uint8_t {
         Activate,
+        SetLayer,
         SetClip,
         SetVolume,
         SetLoop,
@@ -131,6 +137,7 @@ private:
         bool playing = false;
         bool removing = false;
         bool loop = false;
+        bool layer = false; // on the sound-mixer bus
         std::uint32_t playSerial = 0;
         PlayerSlot current, previous;
         LinearRamp volume{1.0f};
@@ -152,9 +159,12 @@ private:
     void applySetClip(Voice& voice, std::uint8_t slot, ClipPlayer* player);
     void retire(ClipPlayer* player, std::uint8_t slot);
     void renderChunk(float* out, std::size_t frames);
-    void renderVoice(Voice& voice, std::uint8_t slot, std::size_t frames);
+    void renderVoice(Voice& voice, std::uint8_t slot, std::size_t frames, float* bus);
+    // The layer bus gain the voices' current volumes ask for.
+    float layerBusTarget() const;
     void release(Voice& voice, std::uint8_t slot);
-    void addPlayer(ClipPlayer& player, const float* gains, LinearRamp* fade, std::size_t frames);
+    void addPlayer(ClipPlayer& player, const float* gains, LinearRamp* fade, std::size_t frames,
+                   float* bus);
     static void deletePlayers(Voice& voice);
     static bool clipAudible(const Voice& voice);
     // A silent voice may jump to a new volume; an audible one ramps.
@@ -181,6 +191,8 @@ private:
     LinearRamp master_{1.0f};
     LinearRamp pause_{1.0f};
     std::array<float, 2 * kChunkFrames> mix_{};
+    std::array<float, 2 * kChunkFrames> layerMix_{};
+    float layerBusGain_ = 1.0f;
     std::array<float, 2 * kChunkFrames> scratch_{};
     std::array<float, kChunkFrames> volumeGains_{};
     std::array<float, kChunkFrames> clipGains_{};

@@ -12,7 +12,12 @@ namespace nh::audio {
 namespace {
 
 constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
-constexpr float kPeak = 0.35f; // about -9 dBFS: audible over a scene, never startling
+constexpr float kPeak = 0.35f;
+// Each sound's level puts its loudness over the 400 ms after its start (EBU momentary) about 8 dB
+// under the scenes' common level: heard over a scene, never startling.
+constexpr float kClickLevel = 1.2f;
+constexpr float kPopLevel = 0.38f;
+constexpr float kChimeLevel = 0.2f;
 
 template <typename SampleAt>
 std::shared_ptr<const SampleBuffer> renderMono(float sampleRate, float seconds, SampleAt sampleAt) {
@@ -45,7 +50,8 @@ std::shared_ptr<const SampleBuffer> renderClick(float sampleRate) {
     Biquad band;
     band.setBandpass(3500.0f, 1.2f, sampleRate);
     return renderMono(sampleRate, kLength, [&](float t, std::size_t) {
-        return 2.0f * kPeak * band.process(random.bipolar()) * edges(t, kLength, 0.0003f, 0.0015f);
+        return kClickLevel * 2.0f * kPeak * band.process(random.bipolar()) *
+               edges(t, kLength, 0.0003f, 0.0015f);
     });
 }
 
@@ -55,7 +61,7 @@ std::shared_ptr<const SampleBuffer> renderPop(float sampleRate) {
     return renderMono(sampleRate, kLength, [&](float t, std::size_t) {
         const float frequency = 400.0f * std::pow(150.0f / 400.0f, t / kLength);
         phase += kTwoPi * frequency / sampleRate;
-        return kPeak * std::sin(phase) * edges(t, kLength, 0.001f, 0.012f);
+        return kPopLevel * kPeak * std::sin(phase) * edges(t, kLength, 0.001f, 0.012f);
     });
 }
 
@@ -70,7 +76,7 @@ std::shared_ptr<const SampleBuffer> renderChime(float sampleRate) {
             sample +=
                 kLevels[i] * std::exp(-t / kDecays[i]) * std::sin(kTwoPi * kFrequencies[i] * t);
         }
-        return kPeak * sample * edges(t, kLength, 0.002f, 0.1f);
+        return kChimeLevel * kPeak * sample * edges(t, kLength, 0.002f, 0.1f);
     });
 }
 

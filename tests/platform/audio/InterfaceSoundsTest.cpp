@@ -1,4 +1,6 @@
 #include "platform/audio/InterfaceSounds.h"
+#include "platform/audio/SignalAnalysis.h"
+#include "platform/audio/synth/GainTable.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +9,8 @@
 
 namespace nh::audio {
 namespace {
+
+using testing::measureLoudness;
 
 struct SoundCase {
     const char* name;
@@ -57,6 +61,19 @@ TEST(InterfaceSoundsTest, PopFallsInPitch) {
         return count;
     };
     EXPECT_GT(crossings(0, frames / 4), crossings(3 * frames / 4, frames));
+}
+
+// Over the 400 ms after it starts, each sound sits 6-10 dB under the scenes' common loudness.
+TEST(InterfaceSoundsTest, SitBelowTheSceneLevel) {
+    const InterfaceSounds sounds;
+    for (const auto& buffer : {sounds.click(), sounds.pop(), sounds.chime()}) {
+        std::vector<float> window(2 * 19200, 0.0f);
+        std::copy_n(buffer->interleaved.begin(),
+                    std::min(buffer->interleaved.size(), window.size()), window.begin());
+        const double lufs = measureLoudness(window, 48000.0f).integratedLufs;
+        EXPECT_LE(lufs, kLoudnessTargetLufs - 6.0) << buffer->seconds() << " s sound";
+        EXPECT_GE(lufs, kLoudnessTargetLufs - 10.0) << buffer->seconds() << " s sound";
+    }
 }
 
 } // namespace

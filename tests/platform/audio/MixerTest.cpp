@@ -5,9 +5,12 @@
 #include "platform/audio/synth/GeneratorFactory.h"
 #include "platform/audio/synth/Pcg32.h"
 #include "platform/audio/synth/SceneGenerators.h"
+#include "platform/audio/synth/ScenePresets.h"
+#include "platform/audio/synth/SoftLimiter.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -280,6 +283,43 @@ TEST_F(MixerTest, IntensityChangesAreFollowedSmoothly) {
 }
 
 // Meditation music fades out over one second when switched off, smoothly and completely.
+// The sound-mixer bus: all eight layers at full are about as loud as one scene at full, one
+// layer alone is not turned down, and a slider still sets its layer's share of the sum. The bus
+// gain follows the sliders, not the signal: the limiter's knee is hardly ever reached.
+TEST_F(MixerTest, MixerLayersShareABusAtOneScenesLoudness) {
+    const double scene = measureLoudness(
+                             [&] {
+                                 playingVoice(AudioClip::scene("PinkNoise").withSeed(5));
+                                 run(12.0);
+                                 return out;
+                             }(),
+                             kRate)
+                             .integratedLufs;
+
+    auto layersAt = [&](float firstVolume, std::size_t count) {
+        mixer = std::make_unique<AudioMixer>();
+        out.clear();
+        for (std::size_t i = 0; i < count; ++i) {
+            const AudioMixer::VoiceId voice =
+                playingVoice(AudioClip::mixerLayer(mixerLayerKinds()[i]).withSeed(7 + i));
+            mixer->setVolume(voice, i == 0 ? firstVolume : 1.0f);
+        }
+        run(12.0);
+        return out;
+    };
+    const std::vector<float> all = layersAt(1.0f, mixerLayerKinds().size());
+    EXPECT_NEAR(measureLoudness(all, kRate).integratedLufs, scene, 2.0);
+    const auto inKnee = std::count_if(all.begin(), all.end(), [](float sample) {
+        return std::fabs(sample) > SoftLimiter::kKnee;
+    });
+    EXPECT_LT(static_cast<double>(inKnee) / static_cast<double>(all.size()), 0.001);
+
+    EXPECT_NEAR(measureLoudness(layersAt(1.0f, 1), kRate).integratedLufs, scene, 1.5);
+    // One layer at half volume: the bus stays at unity, so the slider is heard as 6 dB.
+    const double quieter = measureLoudness(layersAt(0.5f, 1), kRate).integratedLufs;
+    EXPECT_NEAR(quieter, measureLoudness(layersAt(1.0f, 1), kRate).integratedLufs - 6.0, 0.5);
+}
+
 TEST_F(MixerTest, MusicFadesOutOverOneSecond) {
     const AudioMixer::VoiceId voice =
         playingVoice(AudioClip::generator("music", 0.5f, 10.0f).withSeed(3));

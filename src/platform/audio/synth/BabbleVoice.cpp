@@ -5,15 +5,16 @@
 namespace nh::audio {
 
 namespace {
-constexpr float kOpenPhase = 0.3f; // share of each glottal period the folds are open
+constexpr float kOpenPhase = 0.3f;    // share of each glottal period the folds are open
+constexpr float kRingSeconds = 0.08f; // how long the formants ring after the voice stops
 } // namespace
 
 void BabbleVoice::reset(std::uint64_t seed, float distanceGain) {
     random_.reseed(seed, 0x74616c6bULL);
     firstFormant_.clear();
     secondFormant_.clear();
-    thirdFormant_.clear();
     consonant_.clear();
+    halfRate_.reset();
     panner_ = Panner::at(random_.range(-0.95f, 0.95f));
     gain_ = distanceGain;
     basePitchHz_ =
@@ -23,6 +24,8 @@ void BabbleVoice::reset(std::uint64_t seed, float distanceGain) {
     syllablesLeft_ = 0;
     syllableSamples_ = 0.0f;
     consonantSamples_ = 0.0f;
+    ringSamples_ = 0.0f;
+    glottalIncrement_ = pitchHz_ / sampleRate_;
     pauseSamples_ = random_.range(0.0f, 2.0f) * sampleRate_;
 }
 
@@ -30,30 +33,45 @@ void BabbleVoice::nextSyllable() {
     syllableLength_ = random_.range(0.12f, 0.28f) * sampleRate_;
     syllableSamples_ = 0.0f;
     firstFormant_.setBandpass(random_.range(300.0f, 850.0f), 2.5f, sampleRate_);
-    secondFormant_.setBandpass(random_.range(900.0f, 2300.0f), 3.5f, sampleRate_);
-    thirdFormant_.setBandpass(random_.range(2400.0f, 3200.0f), 4.0f, sampleRate_);
+    secondFormant_.setBandpass(random_.range(900.0f, 2600.0f), 3.0f, sampleRate_);
     pitchHz_ = basePitchHz_ * random_.range(0.85f, 1.2f);
+    glottalIncrement_ = pitchHz_ / sampleRate_;
     consonantLevel_ = random_.chance(0.5f) ? random_.range(0.05f, 0.2f) : 0.0f;
     consonantSamples_ = random_.range(0.02f, 0.06f) * sampleRate_;
     consonant_.setBandpass(random_.range(2500.0f, 4500.0f), 1.2f, sampleRate_);
 }
 
-void BabbleVoice::process(float& left, float& right) {
+float BabbleVoice::next() {
     float voiced = 0.0f;
     float hiss = 0.0f;
+    bool consonant = false;
     if (pauseSamples_ > 0.0f) {
         pauseSamples_ -= 1.0f;
         if (pauseSamples_ <= 0.0f) {
             syllablesLeft_ = 3 + static_cast<int>(random_.next() % 12);
             nextSyllable();
         }
+        // Once the formants have rung out, a silent talker costs nothing.
+        if (ringSamples_ <= 0.0f) {
+            return 0.0f;
+        }
+        ringSamples_ -= 1.0f;
     } else {
-        const float envelope = fastSine(0.5f * syllableSamples_ / syllableLength_);
-        glottalPhase_ = advancePhase(glottalPhase_,
-                                     pitchHz_ * (1.0f + 0.01f * random_.bipolar()) / sampleRate_);
+        // The syllable's swell, refreshed every 16 samples: smooth enough, and a good deal cheaper.
+        if ((static_cast<int>(syllableSamples_) & 15) == 0) {
+            envelope_ = fastSine(0.5f * syllableSamples_ / syllableLength_);
+        }
+        const float envelope = envelope_;
+        const float previous = glottalPhase_;
+        glottalPhase_ = advancePhase(glottalPhase_, glottalIncrement_);
+        if (glottalPhase_ < previous) {
+            // A little jitter from one glottal period to the next.
+            glottalIncrement_ = pitchHz_ * (1.0f + 0.01f * random_.bipolar()) / sampleRate_;
+        }
         const float pulse =
             glottalPhase_ < kOpenPhase ? fastSine(0.5f * glottalPhase_ / kOpenPhase) : 0.0f;
         voiced = envelope * (pulse - 2.0f * kOpenPhase / 3.14159265f); // without its mean
+        consonant = syllableSamples_ < consonantSamples_ + kRingSeconds * sampleRate_;
         if (syllableSamples_ < consonantSamples_) {
             hiss = consonantLevel_ * random_.bipolar();
         }
@@ -63,14 +81,23 @@ void BabbleVoice::process(float& left, float& right) {
                 nextSyllable();
             } else {
                 pauseSamples_ = random_.range(0.3f, 3.0f) * sampleRate_;
+                ringSamples_ = kRingSeconds * sampleRate_;
             }
         }
     }
-    const float voice =
-        gain_ * (0.6f * firstFormant_.process(voiced) + secondFormant_.process(voiced) +
-                 0.4f * thirdFormant_.process(voiced) + consonant_.process(hiss));
-    left += voice * panner_.left;
-    right += voice * panner_.right;
+    float voice = 0.6f * firstFormant_.process(voiced) + secondFormant_.process(voiced);
+    if (consonant) {
+        voice += consonant_.process(hiss);
+    }
+    return voice * gain_;
+}
+
+void BabbleVoice::render(StereoBlock& block, std::size_t frames) {
+    for (std::size_t i = 0; i < frames; ++i) {
+        const float voice = halfRate_.next([this] { return next(); });
+        block.left[i] += voice * panner_.left;
+        block.right[i] += voice * panner_.right;
+    }
 }
 
 } // namespace nh::audio

@@ -9,7 +9,7 @@ namespace nh::audio {
 
 void BirdChorus::prepare(float sampleRate, std::size_t birds, float activity, float nearest,
                          float farthest) {
-    sampleRate_ = sampleRate;
+    sampleRate_ = 0.5f * sampleRate; // song stays under 10 kHz: half the output rate suffices
     count_ = std::clamp<std::size_t>(birds, 1, kMaxBirds);
     activity_ = activity;
     nearest_ = nearest;
@@ -20,7 +20,7 @@ void BirdChorus::createSpecies(Bird& bird, float distance) {
     const float base = random_.logRange(2300.0f, 5500.0f);
     for (auto& syllable : bird.syllables) {
         syllable.startHz = base * random_.range(0.8f, 1.2f);
-        syllable.endHz = syllable.startHz * random_.range(0.6f, 1.6f);
+        syllable.endHz = std::fmin(syllable.startHz * random_.range(0.6f, 1.6f), 7000.0f);
         syllable.seconds = random_.range(0.05f, 0.25f);
         const bool trilled = random_.chance(0.65f);
         syllable.trillHz = trilled ? random_.range(20.0f, 90.0f) : 0.0f;
@@ -28,7 +28,7 @@ void BirdChorus::createSpecies(Bird& bird, float distance) {
     }
     bird.distanceGain = 0.25f / distance;
     bird.panner = Panner::at((random_.chance(0.5f) ? 1.0f : -1.0f) * random_.range(0.35f, 1.0f));
-    bird.air.setCutoff(std::clamp(14000.0f / distance, 2500.0f, 14000.0f), sampleRate_);
+    bird.air.setCutoff(std::clamp(14000.0f / distance, 2500.0f, 0.45f * sampleRate_), sampleRate_);
     bird.air.reset();
 }
 
@@ -40,11 +40,26 @@ void BirdChorus::reset(std::uint64_t seed) {
         bird.singing = false;
         bird.phraseLeft = 0;
         bird.samplesWaiting = random_.range(0.2f, 4.0f) / activity_ * sampleRate_;
+        // Each bird sings from its own random stream, so it can render a whole block alone.
+        bird.random.reseed(seed + i, 0x736f6e67ULL);
+        bird.halfRate.reset();
+    }
+    // Whatever distances the birds drew, the chorus as a whole keeps one level: the birds' summed
+    // power is that of every bird at the middle distance.
+    float power = 0.0f;
+    for (std::size_t i = 0; i < count_; ++i) {
+        power += birds_[i].distanceGain * birds_[i].distanceGain;
+    }
+    const float middle = 0.25f / (0.5f * (nearest_ + farthest_));
+    const float normalise =
+        std::sqrt(static_cast<float>(count_) * middle * middle / std::fmax(power, 1e-12f));
+    for (std::size_t i = 0; i < count_; ++i) {
+        birds_[i].distanceGain *= normalise;
     }
 }
 
 void BirdChorus::startPhrase(Bird& bird) {
-    bird.phraseLeft = 3 + static_cast<int>(random_.next() % 6);
+    bird.phraseLeft = 3 + static_cast<int>(bird.random.next() % 6);
     bird.current = 0;
     nextSyllable(bird);
 }
@@ -54,12 +69,12 @@ void BirdChorus::startPhrase(Bird& bird) {
 void BirdChorus::nextSyllable(Bird& bird) {
     if (bird.phraseLeft <= 0) {
         bird.singing = false;
-        bird.samplesWaiting = random_.range(1.0f, 7.0f) / activity_ * sampleRate_;
+        bird.samplesWaiting = bird.random.range(1.0f, 7.0f) / activity_ * sampleRate_;
         return;
     }
-    if (bird.phraseLeft == 1 && random_.chance(0.6f)) {
+    if (bird.phraseLeft == 1 && bird.random.chance(0.6f)) {
         bird.current = 2;
-    } else if (bird.current == 0 && random_.chance(0.3f)) {
+    } else if (bird.current == 0 && bird.random.chance(0.3f)) {
         bird.current = 1;
     }
     --bird.phraseLeft;
@@ -67,6 +82,10 @@ void BirdChorus::nextSyllable(Bird& bird) {
     bird.t = 0.0f;
     bird.phase = 0.0f;
     bird.trillPhase = 0.0f;
+    const Syllable& syllable = bird.syllables[static_cast<std::size_t>(bird.current)];
+    bird.sweepHz = syllable.startHz;
+    bird.sweepFactor =
+        std::pow(syllable.endHz / syllable.startHz, 1.0f / (syllable.seconds * sampleRate_));
 }
 
 float BirdChorus::render(Bird& bird) {
@@ -79,36 +98,41 @@ float BirdChorus::render(Bird& bird) {
                 startPhrase(bird);
             }
         }
-        return bird.air.lowpass(0.0f);
+        // The air filter's tail, then nothing to compute until the next syllable.
+        return std::fabs(bird.air.value()) > 1e-7f ? bird.air.lowpass(0.0f) : 0.0f;
     }
     const Syllable& syllable = bird.syllables[static_cast<std::size_t>(bird.current)];
     const float progress = bird.t / syllable.seconds;
     const float window = fastSine(0.5f * progress);
     const float trill = syllable.trillDepth * fastSine(bird.trillPhase);
-    const float frequency =
-        syllable.startHz * std::pow(syllable.endHz / syllable.startHz, progress) * (1.0f + trill);
+    const float frequency = bird.sweepHz * (1.0f + trill);
+    bird.sweepHz *= bird.sweepFactor; // an exponential sweep from the start to the end pitch
+    // The second harmonic fades out on high notes, before it would pass the Nyquist frequency.
+    const float harmonic = 0.3f * std::fmax(0.0f, 1.0f - frequency / 5500.0f);
     const float sample =
-        (fastSine(bird.phase) + 0.3f * fastSine(advancePhase(bird.phase, bird.phase))) * window *
-        window;
+        (fastSine(bird.phase) + harmonic * fastSine(advancePhase(bird.phase, bird.phase))) *
+        window * window;
     bird.phase = advancePhase(bird.phase, frequency / sampleRate_);
     bird.trillPhase = advancePhase(bird.trillPhase, syllable.trillHz / sampleRate_);
     bird.t += 1.0f / sampleRate_;
     if (bird.t >= syllable.seconds) {
         bird.singing = false;
-        bird.samplesWaiting = random_.range(0.015f, 0.07f) * sampleRate_;
+        bird.samplesWaiting = bird.random.range(0.015f, 0.07f) * sampleRate_;
         if (bird.phraseLeft == 0) {
-            bird.samplesWaiting = random_.range(1.0f, 7.0f) / activity_ * sampleRate_;
+            bird.samplesWaiting = bird.random.range(1.0f, 7.0f) / activity_ * sampleRate_;
         }
     }
     return bird.air.lowpass(sample * bird.distanceGain);
 }
 
-void BirdChorus::process(float& left, float& right) {
-    for (std::size_t i = 0; i < count_; ++i) {
-        Bird& bird = birds_[i];
-        const float sample = render(bird);
-        left += sample * bird.panner.left;
-        right += sample * bird.panner.right;
+void BirdChorus::render(StereoBlock& block, std::size_t frames) {
+    for (std::size_t b = 0; b < count_; ++b) {
+        Bird& bird = birds_[b];
+        for (std::size_t i = 0; i < frames; ++i) {
+            const float sample = bird.halfRate.next([&] { return render(bird); });
+            block.left[i] += sample * bird.panner.left;
+            block.right[i] += sample * bird.panner.right;
+        }
     }
 }
 

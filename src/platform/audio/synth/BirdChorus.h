@@ -1,8 +1,10 @@
 #pragma once
 
+#include "platform/audio/synth/HalfRate.h"
 #include "platform/audio/synth/OnePole.h"
 #include "platform/audio/synth/Panner.h"
 #include "platform/audio/synth/Pcg32.h"
+#include "platform/audio/synth/StereoBlock.h"
 
 #include <array>
 #include <cstddef>
@@ -20,7 +22,8 @@ public:
     void prepare(float sampleRate, std::size_t birds, float activity, float nearest,
                  float farthest);
     void reset(std::uint64_t seed);
-    void process(float& left, float& right);
+    // Adds `frames` (at most one control period) of the chorus to the block.
+    void render(StereoBlock& block, std::size_t frames);
 
 private:
     struct Syllable {
@@ -32,6 +35,8 @@ private:
     };
     struct Bird {
         std::array<Syllable, 3> syllables{};
+        Pcg32 random = Pcg32();
+        HalfRate halfRate;
         float distanceGain = 1.0f;
         Panner panner;
         OnePole air; // high frequencies fade with distance
@@ -41,6 +46,8 @@ private:
         float samplesWaiting = 0.0f;
         float phase = 0.0f;
         float trillPhase = 0.0f;
+        float sweepHz = 3000.0f;
+        float sweepFactor = 1.0f;
         bool singing = false;
     };
 
@@ -55,7 +62,7 @@ private:
     float activity_ = 1.0f;
     float nearest_ = 1.0f;
     float farthest_ = 4.0f;
-    float sampleRate_ = 48000.0f;
+    float sampleRate_ = 24000.0f; // the birds' own, half the output rate
 };
 
 } // namespace nh::audio

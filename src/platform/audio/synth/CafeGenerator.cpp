@@ -44,12 +44,13 @@ void CafeGenerator::clink() {
 }
 
 void CafeGenerator::onRender(float* out, std::size_t frames) {
+    StereoBlock voices;
+    for (auto& talker : talkers_) {
+        talker.render(voices, frames);
+    }
     for (std::size_t i = 0; i < frames; ++i) {
-        float left = 0.0f;
-        float right = 0.0f;
-        for (auto& talker : talkers_) {
-            talker.process(left, right);
-        }
+        float left = voices.left[i];
+        float right = voices.right[i];
         if (clinkClock_.tick(random_)) {
             clink();
         }

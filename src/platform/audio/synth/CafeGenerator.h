@@ -4,15 +4,15 @@
 #include "platform/audio/synth/Biquad.h"
 #include "platform/audio/synth/ColouredNoise.h"
 #include "platform/audio/synth/Generator.h"
+#include "platform/audio/synth/HalfRateReverb.h"
 #include "platform/audio/synth/ModalBank.h"
 #include "platform/audio/synth/PoissonClock.h"
-#include "platform/audio/synth/Reverb.h"
 
 #include <array>
 
 namespace nh::audio {
 
-// A busy café: ten unintelligible talkers, clinks of cups and spoons, room tone and a room
+// A busy café: eight unintelligible talkers, clinks of cups and spoons, room tone and a room
 // reverb of about one second.
 class CafeGenerator final : public Generator {
 protected:
@@ -24,12 +24,12 @@ private:
     void clink();
 
     Pcg32 random_;
-    std::array<BabbleVoice, 10> talkers_;
+    std::array<BabbleVoice, 8> talkers_;
     PoissonClock clinkClock_;
     ModalBank clinks_;
     ColouredNoise roomNoise_;
     Biquad roomFilter_;
-    Reverb room_;
+    HalfRateReverb room_;
 };
 
 } // namespace nh::audio

@@ -4,7 +4,7 @@ namespace nh::audio {
 
 void ChorusGenerator::onPrepare() {
     const bool birds = animals_ == Animals::Birds;
-    birds_.prepare(sampleRate(), 7, 1.3f, 1.5f, 6.0f);
+    birds_.prepare(sampleRate(), 8, 1.6f, 2.5f, 6.0f);
     frogs_.prepare(sampleRate(), 9, 0.3f);
     for (std::size_t side = 0; side < bedNoise_.size(); ++side) {
         bedNoise_[side].prepare(birds ? ColouredNoise::Colour::Pink : ColouredNoise::Colour::Brown,
@@ -35,19 +35,20 @@ void ChorusGenerator::onReset(std::uint64_t seed) {
 }
 
 void ChorusGenerator::onControl() {
-    const float level = animals_ == Animals::Birds ? 0.03f : 0.002f;
+    const float level = animals_ == Animals::Birds ? 0.04f : 0.002f;
     bedGain_ = level * (1.0f + 0.4f * bedDrift_.advance(random_));
 }
 
 void ChorusGenerator::onRender(float* out, std::size_t frames) {
+    StereoBlock animals;
+    if (animals_ == Animals::Birds) {
+        birds_.render(animals, frames);
+    } else {
+        frogs_.render(animals, frames);
+    }
     for (std::size_t i = 0; i < frames; ++i) {
-        float left = 0.0f;
-        float right = 0.0f;
-        if (animals_ == Animals::Birds) {
-            birds_.process(left, right);
-        } else {
-            frogs_.process(left, right);
-        }
+        const float left = animals.left[i];
+        const float right = animals.right[i];
         float wetLeft = 0.0f;
         float wetRight = 0.0f;
         air_.process(left, right, wetLeft, wetRight);

@@ -5,7 +5,7 @@
 #include "platform/audio/synth/ColouredNoise.h"
 #include "platform/audio/synth/FrogChorus.h"
 #include "platform/audio/synth/Generator.h"
-#include "platform/audio/synth/Reverb.h"
+#include "platform/audio/synth/HalfRateReverb.h"
 #include "platform/audio/synth/SlowDrift.h"
 
 #include <array>
@@ -31,7 +31,7 @@ private:
     Pcg32 random_;
     BirdChorus birds_;
     FrogChorus frogs_;
-    Reverb air_;
+    HalfRateReverb air_;
     std::array<ColouredNoise, 2> bedNoise_;
     std::array<Biquad, 2> bedFilter_;
     SlowDrift bedDrift_;

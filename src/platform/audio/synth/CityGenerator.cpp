@@ -1,9 +1,12 @@
 #include "platform/audio/synth/CityGenerator.h"
 
 #include "platform/audio/synth/FastSine.h"
+#include "platform/audio/synth/FastTanh.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <utility>
 
 namespace nh::audio {
 
@@ -14,20 +17,20 @@ constexpr float kSpeedOfSound = 343.0f;
 void CityGenerator::onPrepare() {
     bedNoiseLeft_.prepare(ColouredNoise::Colour::Pink, sampleRate());
     bedNoiseRight_.prepare(ColouredNoise::Colour::Pink, sampleRate());
-    passNoiseLeft_.prepare(ColouredNoise::Colour::Pink, sampleRate());
-    passNoiseRight_.prepare(ColouredNoise::Colour::Pink, sampleRate());
-    bedLeft_.setLowpass(1500.0f, 0.6f, sampleRate());
-    bedRight_.setLowpass(1600.0f, 0.6f, sampleRate());
+    bedLeft_.setLowpass(1500.0f, 0.6f, trafficRate());
+    bedRight_.setLowpass(1600.0f, 0.6f, trafficRate());
     bedDrift_.prepare(15.0f, controlRate());
-    for (auto& vehicle : vehicles_) {
-        vehicle.tyresLeft.setBandpass(1000.0f, 0.5f, sampleRate());
-        vehicle.tyresRight.setBandpass(1100.0f, 0.5f, sampleRate());
-    }
+    tyresLeft_.setBandpass(1000.0f, 0.5f, trafficRate());
+    tyresRight_.setBandpass(1100.0f, 0.5f, trafficRate());
     hornFilter_.setCutoff(1500.0f, sampleRate());
     for (auto& voice : passersBy_) {
         voice.prepare(sampleRate());
     }
     steps_.prepare(sampleRate());
+    sparrows_.prepare(sampleRate(), 3, 2.5f, 3.0f, 7.0f);
+    for (auto& idler : idlers_) {
+        idler.presence.prepare(20.0f, controlRate());
+    }
     street_.prepare(sampleRate(), 2.0f);
     street_.setDecay(1.4f, 3000.0f);
 }
@@ -36,26 +39,34 @@ void CityGenerator::onReset(std::uint64_t seed) {
     random_.reseed(seed, 0x63697479ULL);
     bedNoiseLeft_.reset();
     bedNoiseRight_.reset();
-    passNoiseLeft_.reset();
-    passNoiseRight_.reset();
     bedLeft_.clear();
+    trafficLeft_.reset();
+    trafficRight_.reset();
+    tyresLeft_.clear();
+    tyresRight_.clear();
     bedRight_.clear();
     bedDrift_.reset(random_);
     for (auto& vehicle : vehicles_) {
         vehicle.active = false;
-        vehicle.tyresLeft.clear();
-        vehicle.tyresRight.clear();
         vehicle.airLeft.reset();
         vehicle.airRight.reset();
     }
     samplesToVehicle_ = random_.range(0.5f, 3.0f) * sampleRate();
+    laneOrder_ = {0, 1, 2, 3};
+    laneTurn_ = 0;
     samplesToHorn_ = random_.range(10.0f, 40.0f) * sampleRate();
     hornSamplesLeft_ = 0.0f;
     hornFilter_.reset();
     for (std::size_t i = 0; i < passersBy_.size(); ++i) {
-        passersBy_[i].reset(seed * 17 + i, random_.range(0.3f, 0.8f));
+        passersBy_[i].reset(seed * 17 + i, random_.range(0.5f, 1.0f));
     }
     steps_.clear();
+    sparrows_.reset(seed + 3);
+    for (auto& idler : idlers_) {
+        idler.hz = random_.range(95.0f, 140.0f);
+        idler.phase = random_.uniform();
+        idler.presence.reset(random_);
+    }
     samplesToStep_ = random_.range(1.0f, 5.0f) * sampleRate();
     stepsLeft_ = 0.0f;
     street_.reset();
@@ -67,7 +78,15 @@ void CityGenerator::startVehicle(Vehicle& vehicle) {
     vehicle.t = 0.0f;
     vehicle.speed = random_.range(8.0f, 16.0f);
     vehicle.duration = random_.range(6.0f, 10.0f);
-    vehicle.closest = random_.range(4.0f, 25.0f);
+    // Lanes near and far take turns (in a shuffled order), so that every minute of traffic holds
+    // about the same mix of loud and distant passes.
+    constexpr std::array<float, 4> kLanes = {4.5f, 8.0f, 13.0f, 21.0f};
+    if (laneTurn_ % kLanes.size() == 0) {
+        for (std::size_t i = kLanes.size() - 1; i > 0; --i) {
+            std::swap(laneOrder_[i], laneOrder_[random_.next() % (i + 1)]);
+        }
+    }
+    vehicle.closest = kLanes[laneOrder_[laneTurn_++ % kLanes.size()]] * random_.range(0.85f, 1.15f);
     vehicle.direction = random_.chance(0.5f) ? 1.0f : -1.0f;
     vehicle.engineHz = random_.range(70.0f, 150.0f);
 }
@@ -76,19 +95,23 @@ void CityGenerator::startVehicle(Vehicle& vehicle) {
 void CityGenerator::onControl() {
     bedGain_ = 0.12f * (1.0f + 0.25f * bedDrift_.advance(random_));
     const float controlSeconds = 1.0f / controlRate();
+    for (auto& idler : idlers_) {
+        idler.gain = 0.06f * (0.6f + 0.4f * idler.presence.advance(random_));
+    }
     for (auto& vehicle : vehicles_) {
         if (!vehicle.active) {
             continue;
         }
         const float x = vehicle.speed * (vehicle.t - 0.5f * vehicle.duration);
         const float distance = std::sqrt(x * x + vehicle.closest * vehicle.closest);
-        vehicle.doppler = kSpeedOfSound / (kSpeedOfSound + vehicle.speed * x / distance);
+        const float doppler = kSpeedOfSound / (kSpeedOfSound + vehicle.speed * x / distance);
+        vehicle.increment = vehicle.engineHz * doppler / trafficRate();
         const float fade = fastSine(0.5f * std::clamp(vehicle.t / vehicle.duration, 0.0f, 0.999f));
         vehicle.gain = 5.0f * fade / distance;
         vehicle.pan = vehicle.direction * x / (std::fabs(x) + vehicle.closest);
         const float absorption = std::clamp(60000.0f / distance, 1500.0f, 12000.0f);
-        vehicle.airLeft.setCutoff(absorption, sampleRate());
-        vehicle.airRight.setCutoff(absorption, sampleRate());
+        vehicle.airLeft.setCutoff(absorption, trafficRate());
+        vehicle.airRight.setCutoff(absorption, trafficRate());
         vehicle.t += controlSeconds;
         vehicle.active = vehicle.t < vehicle.duration;
     }
@@ -96,13 +119,15 @@ void CityGenerator::onControl() {
 
 void CityGenerator::renderVehicle(Vehicle& vehicle, float noiseLeft, float noiseRight, float& left,
                                   float& right) {
-    vehicle.phase = advancePhase(vehicle.phase, vehicle.engineHz * vehicle.doppler / sampleRate());
-    const float engine = 0.25f * std::tanh(2.0f * fastSine(vehicle.phase));
+    // A distant vehicle is all tyre roar: its engine is only heard (and computed) when it is near.
+    float engine = 0.0f;
+    if (vehicle.gain > 0.15f) {
+        vehicle.phase = advancePhase(vehicle.phase, vehicle.increment);
+        engine = 0.25f * cubicClip(2.0f * fastSine(vehicle.phase));
+    }
     const float toLeft = 0.5f - 0.45f * vehicle.pan;
-    left += vehicle.gain * toLeft *
-            vehicle.airLeft.lowpass(0.9f * vehicle.tyresLeft.process(noiseLeft) + engine);
-    right += vehicle.gain * (1.0f - toLeft) *
-             vehicle.airRight.lowpass(0.9f * vehicle.tyresRight.process(noiseRight) + engine);
+    left += vehicle.gain * toLeft * vehicle.airLeft.lowpass(0.9f * noiseLeft + engine);
+    right += vehicle.gain * (1.0f - toLeft) * vehicle.airRight.lowpass(0.9f * noiseRight + engine);
 }
 
 float CityGenerator::renderHorn() {
@@ -114,13 +139,13 @@ float CityGenerator::renderHorn() {
             hornHz_ = random_.range(380.0f, 480.0f);
             samplesToHorn_ = random_.range(4.0f, 15.0f) * sampleRate();
         }
-        return hornFilter_.lowpass(0.0f);
+        return std::fabs(hornFilter_.value()) > 1e-7f ? hornFilter_.lowpass(0.0f) : 0.0f;
     }
     hornSamplesLeft_ -= 1.0f;
     const float envelope = fastSine(0.5f * (1.0f - hornSamplesLeft_ / hornLength_));
     hornPhase_ = advancePhase(hornPhase_, hornHz_ / sampleRate());
-    const float tones = std::tanh(4.0f * fastSine(hornPhase_)) +
-                        std::tanh(4.0f * fastSine(advancePhase(hornPhase_, 0.25f * hornPhase_)));
+    const float tones = fastTanh(4.0f * fastSine(hornPhase_)) +
+                        fastTanh(4.0f * fastSine(advancePhase(hornPhase_, 0.25f * hornPhase_)));
     return hornFilter_.lowpass(0.03f * envelope * tones);
 }
 
@@ -146,7 +171,37 @@ void CityGenerator::step() {
                      sampleRate();
 }
 
+// The traffic (bed, vehicles, idling engines) at its own half rate: it holds little above 10 kHz.
+float CityGenerator::computeTraffic() {
+    // The distant traffic and the passing tyres are one roar per ear, filtered two ways.
+    const float roarLeft = bedNoiseLeft_.next(random_);
+    const float roarRight = bedNoiseRight_.next(random_);
+    float left = bedGain_ * bedLeft_.process(roarLeft);
+    float right = bedGain_ * bedRight_.process(roarRight);
+    // Every tyre roars through the same band: one filter per ear serves all vehicles.
+    const float noiseLeft = tyresLeft_.process(roarLeft);
+    const float noiseRight = tyresRight_.process(roarRight);
+    for (auto& vehicle : vehicles_) {
+        if (vehicle.active) {
+            renderVehicle(vehicle, noiseLeft, noiseRight, left, right);
+        }
+    }
+    for (auto& idler : idlers_) {
+        idler.phase = advancePhase(idler.phase, idler.hz / trafficRate());
+        const float buzz = idler.gain * cubicClip(4.0f * fastSine(idler.phase));
+        left += buzz;
+        right += 0.8f * buzz;
+    }
+    trafficSampleRight_ = right;
+    return left;
+}
+
 void CityGenerator::onRender(float* out, std::size_t frames) {
+    StereoBlock voices;
+    for (auto& voice : passersBy_) {
+        voice.render(voices, frames);
+    }
+    sparrows_.render(voices, frames);
     for (std::size_t i = 0; i < frames; ++i) {
         samplesToVehicle_ -= 1.0f;
         if (samplesToVehicle_ <= 0.0f) {
@@ -158,18 +213,8 @@ void CityGenerator::onRender(float* out, std::size_t frames) {
             }
             samplesToVehicle_ = random_.range(0.8f, 3.5f) * sampleRate();
         }
-        float left = bedGain_ * bedLeft_.process(bedNoiseLeft_.next(random_));
-        float right = bedGain_ * bedRight_.process(bedNoiseRight_.next(random_));
-        const float noiseLeft = passNoiseLeft_.next(random_);
-        const float noiseRight = passNoiseRight_.next(random_);
-        for (auto& vehicle : vehicles_) {
-            if (vehicle.active) {
-                renderVehicle(vehicle, noiseLeft, noiseRight, left, right);
-            }
-        }
-        for (auto& voice : passersBy_) {
-            voice.process(left, right);
-        }
+        float left = voices.left[i] + trafficLeft_.next([this] { return computeTraffic(); });
+        float right = voices.right[i] + trafficRight_.next([this] { return trafficSampleRight_; });
         step();
         steps_.process(random_, left, right);
         const float horn = renderHorn();

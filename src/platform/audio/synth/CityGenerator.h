@@ -2,11 +2,13 @@
 
 #include "platform/audio/synth/BabbleVoice.h"
 #include "platform/audio/synth/Biquad.h"
+#include "platform/audio/synth/BirdChorus.h"
 #include "platform/audio/synth/BurstBank.h"
 #include "platform/audio/synth/ColouredNoise.h"
 #include "platform/audio/synth/Generator.h"
+#include "platform/audio/synth/HalfRate.h"
+#include "platform/audio/synth/HalfRateReverb.h"
 #include "platform/audio/synth/OnePole.h"
-#include "platform/audio/synth/Reverb.h"
 #include "platform/audio/synth/SlowDrift.h"
 
 #include <array>
@@ -14,8 +16,8 @@
 namespace nh::audio {
 
 // A city street from an open window: a traffic bed, vehicles passing with Doppler, 1/r level and
-// air absorption, passers-by talking and a distant horn now and then, among the buildings'
-// reflections.
+// air absorption, passers-by talking, sparrows and a distant horn now and then, among the
+// buildings' reflections.
 class CityGenerator final : public Generator {
 protected:
     void onPrepare() override;
@@ -35,8 +37,7 @@ private:
         float phase = 0.0f;
         float gain = 0.0f;
         float pan = 0.0f;
-        float doppler = 1.0f;
-        Biquad tyresLeft, tyresRight;
+        float increment = 0.0f; // engine phase per traffic sample, with Doppler
         OnePole airLeft, airRight;
     };
     void startVehicle(Vehicle& vehicle);
@@ -44,14 +45,18 @@ private:
     void renderVehicle(Vehicle& vehicle, float noiseLeft, float noiseRight, float& left,
                        float& right);
     float renderHorn();
+    float computeTraffic();
+    float trafficRate() const { return 0.5f * sampleRate(); }
 
     Pcg32 random_;
-    ColouredNoise bedNoiseLeft_, bedNoiseRight_, passNoiseLeft_, passNoiseRight_;
-    Biquad bedLeft_, bedRight_;
+    ColouredNoise bedNoiseLeft_, bedNoiseRight_;
+    Biquad bedLeft_, bedRight_, tyresLeft_, tyresRight_;
     SlowDrift bedDrift_;
     float bedGain_ = 0.0f;
-    std::array<Vehicle, 6> vehicles_;
+    std::array<Vehicle, 5> vehicles_;
     float samplesToVehicle_ = 0.0f;
+    std::array<std::size_t, 4> laneOrder_{0, 1, 2, 3};
+    std::size_t laneTurn_ = 0;
     float samplesToHorn_ = 0.0f;
     float hornSamplesLeft_ = 0.0f;
     float hornLength_ = 1.0f;
@@ -59,6 +64,15 @@ private:
     float hornHz_ = 420.0f;
     OnePole hornFilter_;
     std::array<BabbleVoice, 3> passersBy_;
+    BirdChorus sparrows_; // chirping on the ledges and in the street trees
+    // Engines idling at the lights down the street: a buzz whose harmonics stand out of the bed.
+    struct Idler {
+        float hz = 90.0f;
+        float phase = 0.0f;
+        float gain = 0.0f;
+        SlowDrift presence;
+    };
+    std::array<Idler, 2> idlers_;
     // Footsteps of someone walking past on the pavement: heel and toe about twice a second.
     BurstBank steps_;
     float samplesToStep_ = 0.0f;
@@ -66,7 +80,9 @@ private:
     float stepPan_ = 0.0f;
     float stepLevel_ = 0.0f;
     void step();
-    Reverb street_;
+    HalfRate trafficLeft_, trafficRight_;
+    float trafficSampleRight_ = 0.0f;
+    HalfRateReverb street_;
 };
 
 } // namespace nh::audio

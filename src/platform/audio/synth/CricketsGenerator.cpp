@@ -2,7 +2,6 @@
 
 #include "platform/audio/synth/FastSine.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace nh::audio {
@@ -35,7 +34,7 @@ void CricketsGenerator::onPrepare() {
     airRight_.setBandpass(1300.0f, 0.5f, sampleRate());
     field_.prepare(sampleRate(), 1.4f);
     field_.setDecay(0.9f, 6000.0f);
-    swell_.prepare(2.5f, controlRate());
+    swell_.prepare(1.5f, controlRate());
 }
 
 void CricketsGenerator::onReset(std::uint64_t seed) {
@@ -45,7 +44,8 @@ void CricketsGenerator::onReset(std::uint64_t seed) {
         cricket.species = &kSpecies[random_.chance(0.65f) ? 0 : 1];
         const Species& species = *cricket.species;
         cricket.carrierHz = random_.range(species.lowHz, species.highHz);
-        cricket.chirpPeriod = random_.range(species.shortestPeriod, species.longestPeriod);
+        cricket.basePeriod = random_.range(species.shortestPeriod, species.longestPeriod);
+        cricket.chirpPeriod = cricket.basePeriod;
         cricket.pulses =
             species.fewestPulses +
             static_cast<int>(random_.next() % static_cast<std::uint32_t>(species.mostPulses -
@@ -55,9 +55,13 @@ void CricketsGenerator::onReset(std::uint64_t seed) {
             static_cast<float>(cricket.pulses) * species.pulseLength / cricket.chirpPeriod;
         const float distance = i < kNear ? random_.range(1.0f, 2.5f) : random_.range(5.0f, 12.0f);
         cricket.gain = 0.004f / std::sqrt(dutyCycle) / distance;
+        cricket.chirpSeconds = static_cast<float>(cricket.pulses) * species.pulseSpacing;
         cricket.panner = Panner::at(random_.range(-0.95f, 0.95f));
         cricket.phase = 0.0f;
         cricket.clock = random_.range(0.0f, cricket.chirpPeriod);
+        // Its own random stream and half-rate voice: each singer renders a whole block alone.
+        cricket.random.reseed(seed + i, 0x63686972ULL);
+        cricket.halfRate.reset();
     }
     airNoiseLeft_.reset();
     airNoiseRight_.reset();
@@ -71,17 +75,20 @@ void CricketsGenerator::onReset(std::uint64_t seed) {
 // The near singers come and go: one falls silent for a while, then joins in again.
 void CricketsGenerator::onControl() {
     const float swell = swell_.advance(random_);
-    nearGain_ = 0.55f + 0.45f * swell;
+    nearGain_ = 0.7f + 0.3f * swell;
 }
 
 float CricketsGenerator::render(Cricket& cricket) {
     const Species& species = *cricket.species;
-    cricket.clock += 1.0f / sampleRate();
+    cricket.clock += 1.0f / songRate();
     if (cricket.clock >= cricket.chirpPeriod) {
         cricket.clock = 0.0f;
-        // Each period wanders by up to 3%: neighbours drift through and out of step.
-        cricket.chirpPeriod = std::clamp(cricket.chirpPeriod * random_.range(0.97f, 1.03f),
-                                         species.shortestPeriod, species.longestPeriod);
+        // Each period varies by up to 3% about the singer's own: neighbours drift through and
+        // out of step, while each keeps its pace (and the chorus its level).
+        cricket.chirpPeriod = cricket.basePeriod * cricket.random.range(0.97f, 1.03f);
+    }
+    if (cricket.clock >= cricket.chirpSeconds) {
+        return 0.0f; // between chirps: most of the time
     }
     const auto pulse = static_cast<int>(cricket.clock / species.pulseSpacing);
     const float within = cricket.clock - static_cast<float>(pulse) * species.pulseSpacing;
@@ -89,21 +96,25 @@ float CricketsGenerator::render(Cricket& cricket) {
         return 0.0f;
     }
     const float window = fastSine(0.5f * within / species.pulseLength);
-    cricket.phase = advancePhase(cricket.phase, cricket.carrierHz / sampleRate());
+    cricket.phase = advancePhase(cricket.phase, cricket.carrierHz / songRate());
     const float second = fastSine(advancePhase(cricket.phase, cricket.phase));
     return cricket.gain * window * window * (fastSine(cricket.phase) + 0.2f * second);
 }
 
 void CricketsGenerator::onRender(float* out, std::size_t frames) {
-    for (std::size_t i = 0; i < frames; ++i) {
-        float left = 0.0f;
-        float right = 0.0f;
-        for (std::size_t c = 0; c < crickets_.size(); ++c) {
-            Cricket& cricket = crickets_[c];
-            const float sample = render(cricket) * (c < kNear ? nearGain_ : 1.0f);
-            left += sample * cricket.panner.left;
-            right += sample * cricket.panner.right;
+    StereoBlock song;
+    for (std::size_t c = 0; c < crickets_.size(); ++c) {
+        Cricket& cricket = crickets_[c];
+        const float gain = c < kNear ? nearGain_ : 1.0f;
+        for (std::size_t i = 0; i < frames; ++i) {
+            const float sample = gain * cricket.halfRate.next([&] { return render(cricket); });
+            song.left[i] += sample * cricket.panner.left;
+            song.right[i] += sample * cricket.panner.right;
         }
+    }
+    for (std::size_t i = 0; i < frames; ++i) {
+        const float left = song.left[i];
+        const float right = song.right[i];
         float wetLeft = 0.0f;
         float wetRight = 0.0f;
         field_.process(left, right, wetLeft, wetRight);

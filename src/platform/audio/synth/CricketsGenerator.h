@@ -3,9 +3,11 @@
 #include "platform/audio/synth/Biquad.h"
 #include "platform/audio/synth/ColouredNoise.h"
 #include "platform/audio/synth/Generator.h"
+#include "platform/audio/synth/HalfRate.h"
+#include "platform/audio/synth/HalfRateReverb.h"
 #include "platform/audio/synth/Panner.h"
-#include "platform/audio/synth/Reverb.h"
 #include "platform/audio/synth/SlowDrift.h"
+#include "platform/audio/synth/StereoBlock.h"
 
 #include <array>
 
@@ -35,23 +37,30 @@ private:
     struct Cricket {
         const Species* species = nullptr;
         float carrierHz = 4500.0f;
+        float basePeriod = 0.7f;
         float chirpPeriod = 0.7f;
         int pulses = 4;
+        float chirpSeconds = 0.07f;
         float gain = 0.1f;
         Panner panner;
         float phase = 0.0f;
         float clock = 0.0f; // seconds since the chirp began
+        Pcg32 random = Pcg32();
+        HalfRate halfRate;
     };
     static constexpr std::size_t kCrickets = 12;
     static constexpr std::size_t kNear = 4;
 
     float render(Cricket& cricket);
+    // The song's own rate: half the output rate (carriers and their second harmonic stay under
+    // 10 kHz).
+    float songRate() const { return 0.5f * sampleRate(); }
 
     Pcg32 random_;
     std::array<Cricket, kCrickets> crickets_{};
     ColouredNoise airNoiseLeft_, airNoiseRight_;
     Biquad airLeft_, airRight_;
-    Reverb field_;
+    HalfRateReverb field_;
     SlowDrift swell_;
     float nearGain_ = 1.0f;
 };

@@ -15,7 +15,7 @@ void FireGenerator::onPrepare() {
     }
     hissDrift_.prepare(0.9f, controlRate());
     lapDrift_.prepare(0.35f, controlRate());
-    flareDrift_.prepare(6.0f, controlRate());
+    flareDrift_.prepare(3.0f, controlRate());
     clusters_.prepare(sampleRate());
     crackles_.prepare(sampleRate());
 }
@@ -43,7 +43,7 @@ void FireGenerator::onReset(std::uint64_t seed) {
 void FireGenerator::onControl() {
     // The fire flares and settles over seconds: more crackling and a louder roar together.
     const float flare = 0.5f + 0.5f * flareDrift_.advance(random_);
-    clusters_.setRate(2.0f + 4.0f * flare);
+    clusters_.setRate(2.5f + 3.0f * flare);
     const float slow = 0.5f + 0.5f * hissDrift_.advance(random_);
     const float squared = slow * slow;
     hissGain_ = 0.003f + 0.02f * squared * squared;

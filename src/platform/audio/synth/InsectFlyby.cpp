@@ -1,6 +1,7 @@
 #include "platform/audio/synth/InsectFlyby.h"
 
 #include "platform/audio/synth/FastSine.h"
+#include "platform/audio/synth/FastTanh.h"
 #include "platform/audio/synth/Panner.h"
 
 #include <cmath>
@@ -52,7 +53,7 @@ void InsectFlyby::process(float& left, float& right) {
     phase_ = advancePhase(phase_, wingHz_ * doppler / sampleRate_);
     wobblePhase_ = advancePhase(wobblePhase_, 11.0f / sampleRate_);
     // A rich, slightly buzzy wave: a sine pushed into a square-ish shape.
-    const float wave = std::tanh(3.0f * fastSine(phase_));
+    const float wave = fastTanh(3.0f * fastSine(phase_));
     const float sample = tone_.lowpass(wave) * wobble * fade * 0.05f / distance;
     const Panner panner = Panner::at(direction_ * x / (std::fabs(x) + closest_));
     left += sample * panner.left;

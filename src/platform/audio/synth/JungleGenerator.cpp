@@ -7,12 +7,11 @@
 namespace nh::audio {
 
 void JungleGenerator::onPrepare() {
-    noise_.prepare(ColouredNoise::Colour::White, sampleRate());
     for (auto& cicada : cicadas_) {
         cicada.swell.prepare(5.0f, controlRate());
     }
-    frogs_.prepare(sampleRate(), 8, 0.05f);
-    birds_.prepare(sampleRate(), 4, 0.6f, 6.0f, 12.0f);
+    frogs_.prepare(sampleRate(), 3, 0.05f);
+    birds_.prepare(sampleRate(), 3, 0.7f, 6.0f, 12.0f);
     dripClock_.prepare(sampleRate());
     dripClock_.setRate(2.0f);
     drips_.prepare(sampleRate());
@@ -25,7 +24,6 @@ void JungleGenerator::onPrepare() {
 
 void JungleGenerator::onReset(std::uint64_t seed) {
     random_.reseed(seed, 0x6a756e67ULL);
-    noise_.reset();
     murmurNoise_.reset();
     murmurLeft_.clear();
     murmurRight_.clear();
@@ -33,7 +31,10 @@ void JungleGenerator::onReset(std::uint64_t seed) {
         cicada.band.clear();
         cicada.carrierHz = random_.range(4300.0f, 6000.0f);
         cicada.carrierPhase = 0.0f;
-        cicada.band.setBandpass(cicada.carrierHz, 6.0f, sampleRate());
+        cicada.band.setBandpass(cicada.carrierHz, 6.0f, 0.5f * sampleRate());
+        cicada.random.reseed(seed + static_cast<std::uint64_t>(&cicada - cicadas_.data()),
+                             0x63696361ULL);
+        cicada.halfRate.reset();
         cicada.swell.reset(random_);
         cicada.modulationHz = random_.range(30.0f, 200.0f);
         cicada.phase = 0.0f;
@@ -49,29 +50,36 @@ void JungleGenerator::onReset(std::uint64_t seed) {
 
 void JungleGenerator::onControl() {
     for (auto& cicada : cicadas_) {
-        cicada.gain = 0.25f * (0.6f + 0.4f * cicada.swell.advance(random_));
+        cicada.gain = 0.25f * (0.75f + 0.25f * cicada.swell.advance(random_));
     }
 }
 
+// Tymbal clicks at the pulse rate ring the body's resonance: a pulsed carrier with a little rasp
+// of noise around it, at half the output rate (it stays under 6.5 kHz).
+float JungleGenerator::sing(Cicada& cicada) {
+    const float rate = 0.5f * sampleRate();
+    const float pulse = 0.5f + 0.5f * fastSine(cicada.phase);
+    cicada.phase = advancePhase(cicada.phase, cicada.modulationHz / rate);
+    cicada.carrierPhase = advancePhase(cicada.carrierPhase, cicada.carrierHz / rate);
+    const float rasp = cicada.band.process(cicada.random.bipolar());
+    return cicada.gain * pulse * pulse * (0.2f * fastSine(cicada.carrierPhase) + rasp);
+}
+
 void JungleGenerator::onRender(float* out, std::size_t frames) {
-    for (std::size_t i = 0; i < frames; ++i) {
-        float left = 0.0f;
-        float right = 0.0f;
-        for (auto& cicada : cicadas_) {
-            // Tymbal clicks at the pulse rate ring the body's resonance: a pulsed carrier with a
-            // little rasp of noise around it.
-            const float pulse = 0.5f + 0.5f * fastSine(cicada.phase);
-            cicada.phase = advancePhase(cicada.phase, cicada.modulationHz / sampleRate());
-            cicada.carrierPhase =
-                advancePhase(cicada.carrierPhase, cicada.carrierHz / sampleRate());
-            const float rasp = cicada.band.process(noise_.next(random_));
-            const float sample =
-                cicada.gain * pulse * pulse * (0.2f * fastSine(cicada.carrierPhase) + rasp);
-            left += sample * (0.5f - 0.45f * cicada.pan);
-            right += sample * (0.5f + 0.45f * cicada.pan);
+    StereoBlock animals;
+    frogs_.render(animals, frames);
+    birds_.render(animals, frames);
+    for (auto& cicada : cicadas_) {
+        const float toLeft = 0.5f - 0.45f * cicada.pan;
+        for (std::size_t i = 0; i < frames; ++i) {
+            const float sample = cicada.halfRate.next([&] { return sing(cicada); });
+            animals.left[i] += sample * toLeft;
+            animals.right[i] += sample * (1.0f - toLeft);
         }
-        frogs_.process(left, right);
-        birds_.process(left, right);
+    }
+    for (std::size_t i = 0; i < frames; ++i) {
+        float left = animals.left[i];
+        float right = animals.right[i];
         if (dripClock_.tick(random_)) {
             drips_.trigger({.frequency = random_.range(800.0f, 2500.0f),
                             .glide = 1.3f,

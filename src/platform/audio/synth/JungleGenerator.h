@@ -5,9 +5,10 @@
 #include "platform/audio/synth/ColouredNoise.h"
 #include "platform/audio/synth/FrogChorus.h"
 #include "platform/audio/synth/Generator.h"
+#include "platform/audio/synth/HalfRate.h"
+#include "platform/audio/synth/HalfRateReverb.h"
 #include "platform/audio/synth/ModalBank.h"
 #include "platform/audio/synth/PoissonClock.h"
-#include "platform/audio/synth/Reverb.h"
 #include "platform/audio/synth/SlowDrift.h"
 
 #include <array>
@@ -30,20 +31,24 @@ private:
         float modulationHz = 60.0f;
         float carrierHz = 5000.0f;
         float carrierPhase = 0.0f;
+        Pcg32 random = Pcg32();
+        HalfRate halfRate;
         float phase = 0.0f;
         float gain = 0.0f;
         float pan = 0.0f;
     };
 
+    float sing(Cicada& cicada);
+
     Pcg32 random_;
-    ColouredNoise noise_, murmurNoise_;
+    ColouredNoise murmurNoise_;
     Biquad murmurLeft_, murmurRight_;
     std::array<Cicada, 3> cicadas_;
     FrogChorus frogs_;
     BirdChorus birds_;
     PoissonClock dripClock_;
     ModalBank drips_;
-    Reverb canopy_;
+    HalfRateReverb canopy_;
 };
 
 } // namespace nh::audio

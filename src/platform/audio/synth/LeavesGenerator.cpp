@@ -28,9 +28,9 @@ void LeavesGenerator::onReset(std::uint64_t seed) {
 
 void LeavesGenerator::onControl() {
     const float gust = std::clamp(breeze_.control(0.35f), 0.0f, 1.5f);
-    const float stir = std::min(1.0f, 0.3f + 2.0f * gust); // a few leaves always move
-    rustleClock_.setRate(40.0f + 1500.0f * stir * stir);
-    rustleLevel_ = 0.2f + 0.4f * stir;
+    const float stir = std::min(1.0f, 0.4f + 2.0f * gust); // a few leaves always move
+    rustleClock_.setRate(150.0f + 1300.0f * stir * stir);
+    rustleLevel_ = 0.35f + 0.2f * stir;
 }
 
 void LeavesGenerator::onRender(float* out, std::size_t frames) {

@@ -4,10 +4,10 @@
 #include "platform/audio/synth/BurstBank.h"
 #include "platform/audio/synth/ColouredNoise.h"
 #include "platform/audio/synth/Generator.h"
+#include "platform/audio/synth/HalfRateReverb.h"
 #include "platform/audio/synth/ModalBank.h"
 #include "platform/audio/synth/OnePole.h"
 #include "platform/audio/synth/PoissonClock.h"
-#include "platform/audio/synth/Reverb.h"
 
 namespace nh::audio {
 
@@ -30,7 +30,7 @@ private:
     PoissonClock impactClock_, drainClock_;
     BurstBank impacts_;
     ModalBank drain_;
-    Reverb room_;
+    HalfRateReverb room_;
 };
 
 } // namespace nh::audio

@@ -17,11 +17,12 @@ void SunShaftGenerator::onReset(std::uint64_t seed) {
 }
 
 void SunShaftGenerator::onRender(float* out, std::size_t frames) {
+    StereoBlock birds;
+    birds_.render(birds, frames);
     for (std::size_t i = 0; i < frames; ++i) {
-        float left = 0.0f;
-        float right = 0.0f;
+        float left = birds.left[i];
+        float right = birds.right[i];
         breeze_.process(left, right);
-        birds_.process(left, right);
         insect_.process(left, right);
         out[2 * i] = left;
         out[2 * i + 1] = right;

@@ -21,7 +21,7 @@ void TrainGenerator::onPrepare() {
     rattleLeft_.setBandpass(380.0f, 1.2f, sampleRate());
     rattleRight_.setBandpass(430.0f, 1.2f, sampleRate());
     sway_.prepare(1.5f, controlRate());
-    speedDrift_.prepare(20.0f, controlRate());
+    speedDrift_.prepare(9.0f, controlRate());
     thumps_.prepare(sampleRate());
     clacks_.prepare(sampleRate());
     cabinLeft_.setCutoff(3500.0f, sampleRate());
@@ -52,11 +52,11 @@ void TrainGenerator::onReset(std::uint64_t seed) {
 
 void TrainGenerator::onControl() {
     const float sway = sway_.advance(random_);
-    speed_ = 25.0f * (1.0f + 0.04f * speedDrift_.advance(random_));
+    speed_ = 25.0f * (1.0f + 0.06f * speedDrift_.advance(random_));
     bodyFilter_.setBandpass(90.0f + 30.0f * sway, 10.0f, sampleRate());
     bodyGain_ = 0.5f + 0.2f * sway;
     rattleGain_ = 0.16f * (1.0f + 0.6f * std::fabs(sway));
-    rumbleGain_ = 0.15f * (1.0f + 0.3f * sway);
+    rumbleGain_ = 0.12f * (1.0f + 0.3f * sway);
 }
 
 void TrainGenerator::strike(float pan) {

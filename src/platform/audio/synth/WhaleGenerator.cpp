@@ -31,12 +31,13 @@ void WhaleGenerator::startCall() {
     fromHz_ = random_.logRange(260.0f, 560.0f);
     toHz_ = std::fmin(650.0f, std::fmax(220.0f, fromHz_ * random_.logRange(0.7f, 1.4f)));
     callSeconds_ = random_.range(1.5f, 5.0f);
-    callGain_ = random_.range(0.05f, 0.12f);
+    callGain_ = random_.range(0.08f, 0.1f);
     formant_.setBandpass(random_.range(350.0f, 600.0f), 1.5f, sampleRate());
     panner_ = Panner::at(random_.range(-0.5f, 0.5f));
     roughHz_ = random_.range(18.0f, 45.0f);
     roughDepth_ = random_.range(0.3f, 0.9f);
     t_ = 0.0f;
+    glideCounter_ = 0;
     calling_ = true;
 }
 
@@ -49,9 +50,13 @@ float WhaleGenerator::renderCall() {
         return 0.0f;
     }
     const float progress = t_ / callSeconds_;
-    const float glide = 0.5f - 0.5f * std::cos(3.14159265f * progress);
+    // The glide's curve changes slowly: computed every 32 samples.
+    if ((glideCounter_++ & 31u) == 0) {
+        const float glide = 0.5f - 0.5f * std::cos(3.14159265f * progress);
+        glideHz_ = fromHz_ * std::pow(toHz_ / fromHz_, glide);
+    }
     const float vibrato = 0.03f * fastSine(vibratoPhase_);
-    const float frequency = fromHz_ * std::pow(toHz_ / fromHz_, glide) * (1.0f + vibrato);
+    const float frequency = glideHz_ * (1.0f + vibrato);
     phase_ = advancePhase(phase_, frequency / sampleRate());
     vibratoPhase_ = advancePhase(vibratoPhase_, 5.0f / sampleRate());
     // Many calls are pulsed: a rough, burring amplitude at a few tens of hertz.
@@ -63,7 +68,8 @@ float WhaleGenerator::renderCall() {
     t_ += 1.0f / sampleRate();
     if (t_ >= callSeconds_) {
         calling_ = false;
-        samplesWaiting_ = random_.range(1.0f, 4.0f) * sampleRate();
+        // Silences last about as long as the calls, so the sea never falls quiet for long.
+        samplesWaiting_ = callSeconds_ * random_.range(0.5f, 0.9f) * sampleRate();
     }
     const float tone = harmonics * envelope * rough * callGain_;
     return 0.5f * tone + formant_.process(tone);

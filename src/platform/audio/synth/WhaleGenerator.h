@@ -3,8 +3,8 @@
 #include "platform/audio/synth/Biquad.h"
 #include "platform/audio/synth/ColouredNoise.h"
 #include "platform/audio/synth/Generator.h"
+#include "platform/audio/synth/HalfRateReverb.h"
 #include "platform/audio/synth/Panner.h"
-#include "platform/audio/synth/Reverb.h"
 
 namespace nh::audio {
 
@@ -23,7 +23,7 @@ private:
     Pcg32 random_;
     Biquad formant_, humFilter_, waterLeft_, waterRight_;
     ColouredNoise humNoise_;
-    Reverb ocean_;
+    HalfRateReverb ocean_;
     Panner panner_;
     float fromHz_ = 200.0f;
     float toHz_ = 300.0f;
@@ -33,6 +33,8 @@ private:
     float phase_ = 0.0f;
     float vibratoPhase_ = 0.0f;
     float roughPhase_ = 0.0f;
+    float glideHz_ = 200.0f;
+    std::uint32_t glideCounter_ = 0;
     float roughHz_ = 30.0f;
     float roughDepth_ = 0.5f;
     bool calling_ = false;
