@@ -46,8 +46,8 @@ SCENE_MATERIALS = {
     "DarkGrass": lit("#3F6B3A"),
     "Meadow": lit("#5E8A4E", texture="noise", scale=(6, 6)),
     "Lawn": lit("#4E7A40", texture="noise", scale=(6, 6)),
-    "Snow": lit("#C3CEDB"),
-    "SnowDrift": lit("#E2E9F1"),
+    "Snow": lit("#AEBACA"),
+    "SnowDrift": lit("#CCD5E0"),
     "Sand": lit("#D9C59A", texture="noise", scale=(8, 8)),
     "WetSand": lit("#A8956E"),
     "Seabed": lit("#6F7F6A", texture="noise", scale=(6, 6)),
@@ -173,7 +173,7 @@ SCENE_MATERIALS = {
     "Coffee": lit("#3B2418"),
     "CafeWall": lit("#7A5A48"),
     "Glass": {"shader": "unlit", "colors": {"_Color": [0.35, 0.45, 0.6, 0.25]}},
-    "RainGlass": {"shader": "unlit", "colors": {"_Color": [0.75, 0.85, 1.0, 0.35]},
+    "RainGlass": {"shader": "unlit", "colors": {"_Color": [0.6, 0.72, 0.9, 0.4]},
                   "textures": {"_MainTex": {"texture": "streak", "scale": [14, 3]}}},
     "Street": lit("#2E3036"),
     "Person": {"shader": "unlit", "colors": {"_Color": [0.08, 0.09, 0.12, 0.85]}},
@@ -220,13 +220,13 @@ def ground(material="Meadow", size=44, y=0.0, z=-6):
 def far_hills(near="MidHill", far="FarHill", z=-30):
     """Two ranks of hills behind the scene: the far one paler, melting into the sky."""
     return node("Hills",
-                *[model("Far", "mound", far, position=(-36 + i * 18, -1.5, z - 12 - 3 * (i % 2)),
-                        scale=(30, 7 + 3 * (i % 3), 14)) for i in range(5)],
-                *[model("Near", "mound", near, position=(-30 + i * 15, -1.2, z - (i % 2) * 2),
-                        scale=(22, 4 + 1.5 * ((i + 1) % 3), 10)) for i in range(5)])
+                *[model("Far", "mound", far, position=(-32 + i * 21, -1.5, z - 12 - 3 * (i % 2)),
+                        scale=(36, 7 + 3 * (i % 3), 14)) for i in range(4)],
+                *[model("Near", "mound", near, position=(-27 + i * 18, -1.2, z - (i % 2) * 2),
+                        scale=(26, 4 + 1.5 * ((i + 1) % 3), 10)) for i in range(4)])
 
 
-def treeline(material="DarkPine", z=-18, count=14, s=2.6, x0=-26, step=4.0, snow=False):
+def treeline(material="DarkPine", z=-18, count=11, s=2.8, x0=-26, step=5.0, snow=False):
     """A row of dark pines: the silhouette between the subject and the hills."""
     return node("Treeline", *[pine(x0 + step * i + (0.8 if i % 2 else -0.5), z - 1.5 * (i % 3),
                                    s * (0.8 + 0.25 * ((i * 7) % 4) / 3), material, snow)
@@ -429,30 +429,31 @@ def cabin(x, z):
 
 
 def snow_scene(name, strength):
-    rate = (260, 900, 2600)[strength]
+    rate = (260, 650, 1300)[strength]
     wind = (0.3, 1.2, 9.0)[strength]
     kids = [storm_sky(("Fog", "Fog", "Storm")[strength])] if strength else []
     kids += [
         ground("Snow"), far_hills("SnowHill", "SnowHill"), treeline("SnowPine", z=-15, snow=True),
-        clouds("Clouds", "GreyCloud", (5, 9, 9)[strength], 10.5, -30, (16, 22, 22)[strength]),
+        clouds("Clouds", ("GreyCloud", "StormCloud", "StormCloud")[strength], (5, 9, 9)[strength], 10.5, -30,
+               (16, 22, 22)[strength]),
         cabin(0.5, -3.5),
         pine(-4.5, -3, 2.0, "SnowPine", True), pine(-7, -6, 2.8, "SnowPine", True),
         pine(5.5, -4, 2.4, "SnowPine", True), pine(8, -8, 3.0, "SnowPine", True),
         pine(-2.8, -7.5, 2.2, "SnowPine", True),
         *[model("Drift", "mound", "SnowDrift", position=(-9 + 6 * i, -0.05, -5 - (i % 2) * 2), scale=(4.5, 0.3 + 0.1 * (i % 3), 2.5))
           for i in range(4)],
-        node("Snowfall", components=[particles(rate, "flake", (0.1, 0.09, 0.08)[strength], (5, 4, 2.2)[strength],
+        node("Snowfall", components=[particles(rate, "flake", (0.1, 0.09, 0.09)[strength], (5, 4, 2.0)[strength],
                                                speed=0.0, gravity=(wind * 0.6, -(1.4 + 1.2 * strength), 0),
-                                               shape_size=(30, 6, 16), color=(0.9, 0.93, 1, 0.8),
-                                               max_particles=4000)],
+                                               shape_size=(30, 6, 16), color=(0.9, 0.93, 1, (0.8, 0.65, 0.7)[strength]),
+                                               max_particles=2800)],
              position=(-2 - wind, 5, -3)),
         node("Sound", components=[sound(name)]),
     ]
     if strength == 2:
         # Gusts of fine snow that grey the view.
-        kids.append(node("Veil", components=[particles(24, "disc", 5.0, 3, speed=0, gravity=(9, 0, 0),
-                                                       shape_size=(4, 5, 10), color=(0.85, 0.88, 0.92, 0.12),
-                                                       max_particles=80)],
+        kids.append(node("Veil", components=[particles(4, "disc", 5.0, 3, speed=0, gravity=(9, 0, 0),
+                                                       shape_size=(4, 5, 10), color=(0.85, 0.88, 0.92, 0.14),
+                                                       max_particles=30)],
                          position=(-14, 2.5, -2)))
     return kids
 
@@ -466,8 +467,8 @@ def wind_scene(name, strength):
         broadleaf(3.5, -6, 1.5, "Leaves", (sway[0] * 0.6, sway[1] * 0.7)),
         *[model("Post", "cube", "DarkWood", position=(-8 + i * 1.8, 0.5, -2.5 + 0.1 * i), scale=(0.1, 1.0, 0.1)) for i in range(6)],
         model("Rail", "cube", "Wood", position=(-3.5, 0.85, -2.2), rotation=(0, -3, 0), scale=(9.2, 0.06, 0.05)),
-        grass_field(50, -10, 10, -4, 4.5, 0.9, "Grass", sway),
-        grass_field(16, -12, 12, -9, -5, 0.9, "DarkGrass", sway, seed=3),
+        grass_field(36, -10, 10, -4, 4.5, 1.0, "Grass", sway),
+        grass_field(10, -12, 12, -9, -5, 1.0, "DarkGrass", sway, seed=3),
         node("Blown", components=[particles((20, 60, 180)[strength], "leaf", 0.14, 4, speed=0.3,
                                             gravity=((2, 5, 12)[strength], -0.2, 0), shape_size=(2, 4, 10),
                                             color=(0.55, 0.7, 0.35, 0.85))],
@@ -549,11 +550,11 @@ def waterfall_scene():
         *[rock(x, z, s, "MossRock", t) for x, z, s, t in ((-3.8, -1.5, 1.1, 10), (3.5, -0.8, 0.9, 80), (-1.8, 0.6, 0.6, 140))],
         *[model("Fern", "frond", "Fern", position=(x, 0, z), rotation=(0, 40 * i, 0), scale=1.3)
           for i, (x, z) in enumerate(((-5, 0.5), (5.2, 1), (-6.5, -2), (6.8, -2.5)))],
-        node("Mist", components=[particles(50, "disc", 1.1, 3, speed=0.6, gravity=(0, 0.2, 0.1),
-                                           shape_size=(3, 0.3, 1), color=(0.9, 0.95, 1, 0.16)),
+        node("Mist", components=[particles(20, "disc", 1.1, 3, speed=0.6, gravity=(0, 0.2, 0.1),
+                                           shape_size=(3, 0.3, 1), color=(0.9, 0.95, 1, 0.2)),
                                  comp("ParticleAtDay", fadeTime=5)],
              position=(0, 0.3, -5.2)),
-        node("NightMist", components=[particles(50, "disc", 1.1, 3, speed=0.6, gravity=(0, 0.2, 0.1),
+        node("NightMist", components=[particles(20, "disc", 1.1, 3, speed=0.6, gravity=(0, 0.2, 0.1),
                                                 shape_size=(3, 0.3, 1), color=(0.45, 0.55, 0.7, 0.1)),
                                       comp("ParticleAtNight", fadeTime=5)],
              position=(0, 0.3, -5.2)),
@@ -753,8 +754,8 @@ def crickets_scene():
         *[model("Post", "cube", "DarkWood", position=(-9 + i * 2.2, 0.5, -5 - 0.2 * i), scale=(0.1, 1.0, 0.1)) for i in range(6)],
         *[model("Wire", "cube", "Wire", position=(-3.5, 0.55 + 0.35 * k, -5.5), rotation=(0, -5, 0), scale=(11.2, 0.02, 0.02))
           for k in range(2)],
-        grass_field(40, -11, 11, -4, 3.5, 1.0, "DarkGrass", (20, 3)),
-        grass_field(14, -13, 13, -9, -5, 1.2, "Grass", (20, 3), seed=5),
+        grass_field(30, -11, 11, -4, 3.5, 1.1, "DarkGrass", (20, 3)),
+        grass_field(10, -13, 13, -9, -5, 1.3, "Grass", (20, 3), seed=5),
         fireflies(24, (0, 1.0, -3), (14, 2, 7)),
         node("Sound", components=[sound("NightCrickets")]),
         node("NightChorus", components=[sound("CricketsNight", 0.7), comp("AudioAtNight", fadeTime=20)]),
@@ -841,8 +842,8 @@ def jungle_scene():
         model("Vine", "vine", "Vine", position=(-7.5, 1.8, -8.5), scale=(7, 4.5, 1)),
         model("Vine", "vine", "Vine", position=(3.5, 2.6, -10.5), scale=(8, 4, 1)),
         *[model("Liana", "cylinder", "Vine", position=(x, 4.5, z), scale=(0.05, 7, 0.05)) for x, z in ((-2.6, -6.8), (2.8, -7.6))],
-        node("Mist", components=[particles(14, "disc", 2.4, 8, speed=0.05, gravity=(0.08, 0.01, 0),
-                                           shape_size=(16, 1.5, 8), color=(0.85, 0.95, 0.85, 0.1))],
+        node("Mist", components=[particles(4, "disc", 2.0, 8, speed=0.05, gravity=(0.08, 0.01, 0),
+                                           shape_size=(16, 1.5, 6), color=(0.85, 0.95, 0.85, 0.12))],
              position=(0, 0.8, -6)),
         node("Drips", components=[particles(20, "streak", 0.04, 0.8, gravity=(0, -9, 0), shape_size=(10, 0.2, 5),
                                             color=(0.8, 0.95, 1, 0.6))],
@@ -985,8 +986,8 @@ def noise_scene(name, bottom, top):
              node("Cool", active=False, components=[comp("ColourChange", m_Material="material:" + name, fadeSpeed=0.08,
                                                          BottomColor=hi, TopColor=lo)]),
              components=[comp("BreatheSpriteLoop", BreathIn=base + "/Warm", BreathOut=base + "/Cool")]),
-        node("Clouds", components=[particles(1.2, "disc", 7, 14, speed=0.05, gravity=(0.05, 0.01, 0),
-                                             shape_size=(20, 8, 2), color=tuple(top[:3]) + (0.12,), max_particles=30)],
+        node("Clouds", components=[particles(0.6, "disc", 4, 14, speed=0.05, gravity=(0.05, 0.01, 0),
+                                             shape_size=(20, 8, 2), color=tuple(top[:3]) + (0.14,), max_particles=12)],
              position=(0, 1.5, -5)),
         node("Specks", components=[particles(6, "disc", 0.07, 10, speed=0.05, gravity=(0.02, 0.02, 0),
                                              shape_size=(12, 7, 3), color=(1, 1, 1, 0.2))],
@@ -1051,7 +1052,6 @@ def cafe_scene():
         node("RainOutside", components=[particles(500, "streak", 0.04, 1.0, gravity=(0, -12, 0), shape_size=(16, 0.5, 4),
                                                   color=(0.8, 0.85, 0.95, 0.45), max_particles=1000)],
              position=(0, 7, -7)),
-        shape("Glass", "quad", "Glass", position=(0, 2.8, -4.02), scale=(9, 3.8, 1)),
         node("Runnels", components=[mesh("quad", "RainGlass"),
                                     comp("WaterScroll", scrollSpeed=0.0, scrollSpeedY=0.12, scrollSpeed2=0, scrollSpeedY2=0)],
              position=(0, 2.8, -3.98), scale=(9, 3.8, 1)),
@@ -1143,8 +1143,8 @@ def shower_scene():
         node("Splash", components=[particles(120, "disc", 0.06, 0.3, speed=1.2, gravity=(0, -6, 0), shape_kind="cone",
                                              shape_size=(0.8, 1, 1), cone=50, color=(0.9, 0.95, 1, 0.4))],
              position=(0, 0.05, -2.9)),
-        node("Steam", components=[particles(10, "disc", 1.8, 6, speed=0.1, gravity=(0.02, 0.08, 0), shape_size=(5, 1, 2),
-                                            color=(1, 1, 1, 0.1))],
+        node("Steam", components=[particles(4, "disc", 1.4, 6, speed=0.1, gravity=(0.02, 0.08, 0), shape_size=(5, 1, 2),
+                                            color=(1, 1, 1, 0.12))],
              position=(0, 0.8, -2)),
         node("BathroomLight", components=[light(0.7, rgba("#F5F7FF"), 8)], position=(0, 5, -0.5)),
         node("Sound", components=[sound("Shower")]),
@@ -1177,11 +1177,36 @@ NEARER = {**{n: 4 for g, _ in GROUPS for n in g}, "Waterfall": 3, "RapidStream":
           "DeskFan": 4.5, "Cafe": 4.0}
 
 
+# Drawn last: the broad backdrop, so that what stands in front of it has already claimed its
+# pixels and the hidden part of the backdrop is never shaded.
+BACKDROP = ("Ground", "Beach", "Sea", "Deck", "Deep", "Seabed", "Backdrop", "Hills", "Treeline", "Clouds", "Wall", "Floor",
+            "Grout", "Street")
+
+
+# No particle is born nearer the camera (z = 9) than this: near the lens a drop or flake
+# becomes a sprite hundreds of pixels across, all of it blended.
+NEAREST_PARTICLE_Z = 5.0
+
+
+def clear_of_camera(kid):
+    for c in kid.get("components", []):
+        f = c.get("fields", {})
+        if c["type"] != "ParticleSystem" or f.get("shape", "box") != "box":
+            continue
+        x, y, z = kid["position"]
+        depth = f["shapeSize"][2]
+        over = z + depth / 2 - NEAREST_PARTICLE_Z
+        if over > 0:
+            f["shapeSize"][2] = round(max(1.0, depth - over), 2)
+            kid["position"] = [x, y, round(NEAREST_PARTICLE_Z - f["shapeSize"][2] / 2, 2)]
+
+
 def nearer(kids, dz):
     for kid in kids:
         x, y, z = kid.get("position", (0, 0, 0))
         kid["position"] = [x, y, z + dz]
-    return kids
+        clear_of_camera(kid)
+    return sorted(kids, key=lambda kid: kid["name"] in BACKDROP)
 
 
 def scene_contents(name):
@@ -1189,7 +1214,7 @@ def scene_contents(name):
         if name in group:
             return nearer(builder(name, group.index(name)), NEARER[name])
     if name in NOISE_COLOURS:
-        return noise_scene(name, *NOISE_COLOURS[name])
+        return nearer(noise_scene(name, *NOISE_COLOURS[name]), 0)
     return nearer(SINGLES[name](), NEARER.get(name, 0))
 
 
