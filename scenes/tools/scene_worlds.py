@@ -220,10 +220,8 @@ def ground(material="Meadow", size=44, y=0.0, z=-6):
 def far_hills(near="MidHill", far="FarHill", z=-30):
     """Two ranks of hills behind the scene: the far one paler, melting into the sky."""
     return node("Hills",
-                *[model("Far", "mound", far, position=(-32 + i * 21, -1.5, z - 12 - 3 * (i % 2)),
-                        scale=(36, 7 + 3 * (i % 3), 14)) for i in range(4)],
-                *[model("Near", "mound", near, position=(-27 + i * 18, -1.2, z - (i % 2) * 2),
-                        scale=(26, 4 + 1.5 * ((i + 1) % 3), 10)) for i in range(4)])
+                model("Near", "ridge", near, position=(0, -0.6, z), scale=(110, 5.5, 12)),
+                model("Far", "ridge", far, position=(0, -0.8, z - 14), rotation=(0, 180, 0), scale=(150, 9, 14)))
 
 
 def treeline(material="DarkPine", z=-18, count=11, s=2.8, x0=-26, step=5.0, snow=False):
@@ -386,12 +384,12 @@ def rain_scene(name, strength):
     rate = (900, 2200, 4200)[strength]
     slant = (-0.6, -1.6, -4.5)[strength]
     size = (0.05, 0.07, 0.09)[strength]
-    kids = [storm_sky(("Fog", "Fog", "Storm")[strength])] if strength else []
+    kids = [storm_sky(("Fog", "Fog", "Storm")[strength])]
     kids += [
         ground("Meadow"), far_hills(), treeline(z=-16),
         clouds("Clouds", ("GreyCloud", "GreyCloud", "StormCloud")[strength], (4, 6, 8)[strength], 11, -30, 16),
         hut(-1.5, -3),
-        model("Puddle", "plane", "Puddle", position=(3.2, 0.04, 0.6), scale=(3.0, 1, 1.6),
+        model("Puddle", "cylinder", "Puddle", position=(3.2, 0.03, 0.6), scale=(3.4, 0.02, 1.8),
               extra=[comp("WaterScroll", scrollSpeed=0.0, scrollSpeedY=0.25 + 0.2 * strength,
                           scrollSpeed2=0.0, scrollSpeedY2=-0.3 - 0.2 * strength)]),
         rock(5.0, -0.5, 0.7), rock(-5.5, 0.5, 0.9, "MossRock", 40),
@@ -469,9 +467,9 @@ def wind_scene(name, strength):
         model("Rail", "cube", "Wood", position=(-3.5, 0.85, -2.2), rotation=(0, -3, 0), scale=(9.2, 0.06, 0.05)),
         grass_field(36, -10, 10, -4, 4.5, 1.0, "Grass", sway),
         grass_field(10, -12, 12, -9, -5, 1.0, "DarkGrass", sway, seed=3),
-        node("Blown", components=[particles((20, 60, 180)[strength], "leaf", 0.14, 4, speed=0.3,
+        node("Blown", components=[particles((15, 40, 90)[strength], "leaf", 0.2, 4, speed=0.3,
                                             gravity=((2, 5, 12)[strength], -0.2, 0), shape_size=(2, 4, 10),
-                                            color=(0.55, 0.7, 0.35, 0.85))],
+                                            color=(0.5, 0.55, 0.28, 0.9))],
              position=(-10, 1.5, -3)),
         clouds("Clouds", ("Cloud", "GreyCloud", "GreyCloud")[strength], 6, 10, -28, 14,
                loop=("EndlessLoop1", "EndlessLoop1", "EndlessLoop")[strength], scene=name,
@@ -545,8 +543,8 @@ def waterfall_scene():
                                        TilingOnlyY=True, amplitudeY=1.2, amplitudeY2=0.8)],
              position=(0, 2.6, -6.2), scale=(2.6, 5.4, 1)),
         model("Lip", "rock", "DarkRock", position=(0, 4.9, -6.5), scale=(3.4, 0.8, 1.2)),
-        node("Pool", components=[mesh("plane", "Pool"), comp("WaterScroll", scrollSpeed=0.05, scrollSpeedY=0.08)],
-             position=(0, 0.05, -2.5), scale=(9, 1, 6)),
+        node("Pool", components=[mesh("cylinder", "Pool"), comp("WaterScroll", scrollSpeed=0.05, scrollSpeedY=0.08)],
+             position=(0, 0.04, -3), scale=(10, 0.02, 6.5)),
         *[rock(x, z, s, "MossRock", t) for x, z, s, t in ((-3.8, -1.5, 1.1, 10), (3.5, -0.8, 0.9, 80), (-1.8, 0.6, 0.6, 140))],
         *[model("Fern", "frond", "Fern", position=(x, 0, z), rotation=(0, 40 * i, 0), scale=1.3)
           for i, (x, z) in enumerate(((-5, 0.5), (5.2, 1), (-6.5, -2), (6.8, -2.5)))],
@@ -654,9 +652,9 @@ def frogs_scene():
             (0.2, -5.0, 0.9), (4.6, -1.8, 0.7), (-2.2, -0.4, 0.7))
     return [
         ground("DarkGrass"), far_hills(), treeline(z=-15),
-        node("Pond", components=[mesh("plane", "Pond"), comp("WaterScroll", scrollSpeed=0.01, scrollSpeedY=0.015,
+        node("Pond", components=[mesh("cylinder", "Pond"), comp("WaterScroll", scrollSpeed=0.01, scrollSpeedY=0.015,
                                                               scrollSpeed2=-0.012, scrollSpeedY2=0.01)],
-             position=(0, 0.05, -3), scale=(14, 1, 8)),
+             position=(0, 0.04, -3), scale=(15, 0.02, 8.5)),
         *[model("Pad", "lilypad", "Lily", position=(x, 0.07, z), rotation=(0, i * 67, 0), scale=(s, 1, s))
           for i, (x, z, s) in enumerate(pads)],
         *[model("Bloom", "crown", "LilyFlower", position=(x + 0.25, 0.07, z), scale=0.28) for x, z, _ in pads[4:6]],
@@ -1179,8 +1177,8 @@ NEARER = {**{n: 4 for g, _ in GROUPS for n in g}, "Waterfall": 3, "RapidStream":
 
 # Drawn last: the broad backdrop, so that what stands in front of it has already claimed its
 # pixels and the hidden part of the backdrop is never shaded.
-BACKDROP = ("Ground", "Beach", "Sea", "Deck", "Deep", "Seabed", "Backdrop", "Hills", "Treeline", "Clouds", "Wall", "Floor",
-            "Grout", "Street")
+BACKDROP = ("Ground", "Beach", "Floor", "Street", "Wall", "Grout", "Treeline", "Sea", "Deck", "Seabed", "Hills", "Clouds",
+            "Deep", "Backdrop")
 
 
 # No particle is born nearer the camera (z = 9) than this: near the lens a drop or flake
@@ -1206,7 +1204,8 @@ def nearer(kids, dz):
         x, y, z = kid.get("position", (0, 0, 0))
         kid["position"] = [x, y, z + dz]
         clear_of_camera(kid)
-    return sorted(kids, key=lambda kid: kid["name"] in BACKDROP)
+    # Nearest backdrop first, as the renderer draws opaque meshes in the order given.
+    return sorted(kids, key=lambda kid: BACKDROP.index(kid["name"]) + 1 if kid["name"] in BACKDROP else 0)
 
 
 def scene_contents(name):

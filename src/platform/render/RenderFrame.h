@@ -63,6 +63,7 @@ enum class MeshKind : std::uint8_t {
     Vine,
     LilyPad,
     Mound,
+    Ridge,
     Cloud,
     Bird,
     Wing,

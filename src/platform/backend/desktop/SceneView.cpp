@@ -77,15 +77,15 @@ render::ShaderKind shaderNamed(std::string_view name) {
 render::MeshKind meshNamed(std::string_view name) {
     using M = render::MeshKind;
     static constexpr std::pair<std::string_view, M> names[] = {
-        {"plane", M::Plane}, {"sphere", M::Sphere},       {"cylinder", M::Cylinder},
-        {"cone", M::Cone},   {"quad", M::Quad},           {"terrain", M::TerrainPatch},
-        {"pine", M::Pine},   {"crown", M::Crown},         {"rock", M::Rock},
-        {"grass", M::Grass}, {"leaf", M::Leaf},           {"frond", M::Frond},
-        {"vine", M::Vine},   {"lilypad", M::LilyPad},     {"mound", M::Mound},
-        {"cloud", M::Cloud}, {"bird", M::Bird},           {"wing", M::Wing},
-        {"whale", M::Whale}, {"frog", M::Frog},           {"prism", M::Prism},
-        {"torus", M::Torus}, {"propeller", M::Propeller}, {"flame", M::Flame},
-        {"tiles", M::Tiles}, {"porthole", M::Porthole}};
+        {"plane", M::Plane}, {"sphere", M::Sphere},   {"cylinder", M::Cylinder},
+        {"cone", M::Cone},   {"quad", M::Quad},       {"terrain", M::TerrainPatch},
+        {"pine", M::Pine},   {"crown", M::Crown},     {"rock", M::Rock},
+        {"grass", M::Grass}, {"leaf", M::Leaf},       {"frond", M::Frond},
+        {"vine", M::Vine},   {"lilypad", M::LilyPad}, {"mound", M::Mound},
+        {"ridge", M::Ridge}, {"cloud", M::Cloud},     {"bird", M::Bird},
+        {"wing", M::Wing},   {"whale", M::Whale},     {"frog", M::Frog},
+        {"prism", M::Prism}, {"torus", M::Torus},     {"propeller", M::Propeller},
+        {"flame", M::Flame}, {"tiles", M::Tiles},     {"porthole", M::Porthole}};
     for (const auto& [text, kind] : names) {
         if (name == text) {
             return kind;

@@ -89,6 +89,8 @@ MeshData MeshFactory::model(render::MeshKind kind) {
         return NatureModels::lilyPad();
     case K::Mound:
         return NatureModels::mound();
+    case K::Ridge:
+        return NatureModels::ridge();
     case K::Cloud:
         return NatureModels::cloud();
     case K::Bird:

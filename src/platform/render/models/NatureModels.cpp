@@ -171,6 +171,32 @@ MeshData NatureModels::mound() {
     return b.finishSmooth();
 }
 
+MeshData NatureModels::ridge() {
+    ModelBuilder b;
+    constexpr int columns = 48;
+    auto crest = [](float x) {
+        const float t = 2 * pi * x;
+        return 0.6f + 0.22f * std::sin(3 * t + 1.0f) + 0.12f * std::sin(7 * t + 2.0f) +
+               0.05f * std::sin(17 * t);
+    };
+    // Each column rises from the foot, over a shoulder, to the crest and falls away behind: one
+    // unbroken silhouette, so a range costs one draw and no hill hides another.
+    auto row = [&](int i, int level) {
+        const float x = -0.5f + static_cast<float>(i) / columns;
+        const float h = crest(x);
+        constexpr std::array<glm::vec2, 4> shape{
+            {{0.0f, 0.5f}, {0.7f, 0.1f}, {1.0f, -0.2f}, {0.6f, -0.5f}}};
+        const glm::vec2 at = shape[static_cast<std::size_t>(level)];
+        return glm::vec3(x, at.x * h, at.y);
+    };
+    for (int i = 0; i < columns; ++i) {
+        for (int level = 0; level < 3; ++level) {
+            b.quad(row(i, level), row(i + 1, level), row(i + 1, level + 1), row(i, level + 1));
+        }
+    }
+    return b.finishSmooth();
+}
+
 MeshData NatureModels::cloud() {
     ModelBuilder b;
     const std::array<glm::vec4, 7> puffs{{{-0.32f, 0.08f, 0.02f, 0.17f},

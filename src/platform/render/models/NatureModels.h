@@ -17,6 +17,7 @@ public:
     static MeshData vine();    // A sagging liana from (-0.5, 1) to (0.5, 1) with small leaves
     static MeshData lilyPad(); // A disc of diameter 1 with its notch, at y = 0
     static MeshData mound();   // A smooth hill, base diameter 1, height 1
+    static MeshData ridge();   // A range of rolling hills along x (-0.5..0.5), 0..1 high, facing +z
     static MeshData cloud();   // A flat-bottomed heap of puffs, 1 long, 0.45 high, 0.6 deep
 };
 

@@ -27,6 +27,7 @@ const ModelCase cases[] = {
     {"vine", NatureModels::vine, {-0.65f, 0.0f, -0.2f}, {0.65f, 1.1f, 0.2f}, false},
     {"lilypad", NatureModels::lilyPad, {-0.55f, 0.0f, -0.55f}, {0.55f, 0.02f, 0.55f}, true},
     {"mound", NatureModels::mound, {-0.55f, 0.0f, -0.55f}, {0.55f, 1.0f, 0.55f}, false},
+    {"ridge", NatureModels::ridge, {-0.5f, 0.0f, -0.5f}, {0.5f, 1.0f, 0.5f}, false},
     {"cloud", NatureModels::cloud, {-0.55f, 0.0f, -0.32f}, {0.55f, 0.5f, 0.32f}, false},
     {"bird", CreatureModels::bird, {-0.25f, -0.25f, -0.8f}, {0.25f, 0.35f, 0.7f}, false},
     {"wing", CreatureModels::wing, {0.0f, 0.0f, -0.35f}, {0.85f, 0.1f, 0.2f}, true},
