@@ -118,11 +118,13 @@ SCENE_MATERIALS = {
     "Fish": lit("#8FB0C0"),
     # Water.
     "Water": water("#3A7CA5", 0.85, "ripples", (3, 3), "noise", (2, 2)),
-    "Pool": water("#2F6E96", 0.9, "ripples", (2, 2), "ripples", (5, 5)),
+    # Large still waters are opaque: nothing shows through them, and blending them would shade
+    # their whole area twice.
+    "Pool": water("#2F6E96", 1.0, "ripples", (2, 2), "ripples", (5, 5)),
     "Puddle": water("#3F6F8F", 0.9, "ripples", (3, 2), "ripples", (5, 4)),
-    "Pond": water("#2E5F6E", 0.92, "ripples", (3, 2), "noise", (2, 2)),
+    "Pond": water("#2E5F6E", 1.0, "ripples", (3, 2), "noise", (2, 2)),
     "Falls": water("#CFE6F5", 0.85, "noise", (1, 3), "noise", (2, 5)),
-    "Sea": water("#2E6F95", 0.92, "noise", (4, 4), "ripples", (6, 6)),
+    "Sea": water("#2E6F95", 1.0, "noise", (4, 4), "ripples", (6, 6)),
     "Foam": {"shader": "unlit", "colors": {"_Color": [0.95, 0.97, 1, 0.55]}},
     "Deep": gradient("#041226", "#1B5E86"),
     "Ray": {"shader": "unlit", "colors": {"_Color": [0.8, 0.95, 1.0, 0.1]}},
@@ -225,10 +227,13 @@ def far_hills(near="MidHill", far="FarHill", z=-30):
 
 
 def treeline(material="DarkPine", z=-18, count=11, s=2.8, x0=-26, step=5.0, snow=False):
-    """A row of dark pines: the silhouette between the subject and the hills."""
-    return node("Treeline", *[pine(x0 + step * i + (0.8 if i % 2 else -0.5), z - 1.5 * (i % 3),
-                                   s * (0.8 + 0.25 * ((i * 7) % 4) / 3), material, snow)
-                              for i in range(count)])
+    """A row of dark pines: the silhouette between the subject and the hills. Their trunks
+    would hardly show at that distance, so each is one draw of needles."""
+    def far_pine(i):
+        x, size = x0 + step * i + (0.8 if i % 2 else -0.5), s * (0.8 + 0.25 * ((i * 7) % 4) / 3)
+        return model("Pine", "pine", "SnowPine" if snow else material, position=(x, -0.1 * size, z - 1.5 * (i % 3)),
+                     rotation=(0, 37 * i, 0), scale=(size * 0.9, size * 1.7, size * 0.9))
+    return node("Treeline", *[far_pine(i) for i in range(count)])
 
 
 def pine(x, z, s=1.0, material="Pine", snow=False, sway=None):
@@ -782,7 +787,7 @@ def campfire_scene():
                                                   shape_kind="cone", shape_size=(0.4, 1, 1), cone=20,
                                                   color=(1, 0.75, 0.3, 1))],
                   position=(0, 0.5, 0)),
-             node("Smoke", components=[particles(5, "disc", 0.9, 5, speed=0.5, gravity=(0.15, 0.2, 0),
+             node("Smoke", components=[particles(3, "disc", 0.6, 5, speed=0.5, gravity=(0.15, 0.2, 0),
                                                  shape_kind="cone", shape_size=(0.4, 1, 1),
                                                  color=(0.5, 0.5, 0.55, 0.12))],
                   position=(0, 1.4, 0)),
@@ -840,7 +845,7 @@ def jungle_scene():
         model("Vine", "vine", "Vine", position=(-7.5, 1.8, -8.5), scale=(7, 4.5, 1)),
         model("Vine", "vine", "Vine", position=(3.5, 2.6, -10.5), scale=(8, 4, 1)),
         *[model("Liana", "cylinder", "Vine", position=(x, 4.5, z), scale=(0.05, 7, 0.05)) for x, z in ((-2.6, -6.8), (2.8, -7.6))],
-        node("Mist", components=[particles(4, "disc", 2.0, 8, speed=0.05, gravity=(0.08, 0.01, 0),
+        node("Mist", components=[particles(2.5, "disc", 2.0, 8, speed=0.05, gravity=(0.08, 0.01, 0),
                                            shape_size=(16, 1.5, 6), color=(0.85, 0.95, 0.85, 0.12))],
              position=(0, 0.8, -6)),
         node("Drips", components=[particles(20, "streak", 0.04, 0.8, gravity=(0, -9, 0), shape_size=(10, 0.2, 5),
