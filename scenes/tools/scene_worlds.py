@@ -175,8 +175,8 @@ SCENE_MATERIALS = {
     "Coffee": lit("#3B2418"),
     "CafeWall": lit("#7A5A48"),
     "Glass": {"shader": "unlit", "colors": {"_Color": [0.35, 0.45, 0.6, 0.25]}},
-    "RainGlass": {"shader": "unlit", "colors": {"_Color": [0.6, 0.72, 0.9, 0.4]},
-                  "textures": {"_MainTex": {"texture": "streak", "scale": [14, 3]}}},
+    "RainGlass": {"shader": "unlit", "colors": {"_Color": [0.65, 0.75, 0.9, 0.6]},
+                  "textures": {"_MainTex": {"texture": "streak", "scale": [11, 2]}}},
     "Street": lit("#2E3036"),
     "Person": {"shader": "unlit", "colors": {"_Color": [0.08, 0.09, 0.12, 0.85]}},
     "Umbrella": lit("#3A3550"),
@@ -187,9 +187,9 @@ SCENE_MATERIALS = {
     "LitCool": glow("#BFD8FF", emission=0.8),
     "Railing": lit("#20242C"),
     "Pot": lit("#8A5A40"),
-    "Tile": lit("#A3B3BA"),
-    "Grout": lit("#7E8A90"),
-    "FloorTile": lit("#9AA8AE"),
+    "Tile": lit("#8E9EA6"),
+    "Grout": lit("#66737A"),
+    "FloorTile": lit("#83939A"),
     "Chrome": lit("#B8C0C8"),
 }
 
@@ -1049,7 +1049,8 @@ def cafe_scene():
         model("Street", "plane", "Street", position=(0, 0.0, -9), scale=(40, 1, 10)),
         *[model("Shop", "cube", ("Building", "FarBuilding")[i % 2], position=(-12 + 6 * i, 3, -14), scale=(5.6, 6 + i % 3, 1))
           for i in range(5)],
-        *[model("ShopWindow", "quad", "Lit", position=(-12 + 6 * i, 1.6, -13.45), scale=(3, 1.4, 1)) for i in range(5) if i % 2 == 0],
+        *[model("ShopWindow", "quad", "Lit", position=(-12 + 6 * i + 1.2 * (k - 0.5), 2.0 + 2.2 * ((i + k) % 2), -13.45),
+                scale=(0.9, 0.8, 1)) for i in range(5) for k in range(2) if (i + k) % 3],
         *lamps,
         passing("Cafe", "People", walkers),
         node("RainOutside", components=[particles(500, "streak", 0.04, 1.0, gravity=(0, -12, 0), shape_size=(16, 0.5, 4),
@@ -1131,7 +1132,8 @@ def shower_scene():
         node("ShowerHead",
              model("Pipe", "cylinder", "Chrome", position=(0, -0.9, -0.5), scale=(0.07, 1.8, 0.07)),
              model("Arm", "cylinder", "Chrome", position=(0, 0, -0.25), rotation=(90, 0, 0), scale=(0.06, 0.5, 0.06)),
-             model("Head", "cylinder", "Chrome", rotation=(0, 0, 0), scale=(0.6, 0.08, 0.6)),
+             model("Head", "cylinder", "Chrome", rotation=(0, 0, 0), scale=(0.9, 0.1, 0.9)),
+             model("Rose", "cone", "Chrome", position=(0, 0.1, 0), scale=(0.9, 0.2, 0.9)),
              position=(0, 4.6, -2.9)),
         node("Valve", model("Plate", "cylinder", "Chrome", rotation=(90, 0, 0), scale=(0.5, 0.05, 0.5)),
              model("Knob", "cylinder", "Chrome", position=(0, 0, 0.08), rotation=(90, 0, 0), scale=(0.18, 0.15, 0.18)),
@@ -1139,8 +1141,8 @@ def shower_scene():
         model("Drain", "cylinder", "Chrome", position=(0, 0.02, -2.3), scale=(0.35, 0.02, 0.35)),
         model("Screen", "cube", "Glass", position=(3.5, 2.6, -1.0), scale=(0.05, 5.2, 4.8)),
         model("ScreenRail", "cube", "Chrome", position=(3.5, 5.2, -1.0), scale=(0.07, 0.07, 4.8)),
-        node("Water", components=[particles(900, "streak", 0.05, 0.6, speed=1, gravity=(0, -14, 0), shape_kind="cone",
-                                            shape_size=(0.5, 1, 1), cone=9, color=(0.85, 0.92, 1, 0.55),
+        node("Water", components=[particles(1100, "streak", 0.1, 0.6, speed=1, gravity=(0, -14, 0), shape_kind="cone",
+                                            shape_size=(0.5, 1, 1), cone=9, color=(0.88, 0.94, 1, 0.7),
                                             max_particles=1500)],
              position=(0, 4.5, -2.9), rotation=(180, 0, 0)),
         node("Splash", components=[particles(120, "disc", 0.06, 0.3, speed=1.2, gravity=(0, -6, 0), shape_kind="cone",
@@ -1149,7 +1151,7 @@ def shower_scene():
         node("Steam", components=[particles(4, "disc", 1.4, 6, speed=0.1, gravity=(0.02, 0.08, 0), shape_size=(5, 1, 2),
                                             color=(1, 1, 1, 0.12))],
              position=(0, 0.8, -2)),
-        node("BathroomLight", components=[light(0.7, rgba("#F5F7FF"), 8)], position=(0, 5, -0.5)),
+        node("BathroomLight", components=[light(0.4, rgba("#F5F7FF"), 8)], position=(0, 5, -1.5)),
         node("Sound", components=[sound("Shower")]),
     ]
 
@@ -1177,7 +1179,7 @@ SINGLES = {"Waterfall": waterfall_scene, "RapidStream": stream_scene, "SeaWaves"
 # middle of the picture and the nearest ground is not an empty field.
 NEARER = {**{n: 4 for g, _ in GROUPS for n in g}, "Waterfall": 3, "RapidStream": 3, "BirdChirping": 4,
           "CroakingFrog": 4.5, "AutumnLeaves": 3, "SunShaft": 3, "NightCrickets": 2, "CampFire": 5.5, "Jungle": 3,
-          "DeskFan": 4.5, "Cafe": 4.0}
+          "DeskFan": 4.5, "Cafe": 4.0, "Shower": 3.5}
 
 
 # Drawn last: the broad backdrop, so that what stands in front of it has already claimed its
