@@ -46,8 +46,8 @@ SCENE_MATERIALS = {
     "DarkGrass": lit("#3F6B3A"),
     "Meadow": lit("#5E8A4E", texture="noise", scale=(6, 6)),
     "Lawn": lit("#4E7A40", texture="noise", scale=(6, 6)),
-    "Snow": lit("#C3CEDB"),
-    "SnowDrift": lit("#E2E9F1"),
+    "Snow": lit("#AEBACA"),
+    "SnowDrift": lit("#CCD5E0"),
     "Sand": lit("#D9C59A", texture="noise", scale=(8, 8)),
     "WetSand": lit("#A8956E"),
     "Seabed": lit("#6F7F6A", texture="noise", scale=(6, 6)),
@@ -118,11 +118,13 @@ SCENE_MATERIALS = {
     "Fish": lit("#8FB0C0"),
     # Water.
     "Water": water("#3A7CA5", 0.85, "ripples", (3, 3), "noise", (2, 2)),
-    "Pool": water("#2F6E96", 0.9, "ripples", (2, 2), "ripples", (5, 5)),
+    # Large still waters are opaque: nothing shows through them, and blending them would shade
+    # their whole area twice.
+    "Pool": water("#2F6E96", 1.0, "ripples", (2, 2), "ripples", (5, 5)),
     "Puddle": water("#3F6F8F", 0.9, "ripples", (3, 2), "ripples", (5, 4)),
-    "Pond": water("#2E5F6E", 0.92, "ripples", (3, 2), "noise", (2, 2)),
+    "Pond": water("#2E5F6E", 1.0, "ripples", (3, 2), "noise", (2, 2)),
     "Falls": water("#CFE6F5", 0.85, "noise", (1, 3), "noise", (2, 5)),
-    "Sea": water("#2E6F95", 0.92, "noise", (4, 4), "ripples", (6, 6)),
+    "Sea": water("#2E6F95", 1.0, "noise", (4, 4), "ripples", (6, 6)),
     "Foam": {"shader": "unlit", "colors": {"_Color": [0.95, 0.97, 1, 0.55]}},
     "Deep": gradient("#041226", "#1B5E86"),
     "Ray": {"shader": "unlit", "colors": {"_Color": [0.8, 0.95, 1.0, 0.1]}},
@@ -173,8 +175,8 @@ SCENE_MATERIALS = {
     "Coffee": lit("#3B2418"),
     "CafeWall": lit("#7A5A48"),
     "Glass": {"shader": "unlit", "colors": {"_Color": [0.35, 0.45, 0.6, 0.25]}},
-    "RainGlass": {"shader": "unlit", "colors": {"_Color": [0.75, 0.85, 1.0, 0.35]},
-                  "textures": {"_MainTex": {"texture": "streak", "scale": [14, 3]}}},
+    "RainGlass": {"shader": "unlit", "colors": {"_Color": [0.65, 0.75, 0.9, 0.6]},
+                  "textures": {"_MainTex": {"texture": "streak", "scale": [11, 2]}}},
     "Street": lit("#2E3036"),
     "Person": {"shader": "unlit", "colors": {"_Color": [0.08, 0.09, 0.12, 0.85]}},
     "Umbrella": lit("#3A3550"),
@@ -185,9 +187,9 @@ SCENE_MATERIALS = {
     "LitCool": glow("#BFD8FF", emission=0.8),
     "Railing": lit("#20242C"),
     "Pot": lit("#8A5A40"),
-    "Tile": lit("#A3B3BA"),
-    "Grout": lit("#7E8A90"),
-    "FloorTile": lit("#9AA8AE"),
+    "Tile": lit("#8E9EA6"),
+    "Grout": lit("#66737A"),
+    "FloorTile": lit("#83939A"),
     "Chrome": lit("#B8C0C8"),
 }
 
@@ -220,17 +222,18 @@ def ground(material="Meadow", size=44, y=0.0, z=-6):
 def far_hills(near="MidHill", far="FarHill", z=-30):
     """Two ranks of hills behind the scene: the far one paler, melting into the sky."""
     return node("Hills",
-                *[model("Far", "mound", far, position=(-36 + i * 18, -1.5, z - 12 - 3 * (i % 2)),
-                        scale=(30, 7 + 3 * (i % 3), 14)) for i in range(5)],
-                *[model("Near", "mound", near, position=(-30 + i * 15, -1.2, z - (i % 2) * 2),
-                        scale=(22, 4 + 1.5 * ((i + 1) % 3), 10)) for i in range(5)])
+                model("Near", "ridge", near, position=(0, -0.6, z), scale=(110, 5.5, 12)),
+                model("Far", "ridge", far, position=(0, -0.8, z - 14), rotation=(0, 180, 0), scale=(150, 9, 14)))
 
 
-def treeline(material="DarkPine", z=-18, count=14, s=2.6, x0=-26, step=4.0, snow=False):
-    """A row of dark pines: the silhouette between the subject and the hills."""
-    return node("Treeline", *[pine(x0 + step * i + (0.8 if i % 2 else -0.5), z - 1.5 * (i % 3),
-                                   s * (0.8 + 0.25 * ((i * 7) % 4) / 3), material, snow)
-                              for i in range(count)])
+def treeline(material="DarkPine", z=-18, count=11, s=2.8, x0=-26, step=5.0, snow=False):
+    """A row of dark pines: the silhouette between the subject and the hills. Their trunks
+    would hardly show at that distance, so each is one draw of needles."""
+    def far_pine(i):
+        x, size = x0 + step * i + (0.8 if i % 2 else -0.5), s * (0.8 + 0.25 * ((i * 7) % 4) / 3)
+        return model("Pine", "pine", "SnowPine" if snow else material, position=(x, -0.1 * size, z - 1.5 * (i % 3)),
+                     rotation=(0, 37 * i, 0), scale=(size * 0.9, size * 1.7, size * 0.9))
+    return node("Treeline", *[far_pine(i) for i in range(count)])
 
 
 def pine(x, z, s=1.0, material="Pine", snow=False, sway=None):
@@ -386,14 +389,18 @@ def rain_scene(name, strength):
     rate = (900, 2200, 4200)[strength]
     slant = (-0.6, -1.6, -4.5)[strength]
     size = (0.05, 0.07, 0.09)[strength]
-    kids = [storm_sky(("Fog", "Fog", "Storm")[strength])] if strength else []
+    kids = [storm_sky(("Fog", "Fog", "Storm")[strength])]
     kids += [
         ground("Meadow"), far_hills(), treeline(z=-16),
         clouds("Clouds", ("GreyCloud", "GreyCloud", "StormCloud")[strength], (4, 6, 8)[strength], 11, -30, 16),
         hut(-1.5, -3),
-        model("Puddle", "plane", "Puddle", position=(3.2, 0.04, 0.6), scale=(3.0, 1, 1.6),
+        model("Puddle", "cylinder", "Puddle", position=(3.2, 0.03, 0.6), scale=(3.4, 0.02, 1.8),
               extra=[comp("WaterScroll", scrollSpeed=0.0, scrollSpeedY=0.25 + 0.2 * strength,
                           scrollSpeed2=0.0, scrollSpeedY2=-0.3 - 0.2 * strength)]),
+        # Rings spreading on the puddle ("ripple" particles lie flat where the renderer has them).
+        node("Ripples", components=[particles((6, 16, 36)[strength], "ripple", 0.45, 1.2, shape_size=(2.6, 0.01, 1.2),
+                                              color=(0.6, 0.7, 0.82, 0.16))],
+             position=(3.2, 0.06, 0.6)),
         rock(5.0, -0.5, 0.7), rock(-5.5, 0.5, 0.9, "MossRock", 40),
         grass_field(18, -9, 9, -1, 3, 0.55, "Grass", ((40, 60, 110)[strength], (3, 5, 9)[strength])),
         pine(6.5, -5, 2.2, sway=((20, 35, 60)[strength], (1, 2, 4)[strength])),
@@ -429,30 +436,31 @@ def cabin(x, z):
 
 
 def snow_scene(name, strength):
-    rate = (260, 900, 2600)[strength]
+    rate = (260, 650, 1300)[strength]
     wind = (0.3, 1.2, 9.0)[strength]
     kids = [storm_sky(("Fog", "Fog", "Storm")[strength])] if strength else []
     kids += [
         ground("Snow"), far_hills("SnowHill", "SnowHill"), treeline("SnowPine", z=-15, snow=True),
-        clouds("Clouds", "GreyCloud", (5, 9, 9)[strength], 10.5, -30, (16, 22, 22)[strength]),
+        clouds("Clouds", ("GreyCloud", "StormCloud", "StormCloud")[strength], (5, 9, 9)[strength], 10.5, -30,
+               (16, 22, 22)[strength]),
         cabin(0.5, -3.5),
         pine(-4.5, -3, 2.0, "SnowPine", True), pine(-7, -6, 2.8, "SnowPine", True),
         pine(5.5, -4, 2.4, "SnowPine", True), pine(8, -8, 3.0, "SnowPine", True),
         pine(-2.8, -7.5, 2.2, "SnowPine", True),
         *[model("Drift", "mound", "SnowDrift", position=(-9 + 6 * i, -0.05, -5 - (i % 2) * 2), scale=(4.5, 0.3 + 0.1 * (i % 3), 2.5))
           for i in range(4)],
-        node("Snowfall", components=[particles(rate, "flake", (0.1, 0.09, 0.08)[strength], (5, 4, 2.2)[strength],
+        node("Snowfall", components=[particles(rate, "flake", (0.1, 0.09, 0.09)[strength], (5, 4, 2.0)[strength],
                                                speed=0.0, gravity=(wind * 0.6, -(1.4 + 1.2 * strength), 0),
-                                               shape_size=(30, 6, 16), color=(0.9, 0.93, 1, 0.8),
-                                               max_particles=4000)],
+                                               shape_size=(30, 6, 16), color=(0.9, 0.93, 1, (0.8, 0.65, 0.7)[strength]),
+                                               max_particles=2800)],
              position=(-2 - wind, 5, -3)),
         node("Sound", components=[sound(name)]),
     ]
     if strength == 2:
         # Gusts of fine snow that grey the view.
-        kids.append(node("Veil", components=[particles(24, "disc", 5.0, 3, speed=0, gravity=(9, 0, 0),
-                                                       shape_size=(4, 5, 10), color=(0.85, 0.88, 0.92, 0.12),
-                                                       max_particles=80)],
+        kids.append(node("Veil", components=[particles(4, "disc", 5.0, 3, speed=0, gravity=(9, 0, 0),
+                                                       shape_size=(4, 5, 10), color=(0.85, 0.88, 0.92, 0.14),
+                                                       max_particles=30)],
                          position=(-14, 2.5, -2)))
     return kids
 
@@ -466,11 +474,11 @@ def wind_scene(name, strength):
         broadleaf(3.5, -6, 1.5, "Leaves", (sway[0] * 0.6, sway[1] * 0.7)),
         *[model("Post", "cube", "DarkWood", position=(-8 + i * 1.8, 0.5, -2.5 + 0.1 * i), scale=(0.1, 1.0, 0.1)) for i in range(6)],
         model("Rail", "cube", "Wood", position=(-3.5, 0.85, -2.2), rotation=(0, -3, 0), scale=(9.2, 0.06, 0.05)),
-        grass_field(50, -10, 10, -4, 4.5, 0.9, "Grass", sway),
-        grass_field(16, -12, 12, -9, -5, 0.9, "DarkGrass", sway, seed=3),
-        node("Blown", components=[particles((20, 60, 180)[strength], "leaf", 0.14, 4, speed=0.3,
+        grass_field(36, -10, 10, -4, 4.5, 1.0, "Grass", sway),
+        grass_field(10, -12, 12, -9, -5, 1.0, "DarkGrass", sway, seed=3),
+        node("Blown", components=[particles((15, 40, 90)[strength], "leaf", 0.2, 4, speed=0.3,
                                             gravity=((2, 5, 12)[strength], -0.2, 0), shape_size=(2, 4, 10),
-                                            color=(0.55, 0.7, 0.35, 0.85))],
+                                            color=(0.5, 0.55, 0.28, 0.9))],
              position=(-10, 1.5, -3)),
         clouds("Clouds", ("Cloud", "GreyCloud", "GreyCloud")[strength], 6, 10, -28, 14,
                loop=("EndlessLoop1", "EndlessLoop1", "EndlessLoop")[strength], scene=name,
@@ -544,16 +552,16 @@ def waterfall_scene():
                                        TilingOnlyY=True, amplitudeY=1.2, amplitudeY2=0.8)],
              position=(0, 2.6, -6.2), scale=(2.6, 5.4, 1)),
         model("Lip", "rock", "DarkRock", position=(0, 4.9, -6.5), scale=(3.4, 0.8, 1.2)),
-        node("Pool", components=[mesh("plane", "Pool"), comp("WaterScroll", scrollSpeed=0.05, scrollSpeedY=0.08)],
-             position=(0, 0.05, -2.5), scale=(9, 1, 6)),
+        node("Pool", components=[mesh("cylinder", "Pool"), comp("WaterScroll", scrollSpeed=0.05, scrollSpeedY=0.08)],
+             position=(0, 0.04, -3), scale=(10, 0.02, 6.5)),
         *[rock(x, z, s, "MossRock", t) for x, z, s, t in ((-3.8, -1.5, 1.1, 10), (3.5, -0.8, 0.9, 80), (-1.8, 0.6, 0.6, 140))],
         *[model("Fern", "frond", "Fern", position=(x, 0, z), rotation=(0, 40 * i, 0), scale=1.3)
           for i, (x, z) in enumerate(((-5, 0.5), (5.2, 1), (-6.5, -2), (6.8, -2.5)))],
-        node("Mist", components=[particles(50, "disc", 1.1, 3, speed=0.6, gravity=(0, 0.2, 0.1),
-                                           shape_size=(3, 0.3, 1), color=(0.9, 0.95, 1, 0.16)),
+        node("Mist", components=[particles(20, "disc", 1.1, 3, speed=0.6, gravity=(0, 0.2, 0.1),
+                                           shape_size=(3, 0.3, 1), color=(0.9, 0.95, 1, 0.2)),
                                  comp("ParticleAtDay", fadeTime=5)],
              position=(0, 0.3, -5.2)),
-        node("NightMist", components=[particles(50, "disc", 1.1, 3, speed=0.6, gravity=(0, 0.2, 0.1),
+        node("NightMist", components=[particles(20, "disc", 1.1, 3, speed=0.6, gravity=(0, 0.2, 0.1),
                                                 shape_size=(3, 0.3, 1), color=(0.45, 0.55, 0.7, 0.1)),
                                       comp("ParticleAtNight", fadeTime=5)],
              position=(0, 0.3, -5.2)),
@@ -590,6 +598,13 @@ def sea_scene():
              position=(0, 0.02, -20), scale=(90, 1, 40)),
         model("Wet", "plane", "WetSand", position=(0, 0.015, -2.6), scale=(44, 1, 1.4)),
         model("Headland", "mound", "MidHill", position=(-22, -1, -30), scale=(26, 6, 10)),
+        node("Lighthouse",
+             model("Tower", "cylinder", "Cup", position=(0, 2.5, 0), scale=(1.3, 5, 1.3)),
+             model("Band", "cylinder", "Roof", position=(0, 3.2, 0), scale=(1.32, 0.7, 1.32)),
+             model("Gallery", "cylinder", "Railing", position=(0, 5.1, 0), scale=(1.8, 0.15, 1.8)),
+             node("Lantern", components=[mesh("sphere", "Lamp"), comp("RenderAtNight")], position=(0, 5.6, 0), scale=0.9),
+             model("Cap", "cone", "Roof", position=(0, 6.4, 0), scale=(1.4, 0.9, 1.4)),
+             position=(-19, 4.2, -29)),
         model("FarHeadland", "mound", "FarHill", position=(24, -1, -44), scale=(30, 5, 10)),
         *[rock(x, z, s, "DarkRock", t) for x, z, s, t in ((-7, -1.5, 1.6, 20), (-8.5, -0.5, 1.0, 90), (7, 0, 0.8, 200))],
         node("Swell", components=[mesh("cube", "Foam"), comp("TranslateObject")],
@@ -653,9 +668,9 @@ def frogs_scene():
             (0.2, -5.0, 0.9), (4.6, -1.8, 0.7), (-2.2, -0.4, 0.7))
     return [
         ground("DarkGrass"), far_hills(), treeline(z=-15),
-        node("Pond", components=[mesh("plane", "Pond"), comp("WaterScroll", scrollSpeed=0.01, scrollSpeedY=0.015,
+        node("Pond", components=[mesh("cylinder", "Pond"), comp("WaterScroll", scrollSpeed=0.01, scrollSpeedY=0.015,
                                                               scrollSpeed2=-0.012, scrollSpeedY2=0.01)],
-             position=(0, 0.05, -3), scale=(14, 1, 8)),
+             position=(0, 0.04, -3), scale=(15, 0.02, 8.5)),
         *[model("Pad", "lilypad", "Lily", position=(x, 0.07, z), rotation=(0, i * 67, 0), scale=(s, 1, s))
           for i, (x, z, s) in enumerate(pads)],
         *[model("Bloom", "crown", "LilyFlower", position=(x + 0.25, 0.07, z), scale=0.28) for x, z, _ in pads[4:6]],
@@ -677,6 +692,9 @@ def frogs_scene():
              model("Cap", "cone", "DarkWood", position=(0.5, 1.88, 1.9), scale=(0.32, 0.15, 0.32)),
              night_light((0.5, 1.7, 2.1), 1.6, 6),
              position=(5.5, 0, -2.2), rotation=(0, -15, 0)),
+        node("Ripples", components=[particles(3, "ripple", 0.9, 2.5, shape_size=(11, 0.01, 6),
+                                              color=(0.6, 0.7, 0.82, 0.14))],
+             position=(0, 0.06, -3)),
         fireflies(10, (0, 1.0, -4)),
         node("Sound", components=[sound("CroakingFrog")]),
     ]
@@ -753,8 +771,8 @@ def crickets_scene():
         *[model("Post", "cube", "DarkWood", position=(-9 + i * 2.2, 0.5, -5 - 0.2 * i), scale=(0.1, 1.0, 0.1)) for i in range(6)],
         *[model("Wire", "cube", "Wire", position=(-3.5, 0.55 + 0.35 * k, -5.5), rotation=(0, -5, 0), scale=(11.2, 0.02, 0.02))
           for k in range(2)],
-        grass_field(40, -11, 11, -4, 3.5, 1.0, "DarkGrass", (20, 3)),
-        grass_field(14, -13, 13, -9, -5, 1.2, "Grass", (20, 3), seed=5),
+        grass_field(30, -11, 11, -4, 3.5, 1.1, "DarkGrass", (20, 3)),
+        grass_field(10, -13, 13, -9, -5, 1.3, "Grass", (20, 3), seed=5),
         fireflies(24, (0, 1.0, -3), (14, 2, 7)),
         node("Sound", components=[sound("NightCrickets")]),
         node("NightChorus", components=[sound("CricketsNight", 0.7), comp("AudioAtNight", fadeTime=20)]),
@@ -783,7 +801,7 @@ def campfire_scene():
                                                   shape_kind="cone", shape_size=(0.4, 1, 1), cone=20,
                                                   color=(1, 0.75, 0.3, 1))],
                   position=(0, 0.5, 0)),
-             node("Smoke", components=[particles(5, "disc", 0.9, 5, speed=0.5, gravity=(0.15, 0.2, 0),
+             node("Smoke", components=[particles(3, "disc", 0.6, 5, speed=0.5, gravity=(0.15, 0.2, 0),
                                                  shape_kind="cone", shape_size=(0.4, 1, 1),
                                                  color=(0.5, 0.5, 0.55, 0.12))],
                   position=(0, 1.4, 0)),
@@ -841,8 +859,8 @@ def jungle_scene():
         model("Vine", "vine", "Vine", position=(-7.5, 1.8, -8.5), scale=(7, 4.5, 1)),
         model("Vine", "vine", "Vine", position=(3.5, 2.6, -10.5), scale=(8, 4, 1)),
         *[model("Liana", "cylinder", "Vine", position=(x, 4.5, z), scale=(0.05, 7, 0.05)) for x, z in ((-2.6, -6.8), (2.8, -7.6))],
-        node("Mist", components=[particles(14, "disc", 2.4, 8, speed=0.05, gravity=(0.08, 0.01, 0),
-                                           shape_size=(16, 1.5, 8), color=(0.85, 0.95, 0.85, 0.1))],
+        node("Mist", components=[particles(2.5, "disc", 2.0, 8, speed=0.05, gravity=(0.08, 0.01, 0),
+                                           shape_size=(16, 1.5, 6), color=(0.85, 0.95, 0.85, 0.12))],
              position=(0, 0.8, -6)),
         node("Drips", components=[particles(20, "streak", 0.04, 0.8, gravity=(0, -9, 0), shape_size=(10, 0.2, 5),
                                             color=(0.8, 0.95, 1, 0.6))],
@@ -985,8 +1003,8 @@ def noise_scene(name, bottom, top):
              node("Cool", active=False, components=[comp("ColourChange", m_Material="material:" + name, fadeSpeed=0.08,
                                                          BottomColor=hi, TopColor=lo)]),
              components=[comp("BreatheSpriteLoop", BreathIn=base + "/Warm", BreathOut=base + "/Cool")]),
-        node("Clouds", components=[particles(1.2, "disc", 7, 14, speed=0.05, gravity=(0.05, 0.01, 0),
-                                             shape_size=(20, 8, 2), color=tuple(top[:3]) + (0.12,), max_particles=30)],
+        node("Clouds", components=[particles(0.6, "disc", 4, 14, speed=0.05, gravity=(0.05, 0.01, 0),
+                                             shape_size=(20, 8, 2), color=tuple(top[:3]) + (0.14,), max_particles=12)],
              position=(0, 1.5, -5)),
         node("Specks", components=[particles(6, "disc", 0.07, 10, speed=0.05, gravity=(0.02, 0.02, 0),
                                              shape_size=(12, 7, 3), color=(1, 1, 1, 0.2))],
@@ -1045,13 +1063,13 @@ def cafe_scene():
         model("Street", "plane", "Street", position=(0, 0.0, -9), scale=(40, 1, 10)),
         *[model("Shop", "cube", ("Building", "FarBuilding")[i % 2], position=(-12 + 6 * i, 3, -14), scale=(5.6, 6 + i % 3, 1))
           for i in range(5)],
-        *[model("ShopWindow", "quad", "Lit", position=(-12 + 6 * i, 1.6, -13.45), scale=(3, 1.4, 1)) for i in range(5) if i % 2 == 0],
+        *[model("ShopWindow", "quad", "Lit", position=(-12 + 6 * i + 1.2 * (k - 0.5), 2.0 + 2.2 * ((i + k) % 2), -13.45),
+                scale=(0.9, 0.8, 1)) for i in range(5) for k in range(2) if (i + k) % 3],
         *lamps,
         passing("Cafe", "People", walkers),
         node("RainOutside", components=[particles(500, "streak", 0.04, 1.0, gravity=(0, -12, 0), shape_size=(16, 0.5, 4),
                                                   color=(0.8, 0.85, 0.95, 0.45), max_particles=1000)],
              position=(0, 7, -7)),
-        shape("Glass", "quad", "Glass", position=(0, 2.8, -4.02), scale=(9, 3.8, 1)),
         node("Runnels", components=[mesh("quad", "RainGlass"),
                                     comp("WaterScroll", scrollSpeed=0.0, scrollSpeedY=0.12, scrollSpeed2=0, scrollSpeedY2=0)],
              position=(0, 2.8, -3.98), scale=(9, 3.8, 1)),
@@ -1128,7 +1146,8 @@ def shower_scene():
         node("ShowerHead",
              model("Pipe", "cylinder", "Chrome", position=(0, -0.9, -0.5), scale=(0.07, 1.8, 0.07)),
              model("Arm", "cylinder", "Chrome", position=(0, 0, -0.25), rotation=(90, 0, 0), scale=(0.06, 0.5, 0.06)),
-             model("Head", "cylinder", "Chrome", rotation=(0, 0, 0), scale=(0.6, 0.08, 0.6)),
+             model("Head", "cylinder", "Chrome", rotation=(0, 0, 0), scale=(0.9, 0.1, 0.9)),
+             model("Rose", "cone", "Chrome", position=(0, 0.1, 0), scale=(0.9, 0.2, 0.9)),
              position=(0, 4.6, -2.9)),
         node("Valve", model("Plate", "cylinder", "Chrome", rotation=(90, 0, 0), scale=(0.5, 0.05, 0.5)),
              model("Knob", "cylinder", "Chrome", position=(0, 0, 0.08), rotation=(90, 0, 0), scale=(0.18, 0.15, 0.18)),
@@ -1136,17 +1155,20 @@ def shower_scene():
         model("Drain", "cylinder", "Chrome", position=(0, 0.02, -2.3), scale=(0.35, 0.02, 0.35)),
         model("Screen", "cube", "Glass", position=(3.5, 2.6, -1.0), scale=(0.05, 5.2, 4.8)),
         model("ScreenRail", "cube", "Chrome", position=(3.5, 5.2, -1.0), scale=(0.07, 0.07, 4.8)),
-        node("Water", components=[particles(900, "streak", 0.05, 0.6, speed=1, gravity=(0, -14, 0), shape_kind="cone",
-                                            shape_size=(0.5, 1, 1), cone=9, color=(0.85, 0.92, 1, 0.55),
+        node("Water", components=[particles(1100, "streak", 0.1, 0.6, speed=1, gravity=(0, -14, 0), shape_kind="cone",
+                                            shape_size=(0.5, 1, 1), cone=9, color=(0.88, 0.94, 1, 0.7),
                                             max_particles=1500)],
              position=(0, 4.5, -2.9), rotation=(180, 0, 0)),
         node("Splash", components=[particles(120, "disc", 0.06, 0.3, speed=1.2, gravity=(0, -6, 0), shape_kind="cone",
                                              shape_size=(0.8, 1, 1), cone=50, color=(0.9, 0.95, 1, 0.4))],
              position=(0, 0.05, -2.9)),
-        node("Steam", components=[particles(10, "disc", 1.8, 6, speed=0.1, gravity=(0.02, 0.08, 0), shape_size=(5, 1, 2),
-                                            color=(1, 1, 1, 0.1))],
+        node("Ripples", components=[particles(5, "ripple", 0.5, 1.0, shape_size=(0.6, 0.01, 0.6),
+                                              color=(0.6, 0.7, 0.82, 0.16))],
+             position=(0, 0.02, -2.6)),
+        node("Steam", components=[particles(4, "disc", 1.4, 6, speed=0.1, gravity=(0.02, 0.08, 0), shape_size=(5, 1, 2),
+                                            color=(1, 1, 1, 0.12))],
              position=(0, 0.8, -2)),
-        node("BathroomLight", components=[light(0.7, rgba("#F5F7FF"), 8)], position=(0, 5, -0.5)),
+        node("BathroomLight", components=[light(0.4, rgba("#F5F7FF"), 8)], position=(0, 5, -1.5)),
         node("Sound", components=[sound("Shower")]),
     ]
 
@@ -1174,14 +1196,40 @@ SINGLES = {"Waterfall": waterfall_scene, "RapidStream": stream_scene, "SeaWaves"
 # middle of the picture and the nearest ground is not an empty field.
 NEARER = {**{n: 4 for g, _ in GROUPS for n in g}, "Waterfall": 3, "RapidStream": 3, "BirdChirping": 4,
           "CroakingFrog": 4.5, "AutumnLeaves": 3, "SunShaft": 3, "NightCrickets": 2, "CampFire": 5.5, "Jungle": 3,
-          "DeskFan": 4.5, "Cafe": 4.0}
+          "DeskFan": 4.5, "Cafe": 4.0, "Shower": 3.5}
+
+
+# Drawn last: the broad backdrop, so that what stands in front of it has already claimed its
+# pixels and the hidden part of the backdrop is never shaded.
+BACKDROP = ("Ground", "Beach", "Floor", "Street", "Wall", "Grout", "Treeline", "Sea", "Deck", "Seabed", "Hills", "Clouds",
+            "Deep", "Backdrop")
+
+
+# No particle is born nearer the camera (z = 9) than this: near the lens a drop or flake
+# becomes a sprite hundreds of pixels across, all of it blended.
+NEAREST_PARTICLE_Z = 5.0
+
+
+def clear_of_camera(kid):
+    for c in kid.get("components", []):
+        f = c.get("fields", {})
+        if c["type"] != "ParticleSystem" or f.get("shape", "box") != "box":
+            continue
+        x, y, z = kid["position"]
+        depth = f["shapeSize"][2]
+        over = z + depth / 2 - NEAREST_PARTICLE_Z
+        if over > 0:
+            f["shapeSize"][2] = round(max(1.0, depth - over), 2)
+            kid["position"] = [x, y, round(NEAREST_PARTICLE_Z - f["shapeSize"][2] / 2, 2)]
 
 
 def nearer(kids, dz):
     for kid in kids:
         x, y, z = kid.get("position", (0, 0, 0))
         kid["position"] = [x, y, z + dz]
-    return kids
+        clear_of_camera(kid)
+    # Nearest backdrop first, as the renderer draws opaque meshes in the order given.
+    return sorted(kids, key=lambda kid: BACKDROP.index(kid["name"]) + 1 if kid["name"] in BACKDROP else 0)
 
 
 def scene_contents(name):
@@ -1189,7 +1237,7 @@ def scene_contents(name):
         if name in group:
             return nearer(builder(name, group.index(name)), NEARER[name])
     if name in NOISE_COLOURS:
-        return noise_scene(name, *NOISE_COLOURS[name])
+        return nearer(noise_scene(name, *NOISE_COLOURS[name]), 0)
     return nearer(SINGLES[name](), NEARER.get(name, 0))
 
 

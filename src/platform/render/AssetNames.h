@@ -29,6 +29,7 @@ struct AssetNames {
         {"vine", render::MeshKind::Vine},
         {"lilypad", render::MeshKind::LilyPad},
         {"mound", render::MeshKind::Mound},
+        {"ridge", render::MeshKind::Ridge},
         {"cloud", render::MeshKind::Cloud},
         {"bird", render::MeshKind::Bird},
         {"wing", render::MeshKind::Wing},

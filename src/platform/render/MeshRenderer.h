@@ -8,7 +8,7 @@ namespace nh {
 
 // A procedural mesh drawn with a material: a primitive ("plane", "cube", "sphere", "cylinder",
 // "cone", "quad", "terrain") or a model ("pine", "crown", "rock", "grass", "leaf", "frond",
-// "vine", "lilypad", "mound", "cloud", "bird", "wing", "whale", "frog", "prism", "torus",
+// "vine", "lilypad", "mound", "ridge", "cloud", "bird", "wing", "whale", "frog", "prism", "torus",
 // "propeller", "flame", "tiles", "porthole"). An unknown name draws a cube.
 class MeshRenderer final : public Renderer {
 public:

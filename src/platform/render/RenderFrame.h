@@ -66,6 +66,7 @@ enum class MeshKind : std::uint8_t {
     Vine,
     LilyPad,
     Mound,
+    Ridge,
     Cloud,
     Bird,
     Wing,

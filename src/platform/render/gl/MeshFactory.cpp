@@ -53,11 +53,11 @@ MeshData MeshFactory::build(render::MeshKind kind, const render::TerrainShape& t
     case render::MeshKind::Cube:
         return cube();
     case render::MeshKind::Sphere:
-        return sphere(24, 16);
+        return sphere(16, 10);
     case render::MeshKind::Cylinder:
-        return lathe(24, 0.5f, true);
+        return lathe(16, 0.5f, true);
     case render::MeshKind::Cone:
-        return lathe(24, 0.0f, false);
+        return lathe(16, 0.0f, false);
     case render::MeshKind::Quad:
         return quad();
     case render::MeshKind::TerrainPatch:
@@ -89,6 +89,8 @@ MeshData MeshFactory::model(render::MeshKind kind) {
         return NatureModels::lilyPad();
     case K::Mound:
         return NatureModels::mound();
+    case K::Ridge:
+        return NatureModels::ridge();
     case K::Cloud:
         return NatureModels::cloud();
     case K::Bird:

@@ -20,7 +20,7 @@ public:
 
 private:
     static MeshData model(render::MeshKind kind);
-    static constexpr int faceCells = 4; // Cells per side of a cube face or quad
+    static constexpr int faceCells = 2; // Cells per side of a cube face or quad
 
     static void addPatch(MeshData& mesh, glm::vec3 centre, glm::vec3 right, glm::vec3 up,
                          int cells);

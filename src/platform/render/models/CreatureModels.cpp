@@ -19,7 +19,7 @@ MeshData CreatureModels::bird() {
     const glm::vec3 root(0, 0.04f, -0.32f);
     b.sheet(root, {-0.16f, 0.1f, -0.78f}, {0, 0.09f, -0.7f});
     b.sheet(root, {0, 0.09f, -0.7f}, {0.16f, 0.1f, -0.78f});
-    return b.finish();
+    return b.finishSmooth();
 }
 
 MeshData CreatureModels::wing() {
@@ -63,7 +63,7 @@ MeshData CreatureModels::whale() {
     }
     // A small dorsal fin.
     b.triangle({-0.22f, 0.07f, 0}, {-0.12f, 0.1f, 0}, {-0.2f, 0.13f, 0});
-    return b.finish();
+    return b.finishSmooth();
 }
 
 MeshData CreatureModels::frog() {
@@ -71,11 +71,11 @@ MeshData CreatureModels::frog() {
     b.blob({0, 0.22f, -0.05f}, {0.34f, 0.22f, 0.4f}, 1, 0.05f, 1, 0.0f);
     b.blob({0, 0.28f, 0.26f}, {0.28f, 0.16f, 0.2f}, 1, 0.04f, 2);
     for (float side : {-1.0f, 1.0f}) {
-        b.blob({0.15f * side, 0.42f, 0.3f}, {0.085f, 0.08f, 0.085f}, 1, 0.0f, 3);
+        b.blob({0.15f * side, 0.42f, 0.3f}, {0.085f, 0.08f, 0.085f}, 0, 0.0f, 3);
         b.blob({0.33f * side, 0.11f, -0.14f}, {0.13f, 0.11f, 0.3f}, 1, 0.05f, 4, 0.0f);
         b.blob({0.21f * side, 0.06f, 0.36f}, {0.07f, 0.06f, 0.12f}, 0, 0.0f, 5, 0.0f);
     }
-    return b.finish();
+    return b.finishSmooth();
 }
 
 } // namespace nh::models

@@ -3,6 +3,8 @@
 #include <array>
 #include <cmath>
 #include <glm/gtc/constants.hpp>
+#include <map>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -177,6 +179,27 @@ void ModelBuilder::tube(std::span<const glm::vec3> path, float r0, float r1, int
             quad(rings[i][a], rings[i + 1][a], rings[i + 1][b], rings[i][b]);
         }
     }
+}
+
+MeshData ModelBuilder::finishSmooth() {
+    MeshData flat = finish();
+    MeshData out;
+    std::map<std::tuple<int, int, int>, std::uint32_t> at;
+    for (const MeshVertex& v : flat.vertices) {
+        const glm::ivec3 q = glm::ivec3(glm::round(v.position * 4096.0f));
+        auto [it, added] =
+            at.try_emplace({q.x, q.y, q.z}, static_cast<std::uint32_t>(out.vertices.size()));
+        if (added) {
+            out.vertices.push_back({v.position, glm::vec3(0.0f), v.uv});
+        }
+        out.vertices[it->second].normal += v.normal;
+        out.indices.push_back(it->second);
+    }
+    for (MeshVertex& v : out.vertices) {
+        const float length = glm::length(v.normal);
+        v.normal = length > 1e-6f ? v.normal / length : glm::vec3(0, 1, 0);
+    }
+    return out;
 }
 
 MeshData ModelBuilder::finish() {

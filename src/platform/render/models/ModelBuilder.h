@@ -8,11 +8,11 @@
 
 namespace nh::models {
 
-// Assembles a low-poly model from a few solid parts. Every face is flat-shaded (its own three
-// vertices and one normal), which gives the faceted look of the scenes and keeps lighting
-// per vertex exact. Parts are placed through the current placement matrix; uv is the model
-// space x/z for the ground-facing faces and x/y otherwise, so gradient materials run bottom
-// to top.
+// Assembles a low-poly model from a few solid parts. Faces are flat-shaded (their own three
+// vertices and one normal) for the faceted look of stones and made things, or welded into a
+// smooth surface by finishSmooth(). Parts are placed through the current placement matrix; uv is
+// the model space x/z for the ground-facing faces and x/y otherwise, so gradient materials run
+// bottom to top.
 class ModelBuilder {
 public:
     void place(const glm::mat4& placement) { placement_ = placement; }
@@ -35,6 +35,9 @@ public:
     void tube(std::span<const glm::vec3> path, float r0, float r1, int sides);
 
     MeshData finish();
+    // The same, with the faces that meet at a point sharing one vertex and an averaged
+    // normal: a soft, rounded look, and a fifth of the vertices to light. For organic shapes.
+    MeshData finishSmooth();
 
     // Reproducible jitter in -1..1 for an integer pair.
     static float jitter(std::uint32_t a, std::uint32_t b);

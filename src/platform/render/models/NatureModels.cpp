@@ -52,16 +52,16 @@ MeshData NatureModels::pine() {
         const float k = static_cast<float>(tier) / tiers;
         const float base = 0.15f + 0.2f * static_cast<float>(tier);
         const float radius = 0.42f * (1.0f - 0.72f * k);
-        const float height = 0.42f - 0.04f * static_cast<float>(tier);
+        const float height = 0.4f - 0.045f * static_cast<float>(tier);
         // Skirt tipped down at its rim, an underside rising to the trunk.
         const std::array<glm::vec2, 4> profile{{{radius * 0.35f, base + 0.05f},
                                                 {radius, base},
                                                 {radius * 0.55f, base + height * 0.45f},
                                                 {0.0f, base + height}}};
         b.place(turnedAboutY(0.7f * static_cast<float>(tier)));
-        b.lathe(profile, 8, 0.12f, static_cast<std::uint32_t>(tier + 1));
+        b.lathe(profile, 7, 0.12f, static_cast<std::uint32_t>(tier + 1));
     }
-    return b.finish();
+    return b.finishSmooth();
 }
 
 MeshData NatureModels::crown() {
@@ -73,9 +73,10 @@ MeshData NatureModels::crown() {
                                           {-0.05f, 0.75f, -0.12f, 0.24f}}};
     std::uint32_t seed = 11;
     for (const glm::vec4& l : lumps) {
-        b.blob(glm::vec3(l), glm::vec3(l.w, l.w * 0.85f, l.w), 1, 0.12f, seed++);
+        // The small lumps show few faces anyway: an icosahedron each keeps them cheap.
+        b.blob(glm::vec3(l), glm::vec3(l.w, l.w * 0.85f, l.w), l.w > 0.26f ? 1 : 0, 0.12f, seed++);
     }
-    return b.finish();
+    return b.finishSmooth();
 }
 
 MeshData NatureModels::rock() {
@@ -86,28 +87,28 @@ MeshData NatureModels::rock() {
 
 MeshData NatureModels::grass() {
     ModelBuilder b;
-    constexpr int blades = 11;
+    constexpr int blades = 8;
     for (int i = 0; i < blades; ++i) {
         const float angle = 2.4f * static_cast<float>(i);
         const float lean = 0.25f + 0.2f * ModelBuilder::jitter(static_cast<std::uint32_t>(i), 3);
         const float tall = 0.75f + 0.25f * ModelBuilder::jitter(static_cast<std::uint32_t>(i), 4);
         const glm::vec3 out(std::cos(angle), 0, std::sin(angle));
         const glm::vec3 root = out * 0.12f * std::abs(ModelBuilder::jitter(i, 5));
-        std::array<glm::vec3, 4> spine{};
-        const std::array<float, 4> half{0.045f, 0.035f, 0.02f, 0.0f};
+        std::array<glm::vec3, 3> spine{};
+        const std::array<float, 3> half{0.045f, 0.03f, 0.0f};
         for (std::size_t k = 0; k < spine.size(); ++k) {
-            const float t = static_cast<float>(k) / 3.0f;
+            const float t = static_cast<float>(k) / 2.0f;
             spine[k] = root + out * (lean * t * t) + glm::vec3(0, tall * t, 0);
         }
         strip(b, spine, half, glm::normalize(glm::cross(out, glm::vec3(0, 1, 0))), 0.0f);
     }
-    return b.finish();
+    return b.finishSmooth();
 }
 
 MeshData NatureModels::leaf() {
     ModelBuilder b;
     addLeaf(b, 1.0f, 0.45f, 0.75f);
-    return b.finish();
+    return b.finishSmooth();
 }
 
 MeshData NatureModels::frond() {
@@ -122,7 +123,7 @@ MeshData NatureModels::frond() {
         addLeaf(b, 0.6f + 0.12f * ModelBuilder::jitter(static_cast<std::uint32_t>(i), 8), 0.3f,
                 0.9f);
     }
-    return b.finish();
+    return b.finishSmooth();
 }
 
 MeshData NatureModels::vine() {
@@ -139,7 +140,7 @@ MeshData NatureModels::vine() {
         b.place(glm::scale(turnedAboutY(1.9f * static_cast<float>(i), at), glm::vec3(0.12f)));
         addLeaf(b, 1.0f, 0.55f, 1.2f);
     }
-    return b.finish();
+    return b.finishSmooth();
 }
 
 MeshData NatureModels::lilyPad() {
@@ -167,7 +168,33 @@ MeshData NatureModels::mound() {
     }
     profile.front().y = 0.0f;
     b.lathe(profile, 16, 0.06f, 21);
-    return b.finish();
+    return b.finishSmooth();
+}
+
+MeshData NatureModels::ridge() {
+    ModelBuilder b;
+    constexpr int columns = 48;
+    auto crest = [](float x) {
+        const float t = 2 * pi * x;
+        return 0.6f + 0.22f * std::sin(3 * t + 1.0f) + 0.12f * std::sin(7 * t + 2.0f) +
+               0.05f * std::sin(17 * t);
+    };
+    // Each column rises from the foot, over a shoulder, to the crest and falls away behind: one
+    // unbroken silhouette, so a range costs one draw and no hill hides another.
+    auto row = [&](int i, int level) {
+        const float x = -0.5f + static_cast<float>(i) / columns;
+        const float h = crest(x);
+        constexpr std::array<glm::vec2, 4> shape{
+            {{0.0f, 0.5f}, {0.7f, 0.1f}, {1.0f, -0.2f}, {0.6f, -0.5f}}};
+        const glm::vec2 at = shape[static_cast<std::size_t>(level)];
+        return glm::vec3(x, at.x * h, at.y);
+    };
+    for (int i = 0; i < columns; ++i) {
+        for (int level = 0; level < 3; ++level) {
+            b.quad(row(i, level), row(i + 1, level), row(i + 1, level + 1), row(i, level + 1));
+        }
+    }
+    return b.finishSmooth();
 }
 
 MeshData NatureModels::cloud() {
@@ -181,9 +208,10 @@ MeshData NatureModels::cloud() {
                                           {0.2f, 0.26f, 0.06f, 0.14f}}};
     std::uint32_t seed = 40;
     for (const glm::vec4& p : puffs) {
-        b.blob(glm::vec3(p), glm::vec3(p.w, p.w * 0.8f, p.w * 0.9f), 1, 0.06f, seed++, 0.0f);
+        b.blob(glm::vec3(p), glm::vec3(p.w, p.w * 0.8f, p.w * 0.9f), p.w > 0.19f ? 1 : 0, 0.06f,
+               seed++, 0.0f);
     }
-    return b.finish();
+    return b.finishSmooth();
 }
 
 } // namespace nh::models

@@ -8,16 +8,17 @@ namespace nh::models {
 // are about one unit tall and across, so a node's scale is their size in metres.
 class NatureModels {
 public:
-    static MeshData pine();    // Four drooping tiers of needles, base of the lowest at 0.15
+    static MeshData pine();    // Four drooping tiers of needles from 0.15 up to about 1
     static MeshData crown();   // A broadleaf canopy of five lumps, 0..1 high
     static MeshData rock();    // A faceted boulder with a flat underside
-    static MeshData grass();   // A clump of eleven bent blades
+    static MeshData grass();   // A clump of eight bent blades
     static MeshData leaf();    // One big arching leaf along +z from its stalk at the origin
-    static MeshData frond();   // Seven big leaves spreading from a point 0.55 up a short stem
+    static MeshData frond();   // Seven big leaves spreading 1.5 wide from 0.55 up a short stem
     static MeshData vine();    // A sagging liana from (-0.5, 1) to (0.5, 1) with small leaves
     static MeshData lilyPad(); // A disc of diameter 1 with its notch, at y = 0
     static MeshData mound();   // A smooth hill, base diameter 1, height 1
-    static MeshData cloud();   // A flat-bottomed heap of puffs, 1 long, about 0.45 high
+    static MeshData ridge();   // A range of rolling hills along x (-0.5..0.5), 0..1 high, facing +z
+    static MeshData cloud();   // A flat-bottomed heap of puffs, 1 long, 0.45 high, 0.6 deep
 };
 
 } // namespace nh::models

@@ -33,7 +33,7 @@ MeshData ObjectModels::torus() {
         path[static_cast<std::size_t>(i)] = {0.4f * std::cos(a), 0.4f * std::sin(a), 0};
     }
     b.tube(path, 0.08f, 0.08f, 6);
-    return b.finish();
+    return b.finishSmooth();
 }
 
 MeshData ObjectModels::propeller() {
@@ -70,7 +70,7 @@ MeshData ObjectModels::flame() {
     lean[1][0] = 0.18f; // x grows with height: the tongue bends
     b.place(lean);
     b.lathe(profile, 7, 0.1f, 3);
-    return b.finish();
+    return b.finishSmooth();
 }
 
 MeshData ObjectModels::tiles() {
