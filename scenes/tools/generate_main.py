@@ -493,13 +493,7 @@ def templates():
     fade = node("TransitionEffect", components=[
         comp("SpriteRenderer", screenSpace=True, color=[0.01, 0.015, 0.04, 1], material="material:Crossfade"),
         comp("FadeOutObject", lifetime=0.3)])
-    flash = node("LightningFlash", components=[
-        comp("SpriteRenderer", screenSpace=True, color=[0.85, 0.9, 1.0, 0.35], material="material:Fade"),
-        comp("FadeOutObject", lifetime=0.08)])
-    pulse = node("HeartPulse", components=[
-        comp("Panel", anchor=[0.5, 0.55], size=[360, 360], color=[1.0, 0.35, 0.5, 0.35], cornerRadius=180, softness=60),
-        comp("DestroyObjectTimed", Seconds=0.35)])
-    return [fade, flash, pulse]
+    return [fade]
 
 
 # Day/night members bind, when their `sky` is empty, the current sky at their activation. A scene

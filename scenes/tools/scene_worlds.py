@@ -133,7 +133,6 @@ SCENE_MATERIALS = {
     "Cloud": lit("#F4F6FA"),
     "GreyCloud": lit("#AEB5C0"),
     "StormCloud": lit("#5E6672"),
-    "Flash": {"shader": "sprite", "colors": {"_Color": [1, 1, 1, 1]}},
     # Journeys.
     "Cabin": lit("#3A3F4A"),
     "CabinPanel": lit("#C9C6BE"),
@@ -292,44 +291,14 @@ def clouds(name, material, count, y, z, size, loop=None, scene=None, spread=150.
     return node(name, *kids, components=loops)
 
 
-def storm_sky(kind="Storm"):
+def storm_sky(kind="Storm", lightning=False):
     # A sky of the scene's own: while the scene is on, it is the current sky, so the day/night
-    # members below follow it and the renderer darkens for the storm.
-    return node("StormSky", components=[comp("Sky", latitude=50, weather=kind), comp("DeviceTime")])
-
-
-BOLT_DELAYS = (0, 4, 8, 12, 16)
-BOLT_PERIOD = 24
-
-
-def lightning(y=7.5, z=-24):
-    """Soft sheets of light inside the clouds. The spawner fires every 24 s and picks one of
-    five bolts, each waiting 0-16 s before it shows, so flashes come 8-40 s apart at random."""
-    return node("Lightning", components=[comp("Spawner", spawnTime=BOLT_PERIOD, spawnDelay=5,
-                                              enemies=[f"#Bolt{i}" for i in range(len(BOLT_DELAYS))])],
-                position=(0, y, z))
-
-
-def lightning_templates():
-    bolts = []
-    for i, delay in enumerate(BOLT_DELAYS):
-        x = (-9, 6, -2, 11, 3)[i]
-        sheet = node("Sheet", active=False, position=(x, 1.5 * (i % 2), 0), scale=(16, 7, 1), components=[
-            comp("SpriteRenderer", sprite="disc", color=[0.75, 0.8, 0.95, 0.45], material="material:Flash"),
-            comp("FadeOutObject", lifetime=0.06)])
-        echo = node("Echo", active=False, position=(x + 3, 0.5, 0.5), scale=(10, 5, 1), components=[
-            comp("SpriteRenderer", sprite="disc", color=[0.75, 0.8, 0.95, 0.28], material="material:Flash"),
-            comp("FadeOutObject", lifetime=0.12)])
-        # The two timers switch their sheet on; what they switch off is a spare node, as each
-        # sheet removes itself once faded.
-        spent = node("Spent")
-        bolts.append(node(f"Bolt{i}", sheet, echo, spent, components=[
-            comp("SleepActivate", objectToActivate=f"#Bolt{i}/Sheet", objectToDeactivate=f"#Bolt{i}/Spent",
-                 SecondsActivate=delay + 0.01, SecondsDeactivate=0),
-            comp("SleepActivate", objectToActivate=f"#Bolt{i}/Echo", objectToDeactivate=f"#Bolt{i}/Spent",
-                 SecondsActivate=delay + 0.35, SecondsDeactivate=0),
-            comp("DestroyObjectTimed", Seconds=delay + 6)]))
-    return bolts
+    # members below follow it and the renderer darkens for the storm. With lightning, soft
+    # strokes light its clouds at random, 8-40 s apart.
+    sky = {"latitude": 50, "weather": kind}
+    if lightning:
+        sky["lightning"] = True
+    return node("StormSky", components=[comp("Sky", **sky), comp("DeviceTime")])
 
 
 def lit_window(name, position, size, material="Window", dark="WindowDark"):
@@ -389,7 +358,7 @@ def rain_scene(name, strength):
     rate = (900, 2200, 4200)[strength]
     slant = (-0.6, -1.6, -4.5)[strength]
     size = (0.05, 0.07, 0.09)[strength]
-    kids = [storm_sky(("Fog", "Fog", "Storm")[strength])]
+    kids = [storm_sky(("Fog", "Fog", "Storm")[strength], lightning=strength == 2)]
     kids += [
         ground("Meadow"), far_hills(), treeline(z=-16),
         clouds("Clouds", ("GreyCloud", "GreyCloud", "StormCloud")[strength], (4, 6, 8)[strength], 11, -30, 16),
@@ -414,8 +383,6 @@ def rain_scene(name, strength):
              position=(0, 0.05, 0)),
         node("Sound", components=[sound(name)]),
     ]
-    if strength == 2:
-        kids.append(lightning())
     return kids
 
 
@@ -508,7 +475,7 @@ def shed():
 
 
 def hail_scene(name, strength):
-    kids = [storm_sky()] if strength >= 1 else [storm_sky("Fog")]
+    kids = [storm_sky(lightning=strength == 2)] if strength >= 1 else [storm_sky("Fog")]
     kids += [
         ground("Lawn"), far_hills(), treeline(z=-17),
         clouds("Clouds", ("GreyCloud", "StormCloud", "StormCloud")[strength], 6 + strength, 11, -30, 16),
@@ -532,8 +499,6 @@ def hail_scene(name, strength):
              position=(0, 0.05, -1)),
         node("Sound", components=[sound(name)]),
     ]
-    if strength == 2:
-        kids.append(lightning())
     return kids
 
 
@@ -1249,4 +1214,4 @@ def heartbeat_template():
 
 
 def scene_templates():
-    return lightning_templates() + [heartbeat_template()]
+    return [heartbeat_template()]
