@@ -23,7 +23,7 @@ constexpr std::array kGains = {
     CalibratedGain{"HailStorm", 20.91f, -43.91f},
     CalibratedGain{"Waterfall", -7.61f, -15.39f},
     CalibratedGain{"RapidStream", 7.50f, -30.50f},
-    CalibratedGain{"SeaWaves", -0.03f, -22.97f},
+    CalibratedGain{"SeaWaves", -0.87f, -22.13f},
     CalibratedGain{"BirdChirping", 1.85f, -24.85f},
     CalibratedGain{"CroakingFrog", 37.96f, -60.84f},
     CalibratedGain{"WhaleCall", -1.33f, -21.67f},
@@ -48,7 +48,7 @@ constexpr std::array kGains = {
     CalibratedGain{"layer:thunder", 0.87f, -23.82f},
     CalibratedGain{"layer:birds", 1.85f, -24.85f},
     CalibratedGain{"layer:fire", -1.51f, -21.49f},
-    CalibratedGain{"layer:waves", -0.03f, -22.97f},
+    CalibratedGain{"layer:waves", -0.87f, -22.13f},
     CalibratedGain{"layer:crickets", 15.74f, -38.74f},
     CalibratedGain{"layer:cafe", 16.15f, -39.15f},
 };
