@@ -26,7 +26,7 @@ namespace {
 using nh::audio::Generator;
 
 constexpr float kSampleRate = 48000.0f;
-constexpr double kSecondsPerSeed = 120.0;
+constexpr double kSecondsPerSeed = 300.0;
 constexpr std::array<std::uint64_t, 3> kSeeds = {101, 202, 303};
 constexpr int kRefinements = 3;
 
@@ -132,7 +132,7 @@ void writeTable(const std::string& path, const std::vector<Target>& list,
            "hand.\n"
            "// Each gain brings its scene or mixer layer to kLoudnessTargetLufs, measured over "
            "three seeds\n"
-           "// of 120 s each; measuredLufs is the level before the gain.\n"
+           "// of 300 s each; measuredLufs is the level before the gain.\n"
            "#include \"platform/audio/synth/GainTable.h\"\n\n#include <array>\n\nnamespace "
            "nh::audio {\n\n"
            "namespace {\nconstexpr std::array kGains = {\n";

@@ -88,13 +88,13 @@ float GustingWind::control(float intensity) {
         meanSpeed(intensity) * std::max(0.2f, 0.85f + 0.06f * walk_.advance(random_) + 0.6f * lift +
                                                   0.1f * turbulence_.advance(random_));
     const float relative = speed / kReferenceSpeed;
-    const float centre = std::clamp(140.0f + 14.0f * speed, 150.0f, 700.0f);
+    const float centre = std::clamp(140.0f + 10.0f * speed, 150.0f, 600.0f);
     channels_[0].rush.set(centre, 0.6f, sampleRate_);
     channels_[1].rush.set(centre * 1.06f, 0.6f, sampleRate_);
     const float root = std::sqrt(relative);
     rushGain_ = 0.22f * relative * root;
     rumbleGain_ = 0.09f * relative * std::sqrt(root); // ~ relative^1.25
-    hissGain_ = 0.005f * std::min(relative, 1.2f);
+    hissGain_ = 0.003f * std::min(relative, 1.2f);
     const float drift = whistleDrift_.advance(random_);
     const float whistleLevel = 0.75f * whistleLevel_ * std::pow(relative, 1.2f) * (0.5f + lift);
     for (std::size_t i = 0; i < kWhistles; ++i) {
@@ -120,9 +120,11 @@ void GustingWind::process(float* interleavedStereo, std::size_t frames) {
     for (std::size_t frame = 0; frame < frames; ++frame) {
         std::array<float, 2> out{};
         std::array<float, 2> pink{};
+        std::array<float, 2> noise{};
+        random.bipolarPair(noise[0], noise[1]);
         for (std::size_t side = 0; side < 2; ++side) {
             Channel& channel = channels[side];
-            const float white = random.bipolar();
+            const float white = noise[side];
             pink[side] = channel.pink.pink(white);
             out[side] = rumbleGain_ * channel.rumble.lowpass(channel.brown.brown(white)) +
                         rushGain_ * channel.rush.process(pink[side]) +

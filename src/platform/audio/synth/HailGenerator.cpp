@@ -124,8 +124,9 @@ void HailGenerator::onRender(float* out, std::size_t frames) {
         knocks_.add(due.knockLeft, due.knockRight);
         due = Pending{};
         now_ = now_ + 1 == pending_.size() ? 0 : now_ + 1;
-        const float noiseLeft = random_.bipolar();
-        const float noiseRight = random_.bipolar();
+        float noiseLeft = 0.0f;
+        float noiseRight = 0.0f;
+        random_.bipolarPair(noiseLeft, noiseRight);
         // Air softens the top octave of the cracks, and with it their inter-sample peaks.
         left += air_[0].lowpass(crackTone_[0].process(noiseLeft * cracks_.left())) +
                 knockTone_[0].process(noiseRight * knocks_.left());

@@ -16,19 +16,18 @@ void NoiseColourGenerator::onReset(std::uint64_t seed) {
 // The state is copied into locals for the loop: the compiler cannot otherwise keep it in
 // registers, since the output might alias the members. One loop per colour keeps the choice out
 // of the inner loop.
-//
-// One 32-bit draw gives both channels' white samples, 16 bits each: as fine a grain as 16-bit
-// audio, at half the generator's cost.
+// One draw gives both channels' white samples.
 template <class Filter>
 void NoiseColourGenerator::renderColour(float* out, std::size_t frames, Filter&& filter) {
-    constexpr float kStep = 2.0f / 65536.0f;
     Pcg32 random = random_;
     ColouredNoise left = left_;
     ColouredNoise right = right_;
     for (std::size_t i = 0; i < frames; ++i) {
-        const std::uint32_t bits = random.next();
-        out[2 * i] = filter(left, static_cast<float>(bits >> 16u) * kStep - 1.0f);
-        out[2 * i + 1] = filter(right, static_cast<float>(bits & 0xffffu) * kStep - 1.0f);
+        float whiteLeft = 0.0f;
+        float whiteRight = 0.0f;
+        random.bipolarPair(whiteLeft, whiteRight);
+        out[2 * i] = filter(left, whiteLeft);
+        out[2 * i + 1] = filter(right, whiteRight);
     }
     random_ = random;
     left_ = left;

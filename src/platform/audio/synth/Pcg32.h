@@ -33,6 +33,14 @@ public:
     float uniform() { return static_cast<float>(next() >> 8) * (1.0f / 16777216.0f); }
     // Uniform in [-1, 1).
     float bipolar() { return uniform() * 2.0f - 1.0f; }
+    // Two values uniform in [-1, 1) from one draw, 16 bits each: as fine a grain as 16-bit audio,
+    // for the pairs of noise samples (left and right) the textures take every frame.
+    void bipolarPair(float& first, float& second) {
+        constexpr float kStep = 2.0f / 65536.0f;
+        const std::uint32_t bits = next();
+        first = static_cast<float>(bits >> 16u) * kStep - 1.0f;
+        second = static_cast<float>(bits & 0xffffu) * kStep - 1.0f;
+    }
     float range(float low, float high) { return low + (high - low) * uniform(); }
     bool chance(float probability) { return uniform() < probability; }
     // Waiting time of a Poisson process with the given rate, in the rate's time unit.

@@ -125,7 +125,8 @@ void RainLayer::process(float* out, std::size_t frames) {
             ticks = ticks_;
             splats = splats_;
         }
-        const std::array<float, 2> noise = {random.bipolar(), random.bipolar()};
+        std::array<float, 2> noise{};
+        random.bipolarPair(noise[0], noise[1]);
         const std::array<float, 2> tick = {ticks.left(), ticks.right()};
         const std::array<float, 2> splat = {splats.left(), splats.right()};
         std::array<float, 2> sample{};

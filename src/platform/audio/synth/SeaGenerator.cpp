@@ -30,9 +30,9 @@ void SeaGenerator::onPrepare() {
 void SeaGenerator::arrive(Wave& wave) {
     wave.age = 0.0f;
     wave.approach = random_.range(1.5f, 3.0f);
-    wave.size = random_.range(0.75f, 1.0f);
-    wave.crashDecay = random_.range(0.8f, 1.2f);
-    wave.drainDecay = random_.range(2.2f, 2.8f);
+    wave.size = random_.range(0.85f, 1.0f);
+    wave.crashDecay = random_.range(0.9f, 1.1f);
+    wave.drainDecay = random_.range(2.35f, 2.65f);
     wave.panner = Panner::at(random_.range(-0.7f, 0.7f));
 }
 

@@ -69,8 +69,9 @@ void SnowGenerator::onRender(float* out, std::size_t frames) {
         if (grains_.tick(random_)) {
             patter_.strike(random_.logRange(0.05f, 1.0f), Panner::at(random_.bipolar()));
         }
-        const float noiseLeft = random_.bipolar();
-        const float noiseRight = random_.bipolar();
+        float noiseLeft = 0.0f;
+        float noiseRight = 0.0f;
+        random_.bipolarPair(noiseLeft, noiseRight);
         left += patterGain_ * patterTone_[0].process(noiseLeft * patter_.left());
         right += patterGain_ * patterTone_[1].process(noiseRight * patter_.right());
         patter_.advance();

@@ -54,8 +54,9 @@ void StreamGenerator::onRender(float* out, std::size_t frames) {
         if (splashClock_.tick(random_)) {
             splashes_.strike(random_.logRange(0.05f, 2.5f), Panner::at(random_.bipolar()));
         }
-        const float noiseLeft = random_.bipolar();
-        const float noiseRight = random_.bipolar();
+        float noiseLeft = 0.0f;
+        float noiseRight = 0.0f;
+        random_.bipolarPair(noiseLeft, noiseRight);
         left += splashGain_ * (0.35f + splashes_.left()) * splash_[0].process(noiseLeft) +
                 gurgleGain_ * gurgle_[0].process(noiseRight);
         right += splashGain_ * (0.35f + splashes_.right()) * splash_[1].process(noiseRight) +

@@ -59,9 +59,11 @@ void WaterfallGenerator::onRender(float* out, std::size_t frames) {
         if (strikeClock_.tick(random_)) {
             strikes_.strike(random_.logRange(0.05f, 0.6f), Panner::at(random_.bipolar()));
         }
+        std::array<float, 2> noise{};
+        random_.bipolarPair(noise[0], noise[1]);
         for (std::size_t side = 0; side < 2; ++side) {
             Channel& channel = channels_[side];
-            const float white = random_.bipolar();
+            const float white = noise[side];
             const float sample = gains_[0] * channel.roar.process(white) +
                                  gains_[1] *
                                      (0.8f + (side == 0 ? strikes_.left() : strikes_.right())) *
