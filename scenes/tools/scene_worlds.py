@@ -46,7 +46,7 @@ SCENE_MATERIALS = {
     "DarkGrass": lit("#3F6B3A"),
     "Meadow": lit("#5E8A4E", texture="noise", scale=(6, 6)),
     "Lawn": lit("#4E7A40", texture="noise", scale=(6, 6)),
-    "Snow": lit("#AEBACA"),
+    "Snow": lit("#98A3B4"),
     "SnowDrift": lit("#CCD5E0"),
     "Sand": lit("#D9C59A", texture="noise", scale=(8, 8)),
     "WetSand": lit("#A8956E"),

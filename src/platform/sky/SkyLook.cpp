@@ -107,6 +107,9 @@ void SkyLook::describe(const Sky* sky, glm::vec3 cameraForward, render::SkyState
     out.weatherTint = weather == WeatherKind::Dust  ? glm::vec4(0.8f, 0.65f, 0.45f, 0.35f)
                       : weather == WeatherKind::Fog ? glm::vec4(0.7f, 0.72f, 0.75f, 0.4f)
                                                     : glm::vec4(1, 1, 1, 0);
+    // Haze is lit by the sky: by night it is a dark veil, never a grey one.
+    const float hazeLight = 0.2f + 0.8f * smoothstep(-0.1f, 0.15f, out.sunDirection.y);
+    out.weatherTint = glm::vec4(glm::vec3(out.weatherTint) * hazeLight, out.weatherTint.a);
     out.flash = sky->lightningFlash();
     glm::vec2 ahead(cameraForward.x, cameraForward.z);
     ahead = glm::length(ahead) > 1e-4f ? glm::normalize(ahead) : glm::vec2(0, -1);
