@@ -29,7 +29,7 @@ std::vector<KeyRow> keyRows() {
         }
     }
     // Handled by the window itself, before any component sees the key.
-    rows.push_back({"PageDown", "recall the next saved mix"});
+    rows.push_back({"PageDown", "in the mixer, recall the next saved mix"});
     rows.push_back({"Alt+Enter", "fullscreen on or off"});
     return rows;
 }

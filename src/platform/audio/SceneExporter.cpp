@@ -55,11 +55,16 @@ std::optional<FileFormat> formatFor(const std::filesystem::path& output, double 
     return std::nullopt;
 }
 
-// Lower case without spaces, hyphens or underscores: "Sea waves" and "SeaWaves" meet.
+// Lower case without spaces, hyphens or underscores: "Sea waves" and "SeaWaves" meet. An
+// accented e (UTF-8) counts as a plain one, so "café" as people write it is the Cafe.
 std::string folded(std::string_view text) {
     std::string out;
-    for (char c : text) {
-        if (c != ' ' && c != '-' && c != '_') {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (text.substr(i, 2) == "\xC3\xA9" || text.substr(i, 2) == "\xC3\x89") {
+            out += 'e';
+            ++i;
+        } else if (c != ' ' && c != '-' && c != '_') {
             out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         }
     }

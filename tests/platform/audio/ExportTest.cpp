@@ -64,6 +64,8 @@ TEST(SceneExporterNames, TakesTheScenesOwnNamesInAnyCaseAndTheMenusWords) {
         {"Heavy hail", "ModerateHail"},
         {"pink_noise", "PinkNoise"},
         {"forest light", "SunShaft"},
+        {"Caf\u00e9", "Cafe"},
+        {"CAF\u00c9", "Cafe"},
         {"rainy", ""},
         {"", ""},
     };

@@ -15,6 +15,8 @@ namespace nh {
 namespace {
 
 constexpr double pausedNoteSeconds = 10;
+constexpr const char* pausedNote =
+    "The sound is paused, as you left it: Space or Keypad . plays it";
 
 std::filesystem::path keptFile(const DesktopSession::Options& options, const XdgDirs& dirs,
                                const char* name) {
@@ -70,8 +72,7 @@ void DesktopSession::begin(Engine& engine) {
     keeper_.restoreAudio(engine.audio());
     // A silent start could pass for a fault: say why, for as long as the title card shows.
     if (engine.audio().paused) {
-        note_.show("The sound is paused, as you left it: Space or Keypad . plays it", 0,
-                   pausedNoteSeconds);
+        note_.show(pausedNote, 0, pausedNoteSeconds);
     }
 }
 
@@ -106,6 +107,9 @@ void DesktopSession::afterFrame(Engine& engine, const sdl::Window& window, Overl
                                 double now) {
     observe(engine, window, now);
     publish(engine);
+    if (!engine.audio().paused) {
+        note_.withdraw(pausedNote); // once the sound plays, the note would mislead
+    }
     note_.draw(overlay, now);
 }
 

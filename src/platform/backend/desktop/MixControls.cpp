@@ -72,7 +72,11 @@ std::optional<std::string> MixControls::act(Scene& scene, const KeyState& keys) 
             return "Mix: " + mixes[i].name;
         }
     }
-    if (keys.physicalPressed(nextKey) && !mixes.empty()) {
+    // Only while the mixer shows: elsewhere its layers are silent, so a recall would change
+    // nothing that can be heard.
+    const bool showing = std::any_of(mixer.begin(), mixer.end(),
+                                     [](const Slider* s) { return s->node().activeInHierarchy(); });
+    if (keys.physicalPressed(nextKey) && showing && !mixes.empty()) {
         const std::size_t next = selected_ ? (*selected_ + 1) % mixes.size() : 0;
         recall(scene, next);
         return "Mix: " + mixes[next].name;

@@ -11,9 +11,10 @@ namespace nh {
 class Scene;
 
 // The saved-mix controls of the mixer panel: Save mix and Delete mix, six slot buttons that
-// recall the mix named on them, and Page Down for the next saved mix in turn. The buttons send
-// codes that no physical key has; the slot buttons are found by their codes and named after the
-// mixes. Recalling sets the mixer's sliders, exactly as dragging them would.
+// recall the mix named on them, and Page Down for the next saved mix in turn while the mixer
+// shows. The buttons send codes that no physical key has; the slot buttons are found by their
+// codes and named after the mixes. Recalling sets the mixer's sliders, exactly as dragging them
+// would.
 class MixControls {
 public:
     static constexpr KeyCode saveKey = 400;

@@ -11,6 +11,12 @@ void ScreenNote::show(std::string text, double now, double seconds) {
     until_ = now + seconds;
 }
 
+void ScreenNote::withdraw(const std::string& text) {
+    if (text_ == text) {
+        text_.clear();
+    }
+}
+
 void ScreenNote::draw(Overlay& overlay, double now) const {
     if (now >= until_ || text_.empty()) {
         return;

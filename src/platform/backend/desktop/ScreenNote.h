@@ -13,6 +13,8 @@ public:
     static constexpr double showSeconds = 4;
 
     void show(std::string text, double now, double seconds = showSeconds);
+    // Hides the note if it still shows `text`: a newer note stays.
+    void withdraw(const std::string& text);
     void draw(Overlay& overlay, double now) const;
 
 private:

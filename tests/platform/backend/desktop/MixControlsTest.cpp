@@ -78,6 +78,11 @@ TEST_F(MixControlsTest, PageDownStepsThroughTheMixesAndDeleteRemovesTheChosenOne
     EXPECT_EQ(press(controls, MixControls::nextKey, true), "Mix: Rain + Birds");
     EXPECT_EQ(press(controls, MixControls::nextKey, false), std::nullopt)
         << "Page Down is a real key";
+    driver.scene().findNode("/Mixer")->setActive(false);
+    EXPECT_EQ(press(controls, MixControls::nextKey, true), std::nullopt)
+        << "a hidden mixer is silent: nothing to recall into";
+    EXPECT_FLOAT_EQ(slider("Rain").value, 0.9f);
+    driver.scene().findNode("/Mixer")->setActive(true);
     EXPECT_EQ(press(controls, MixControls::deleteKey), "Mix deleted: Rain + Birds");
     EXPECT_EQ(slotLabel(0), "Birds + Rain");
     EXPECT_EQ(slotLabel(1), "Empty");
