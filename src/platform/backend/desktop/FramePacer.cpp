@@ -67,6 +67,8 @@ PacerDecision FramePacer::tick(const PacerInput& in) {
     double rate = motionRate(speed);
     if ((in.changed && !in.sleepScreen) || interacting || uiFading) {
         rate = s.highestRate;
+    } else if (!dimming) {
+        rate = std::min(rate, out.uiOpacity > 0 ? s.watchedRate : s.restfulRate);
     } else if (dimFading) {
         // The fade's own pace, in colour levels a second.
         rate = std::max(rate,

@@ -6,7 +6,11 @@ struct PacerSettings {
     // A moving picture is drawn often enough that nothing in it moves further than this from
     // one frame to the next: pixels, or 8-bit colour levels for fades.
     double stepPerFrame = 1.5;
-    double highestRate = 30;       // Frames per second; also after input and while the menu fades
+    double highestRate = 30; // Frames per second; also after input and while the menu fades
+    // Without input a viewer watches rather than steers: fast motion (rain, snow, flicker) reads
+    // as smooth at these rates and costs a half to two thirds of the highest one.
+    double watchedRate = 20;       // The menu shows
+    double restfulRate = 15;       // The menu has faded
     double lowestRate = 1;         // For any change at all; also the rate of the dimmed picture
     double tickRate = 30;          // Engine frames (and input polls) a second while in use
     double watchedTickRate = 15;   // While watched without input, and more when drawing faster

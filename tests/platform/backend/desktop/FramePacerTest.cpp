@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace nh {
 namespace {
@@ -46,7 +47,7 @@ TEST(FramePacerTest, DrawsAsOftenAsWhatTheWindowShowsNeeds) {
     const auto moving = [](float speed) { return [speed](PacerInput& in) { in.speed = speed; }; };
     const std::vector<Case> cases{
         // The menu is shown for the first twenty seconds after the last input.
-        {"menu shown, rain", moving(600), 29, 31},
+        {"menu shown, rain", moving(600), 20, 20},
         {"a slow drift, 15 pixels a second", moving(15), 9, 11},
         {"the sky's day", moving(0.05f), 1, 1},
         {"still scene", moving(0), 0, 0},
@@ -76,10 +77,13 @@ TEST(FramePacerTest, DrawsAsOftenAsWhatTheWindowShowsNeeds) {
 TEST(FramePacerTest, TheMenuFadesAndTheNightDimsWithoutInputAndInputBringsBoth) {
     PacedLoop run;
     const auto lively = [](PacerInput& in) { in.speed = 600; };
-    EXPECT_NEAR(run.framesBetween(0, 19, lively), 19 * 30, 2);
+    // The highest rate for a second after the input, then the watched rate.
+    EXPECT_NEAR(run.framesBetween(0, 1, lively), 30, 1);
+    EXPECT_NEAR(run.framesBetween(1, 19, lively), 18 * 20, 2);
     EXPECT_FLOAT_EQ(run.last.uiOpacity, 1.0f);
-    // After the fade the scene keeps its rate.
-    EXPECT_GE(run.framesBetween(25, 30, lively), 5 * 29);
+    // The menu's fade goes at the highest rate, the faded picture at the restful one.
+    EXPECT_NEAR(run.framesBetween(20.2, 21.8, lively), 1.6 * 30, 2);
+    EXPECT_NEAR(run.framesBetween(25, 30, lively), 5 * 15, 1);
     EXPECT_FLOAT_EQ(run.last.uiOpacity, 0.0f);
     EXPECT_FLOAT_EQ(run.last.brightness, 1.0f);
     // A minute without input at night: near black at the lowest rate.
@@ -144,10 +148,11 @@ TEST(FramePacerTest, TheSleepScreenIsDrawnOnceAndAgainForInputOrExposure) {
     };
     run.framesBetween(0, 30, [](PacerInput& in) { in.speed = 600; });
     EXPECT_EQ(run.framesBetween(30, 60, sleeping), 1);
+    bool exposed = true; // on the first tick only, wherever the ticks fall
     EXPECT_EQ(run.framesBetween(60, 61,
                                 [&](PacerInput& in) {
                                     sleeping(in);
-                                    in.exposed = in.now < 60.01;
+                                    in.exposed = std::exchange(exposed, false);
                                 }),
               1);
     // Back from a hidden window: drawn again.
