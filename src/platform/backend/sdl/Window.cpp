@@ -169,8 +169,16 @@ Window::Window(const WindowSettings& settings) : limiter_(settings.framesPerSeco
     if (settings.fullscreen) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
+    // A size kept from a larger screen (or the default on a small one) is fitted to this one,
+    // so that the window opens whole and centred.
+    int width = settings.width, height = settings.height;
+    if (SDL_Rect usable;
+        SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+        width = std::min(width, usable.w);
+        height = std::min(height, usable.h);
+    }
     window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                               SDL_WINDOWPOS_CENTERED, settings.width, settings.height, flags);
+                               SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!window_) {
         SDL_QuitSubSystem(subsystems);
         throw failure("cannot open the window");
