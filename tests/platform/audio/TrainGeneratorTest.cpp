@@ -8,9 +8,9 @@
 namespace nh::audio::testing {
 namespace {
 
-// The wheels knock at the rail joints: at 25 m/s a 25 m rail passes every second, and each joint
-// is struck by the two axles of the near bogie 0.1 s apart, then by the far bogie's pair, so the
-// knocks come four a second, half of them 0.1 s after the one before.
+// The wheels knock at the rail joints: at 25 m/s a rail of about 25 m passes every second, and each
+// joint is struck by the two axles of the near bogie 0.1 s apart, then by the far bogie's pair, so
+// the knocks come four a second, half of them 0.1 s after the one before.
 TEST(TrainGeneratorTest, WheelsKnockInAxlePairsTwicePerRail) {
     auto generator = makeGenerator("train", 0.5f, 9);
     const std::vector<float> mono = channel(render(*generator, framesOf(30.0), 1024), 0);

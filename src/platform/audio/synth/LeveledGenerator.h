@@ -2,25 +2,66 @@
 
 #include "platform/audio/synth/Generator.h"
 
+#include <array>
 #include <memory>
 
 namespace nh::audio {
 
 // Applies a fixed gain and the soft limiter to another generator: a scene or mixer layer at its
-// calibrated loudness with peaks held below the true-peak limit.
+// calibrated loudness with peaks held below the true-peak limit. A very slow level rider follows
+// a loudness-weighted, gated measure of the last tens of seconds and steers it (by a few dB at
+// most) to the common target, so sparse or slowly wandering scenes neither sag nor swell over
+// any minute, while everything faster than a few seconds (crest, surf cycles, gusts) passes.
 class LeveledGenerator final : public Generator {
 public:
     LeveledGenerator(std::unique_ptr<Generator> inner, float gainDb);
 
 protected:
     void onPrepare() override;
-    void onReset(std::uint64_t seed) override { inner_->reset(seed); }
+    void onReset(std::uint64_t seed) override;
     void onIntensityTarget(float intensity) override { inner_->setIntensity(intensity); }
+    void onControl() override;
     void onRender(float* interleavedStereo, std::size_t frames) override;
 
 private:
+    // One section of the loudness meter's weighting, in double: its low cut sits so close to DC
+    // that single precision would misplace the poles.
+    struct Section {
+        double b0 = 1.0, b1 = 0.0, b2 = 0.0, a1 = 0.0, a2 = 0.0;
+    };
+    struct State {
+        double z1 = 0.0, z2 = 0.0;
+        double process(const Section& s, double x) {
+            const double y = s.b0 * x + z1;
+            z1 = s.b1 * x - s.a1 * y + z2;
+            z2 = s.b2 * x - s.a2 * y;
+            return y;
+        }
+    };
+
+    void measure(const float* interleavedStereo, std::size_t frames);
+    void addBlock(double power);
+
     std::unique_ptr<Generator> inner_;
     float gain_;
+    Section shelf_;
+    Section lowCut_;
+    std::array<State, 4> weighting_; // shelf and low cut for each channel
+    double energy_ = 0.0;            // of the control period being rendered
+    // Weighted power (at the calibrated gain) in 0.4 s blocks: the recent level the rider steers,
+    // and the long-run level of every audible block, which gates out the pauses between sounds.
+    double blockEnergy_ = 0.0;
+    int blockPeriods_ = 0;
+    int periodsPerBlock_ = 1;
+    double blockScale_ = 1.0;
+    double recentPower_ = 0.0;
+    double longRunPower_ = 0.0;
+    double blocks_ = 0.0;
+    double recentBlocks_ = 1.0;
+    double longRunBlocks_ = 1.0;
+    float rider_ = 1.0f;
+    float riderTarget_ = 1.0f;
+    float riderSmoothing_ = 1.0f;
 };
 
 } // namespace nh::audio

@@ -15,6 +15,7 @@ void PlaneGenerator::onPrepare() {
     roarLowLeft_.setLowpass(650.0f, 0.6f, sampleRate());
     roarLowRight_.setLowpass(700.0f, 0.6f, sampleRate());
     hissFilter_.setHighpass(4000.0f, 0.7f, sampleRate());
+    beatDrift_.prepare(20.0f, controlRate());
 }
 
 void PlaneGenerator::onReset(std::uint64_t seed) {
@@ -29,7 +30,12 @@ void PlaneGenerator::onReset(std::uint64_t seed) {
     enginePhaseA_ = 0.0f;
     enginePhaseB_ = random_.uniform();
     engineHzA_ = random_.range(95.0f, 125.0f);
-    engineHzB_ = engineHzA_ + random_.range(0.5f, 2.0f);
+    beatDrift_.reset(random_);
+    onControl();
+}
+
+void PlaneGenerator::onControl() {
+    engineHzB_ = engineHzA_ + 1.15f + 0.85f * beatDrift_.advance(random_); // a 0.3-2 Hz beat
 }
 
 void PlaneGenerator::onRender(float* out, std::size_t frames) {

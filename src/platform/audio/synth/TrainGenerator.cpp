@@ -7,7 +7,8 @@
 namespace nh::audio {
 
 namespace {
-constexpr float kRailLength = 25.0f;
+constexpr float kShortestRail = 20.0f;
+constexpr float kLongestRail = 32.0f;
 // Axle positions (metres behind the joint) of the near bogie's pair and the next bogie's pair.
 constexpr std::array<float, 4> kAxleOffsets = {0.0f, 2.5f, 15.5f, 18.0f};
 } // namespace
@@ -45,6 +46,7 @@ void TrainGenerator::onReset(std::uint64_t seed) {
     cabinLeft_.reset();
     cabinRight_.reset();
     samplesIntoRail_ = 0.0f;
+    railLength_ = random_.range(kShortestRail, kLongestRail);
     nextAxle_ = 0;
     motorPhase_ = 0.0f;
     onControl();
@@ -52,7 +54,7 @@ void TrainGenerator::onReset(std::uint64_t seed) {
 
 void TrainGenerator::onControl() {
     const float sway = sway_.advance(random_);
-    speed_ = 25.0f * (1.0f + 0.06f * speedDrift_.advance(random_));
+    speed_ = 25.0f * (1.0f + 0.1f * speedDrift_.advance(random_));
     bodyFilter_.setBandpass(90.0f + 30.0f * sway, 10.0f, sampleRate());
     bodyGain_ = 0.5f + 0.2f * sway;
     rattleGain_ = 0.16f * (1.0f + 0.6f * std::fabs(sway));
@@ -83,8 +85,9 @@ void TrainGenerator::onRender(float* out, std::size_t frames) {
             strike(nextAxle_ < 2 ? -0.2f : 0.3f);
             ++nextAxle_;
         }
-        if (metres >= kRailLength) {
+        if (metres >= railLength_) {
             samplesIntoRail_ = 0.0f;
+            railLength_ = random_.range(kShortestRail, kLongestRail);
             nextAxle_ = 0;
         }
         const float rumble = rumbleGain_ * rumbleFilter_.process(rumbleNoise_.next(random_));

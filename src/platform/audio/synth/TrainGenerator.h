@@ -15,7 +15,8 @@ namespace nh::audio {
 // Inside a train: low rumble with a swaying 60-120 Hz body resonance; at every rail joint the
 // wheels of the near bogie strike in a pair (two axles), and the far bogie's pair follows, so
 // every rail length brings two pairs of knocks; the carriage rattles in the mid-range, a little
-// differently at each side.
+// differently at each side. Rails are laid in lengths that differ a little, and the speed wanders,
+// so the rhythm of the joints never settles into a loop.
 class TrainGenerator final : public Generator {
 protected:
     void onPrepare() override;
@@ -33,7 +34,8 @@ private:
     float rumbleGain_ = 0.0f;
     SlowDrift sway_, speedDrift_;
     float bodyGain_ = 0.0f;
-    float speed_ = 25.0f; // metres per second
+    float speed_ = 25.0f;      // metres per second
+    float railLength_ = 25.0f; // metres, of the rail being crossed
     float samplesIntoRail_ = 0.0f;
     std::size_t nextAxle_ = 0;
     float motorPhase_ = 0.0f;
