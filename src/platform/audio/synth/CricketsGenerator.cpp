@@ -101,10 +101,32 @@ float CricketsGenerator::render(Cricket& cricket) {
     return cricket.gain * window * window * (fastSine(cricket.phase) + 0.2f * second);
 }
 
+// Between chirps a singer adds exact zeros for the whole chunk: only its clock moves on, by the
+// same steps render() would take, so skipping the samples leaves the song bit for bit the same.
+bool CricketsGenerator::restsThrough(Cricket& cricket, std::size_t frames) const {
+    if (!cricket.halfRate.silent() || cricket.clock < cricket.chirpSeconds) {
+        return false;
+    }
+    const float step = 1.0f / songRate();
+    float clock = cricket.clock;
+    for (std::size_t k = cricket.halfRate.computesIn(frames); k > 0; --k) {
+        clock += step;
+        if (clock >= cricket.chirpPeriod) {
+            return false;
+        }
+    }
+    cricket.clock = clock;
+    cricket.halfRate.skipSilence(frames);
+    return true;
+}
+
 void CricketsGenerator::onRender(float* out, std::size_t frames) {
     StereoBlock song;
     for (std::size_t c = 0; c < crickets_.size(); ++c) {
         Cricket& cricket = crickets_[c];
+        if (restsThrough(cricket, frames)) {
+            continue;
+        }
         const float gain = c < kNear ? nearGain_ : 1.0f;
         for (std::size_t i = 0; i < frames; ++i) {
             const float sample = gain * cricket.halfRate.next([&] { return render(cricket); });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 namespace nh::audio {
 
 // Runs a voice whose sound lies well below a quarter of the sample rate (talkers, birds) at half
@@ -18,6 +20,15 @@ public:
         return 0.5f * (last_ + ahead_);
     }
     void reset() { last_ = ahead_ = 0.0f, odd_ = false; }
+
+    // Both held samples zero: while the source stays silent, so does the output.
+    bool silent() const { return last_ == 0.0f && ahead_ == 0.0f; }
+    // How many times next() will call its source over the coming frames.
+    std::size_t computesIn(std::size_t frames) const {
+        return odd_ ? frames / 2 : (frames + 1) / 2;
+    }
+    // Moves on as next() would over frames of a silent source.
+    void skipSilence(std::size_t frames) { odd_ = odd_ != (frames % 2 == 1); }
 
 private:
     float last_ = 0.0f;
