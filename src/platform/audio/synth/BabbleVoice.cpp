@@ -92,7 +92,29 @@ float BabbleVoice::next() {
     return voice * gain_;
 }
 
+// In a pause, once the formants have rung out, a talker adds exact zeros for the whole chunk:
+// only the pause counts down, by the same steps next() would take, so skipping the samples leaves
+// the babble bit for bit the same.
+bool BabbleVoice::restsThrough(std::size_t frames) {
+    if (pauseSamples_ <= 0.0f || ringSamples_ > 0.0f || !halfRate_.silent()) {
+        return false;
+    }
+    float pause = pauseSamples_;
+    for (std::size_t k = halfRate_.computesIn(frames); k > 0; --k) {
+        pause -= 1.0f;
+        if (pause <= 0.0f) {
+            return false;
+        }
+    }
+    pauseSamples_ = pause;
+    halfRate_.skipSilence(frames);
+    return true;
+}
+
 void BabbleVoice::render(StereoBlock& block, std::size_t frames) {
+    if (restsThrough(frames)) {
+        return;
+    }
     for (std::size_t i = 0; i < frames; ++i) {
         const float voice = halfRate_.next([this] { return next(); });
         block.left[i] += voice * panner_.left;
