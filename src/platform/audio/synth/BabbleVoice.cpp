@@ -96,19 +96,9 @@ float BabbleVoice::next() {
 // only the pause counts down, by the same steps next() would take, so skipping the samples leaves
 // the babble bit for bit the same.
 bool BabbleVoice::restsThrough(std::size_t frames) {
-    if (pauseSamples_ <= 0.0f || ringSamples_ > 0.0f || !halfRate_.silent()) {
-        return false;
-    }
-    float pause = pauseSamples_;
-    for (std::size_t k = halfRate_.computesIn(frames); k > 0; --k) {
-        pause -= 1.0f;
-        if (pause <= 0.0f) {
-            return false;
-        }
-    }
-    pauseSamples_ = pause;
-    halfRate_.skipSilence(frames);
-    return true;
+    return pauseSamples_ > 0.0f && ringSamples_ <= 0.0f &&
+           halfRate_.skipSilence(frames, pauseSamples_, -1.0f,
+                                 [](float pause) { return pause > 0.0f; });
 }
 
 void BabbleVoice::render(StereoBlock& block, std::size_t frames) {

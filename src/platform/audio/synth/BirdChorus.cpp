@@ -129,19 +129,9 @@ float BirdChorus::render(Bird& bird) {
 // chunk: only its wait counts down, by the same steps render() would take, so skipping the samples
 // leaves the song bit for bit the same.
 bool BirdChorus::restsThrough(Bird& bird, std::size_t frames) {
-    if (bird.singing || !bird.halfRate.silent() || std::fabs(bird.air.value()) > 1e-7f) {
-        return false;
-    }
-    float waiting = bird.samplesWaiting;
-    for (std::size_t k = bird.halfRate.computesIn(frames); k > 0; --k) {
-        waiting -= 1.0f;
-        if (waiting <= 0.0f) {
-            return false;
-        }
-    }
-    bird.samplesWaiting = waiting;
-    bird.halfRate.skipSilence(frames);
-    return true;
+    return !bird.singing && std::fabs(bird.air.value()) <= 1e-7f &&
+           bird.halfRate.skipSilence(frames, bird.samplesWaiting, -1.0f,
+                                     [](float waiting) { return waiting > 0.0f; });
 }
 
 void BirdChorus::render(StereoBlock& block, std::size_t frames) {

@@ -104,20 +104,9 @@ float CricketsGenerator::render(Cricket& cricket) {
 // Between chirps a singer adds exact zeros for the whole chunk: only its clock moves on, by the
 // same steps render() would take, so skipping the samples leaves the song bit for bit the same.
 bool CricketsGenerator::restsThrough(Cricket& cricket, std::size_t frames) const {
-    if (!cricket.halfRate.silent() || cricket.clock < cricket.chirpSeconds) {
-        return false;
-    }
-    const float step = 1.0f / songRate();
-    float clock = cricket.clock;
-    for (std::size_t k = cricket.halfRate.computesIn(frames); k > 0; --k) {
-        clock += step;
-        if (clock >= cricket.chirpPeriod) {
-            return false;
-        }
-    }
-    cricket.clock = clock;
-    cricket.halfRate.skipSilence(frames);
-    return true;
+    return cricket.clock >= cricket.chirpSeconds &&
+           cricket.halfRate.skipSilence(frames, cricket.clock, 1.0f / songRate(),
+                                        [&](float clock) { return clock < cricket.chirpPeriod; });
 }
 
 void CricketsGenerator::onRender(float* out, std::size_t frames) {

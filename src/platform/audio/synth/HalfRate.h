@@ -23,12 +23,26 @@ public:
 
     // Both held samples zero: while the source stays silent, so does the output.
     bool silent() const { return last_ == 0.0f && ahead_ == 0.0f; }
-    // How many times next() will call its source over the coming frames.
-    std::size_t computesIn(std::size_t frames) const {
-        return odd_ ? frames / 2 : (frames + 1) / 2;
+
+    // Moves a silent source on over `frames` without computing it: its counter takes the steps
+    // next() would make it take, one per computation, while `stays` holds after each. If the
+    // silence would end within the frames, nothing changes and the caller renders them.
+    template <class Stays>
+    bool skipSilence(std::size_t frames, float& counter, float step, Stays&& stays) {
+        if (!silent()) {
+            return false;
+        }
+        float moved = counter;
+        for (std::size_t k = odd_ ? frames / 2 : (frames + 1) / 2; k > 0; --k) {
+            moved += step;
+            if (!stays(moved)) {
+                return false;
+            }
+        }
+        counter = moved;
+        odd_ = odd_ != (frames % 2 == 1);
+        return true;
     }
-    // Moves on as next() would over frames of a silent source.
-    void skipSilence(std::size_t frames) { odd_ = odd_ != (frames % 2 == 1); }
 
 private:
     float last_ = 0.0f;
