@@ -41,17 +41,20 @@ void Reverb::reset() {
 
 namespace {
 using Lanes = float __attribute__((vector_size(16)));
-using Picks = int __attribute__((vector_size(16)));
 
 // Two butterfly stages of the Hadamard transform inside one register: pairs one apart, then
 // pairs two apart, each lane the same sum or difference as the scalar form.
 Lanes butterflies(Lanes v) {
-    Lanes x = __builtin_shuffle(v, Picks{0, 0, 2, 2});
-    Lanes y = __builtin_shuffle(v, Picks{1, 1, 3, 3});
-    v = __builtin_shuffle(x + y, x - y, Picks{0, 5, 2, 7});
-    x = __builtin_shuffle(v, Picks{0, 1, 0, 1});
-    y = __builtin_shuffle(v, Picks{2, 3, 2, 3});
-    return __builtin_shuffle(x + y, x - y, Picks{0, 1, 6, 7});
+    Lanes x = {v[0], v[0], v[2], v[2]};
+    Lanes y = {v[1], v[1], v[3], v[3]};
+    Lanes sum = x + y;
+    Lanes difference = x - y;
+    v = Lanes{sum[0], difference[1], sum[2], difference[3]};
+    x = Lanes{v[0], v[1], v[0], v[1]};
+    y = Lanes{v[2], v[3], v[2], v[3]};
+    sum = x + y;
+    difference = x - y;
+    return Lanes{sum[0], sum[1], difference[2], difference[3]};
 }
 
 Lanes load(const float* from) {
