@@ -92,7 +92,19 @@ float BabbleVoice::next() {
     return voice * gain_;
 }
 
+// In a pause, once the formants have rung out, a talker adds exact zeros for the whole chunk:
+// only the pause counts down, by the same steps next() would take, so skipping the samples leaves
+// the babble bit for bit the same.
+bool BabbleVoice::restsThrough(std::size_t frames) {
+    return pauseSamples_ > 0.0f && ringSamples_ <= 0.0f &&
+           halfRate_.skipSilence(frames, pauseSamples_, -1.0f,
+                                 [](float pause) { return pause > 0.0f; });
+}
+
 void BabbleVoice::render(StereoBlock& block, std::size_t frames) {
+    if (restsThrough(frames)) {
+        return;
+    }
     for (std::size_t i = 0; i < frames; ++i) {
         const float voice = halfRate_.next([this] { return next(); });
         block.left[i] += voice * panner_.left;

@@ -25,6 +25,7 @@ public:
 private:
     void nextSyllable();
     float next();
+    bool restsThrough(std::size_t frames);
 
     Pcg32 random_;
     float sampleRate_ = 24000.0f; // the voice's own, half the output rate

@@ -125,9 +125,21 @@ float BirdChorus::render(Bird& bird) {
     return bird.air.lowpass(sample * bird.distanceGain);
 }
 
+// Between syllables, once the air filter's tail has died, a bird adds exact zeros for the whole
+// chunk: only its wait counts down, by the same steps render() would take, so skipping the samples
+// leaves the song bit for bit the same.
+bool BirdChorus::restsThrough(Bird& bird, std::size_t frames) {
+    return !bird.singing && std::fabs(bird.air.value()) <= 1e-7f &&
+           bird.halfRate.skipSilence(frames, bird.samplesWaiting, -1.0f,
+                                     [](float waiting) { return waiting > 0.0f; });
+}
+
 void BirdChorus::render(StereoBlock& block, std::size_t frames) {
     for (std::size_t b = 0; b < count_; ++b) {
         Bird& bird = birds_[b];
+        if (restsThrough(bird, frames)) {
+            continue;
+        }
         for (std::size_t i = 0; i < frames; ++i) {
             const float sample = bird.halfRate.next([&] { return render(bird); });
             block.left[i] += sample * bird.panner.left;

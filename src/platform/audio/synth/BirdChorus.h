@@ -55,6 +55,7 @@ private:
     void startPhrase(Bird& bird);
     void nextSyllable(Bird& bird);
     float render(Bird& bird);
+    static bool restsThrough(Bird& bird, std::size_t frames);
 
     Pcg32 random_;
     std::array<Bird, kMaxBirds> birds_{};

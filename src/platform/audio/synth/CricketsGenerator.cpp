@@ -101,10 +101,21 @@ float CricketsGenerator::render(Cricket& cricket) {
     return cricket.gain * window * window * (fastSine(cricket.phase) + 0.2f * second);
 }
 
+// Between chirps a singer adds exact zeros for the whole chunk: only its clock moves on, by the
+// same steps render() would take, so skipping the samples leaves the song bit for bit the same.
+bool CricketsGenerator::restsThrough(Cricket& cricket, std::size_t frames) const {
+    return cricket.clock >= cricket.chirpSeconds &&
+           cricket.halfRate.skipSilence(frames, cricket.clock, 1.0f / songRate(),
+                                        [&](float clock) { return clock < cricket.chirpPeriod; });
+}
+
 void CricketsGenerator::onRender(float* out, std::size_t frames) {
     StereoBlock song;
     for (std::size_t c = 0; c < crickets_.size(); ++c) {
         Cricket& cricket = crickets_[c];
+        if (restsThrough(cricket, frames)) {
+            continue;
+        }
         const float gain = c < kNear ? nearGain_ : 1.0f;
         for (std::size_t i = 0; i < frames; ++i) {
             const float sample = gain * cricket.halfRate.next([&] { return render(cricket); });

@@ -52,6 +52,7 @@ private:
     static constexpr std::size_t kNear = 4;
 
     float render(Cricket& cricket);
+    bool restsThrough(Cricket& cricket, std::size_t frames) const;
     // The song's own rate: half the output rate (carriers and their second harmonic stay under
     // 10 kHz).
     float songRate() const { return 0.5f * sampleRate(); }

@@ -39,42 +39,66 @@ void Reverb::reset() {
     damping_.fill(0.0f);
 }
 
+namespace {
+using Lanes = float __attribute__((vector_size(16)));
+
+// Two butterfly stages of the Hadamard transform inside one register: pairs one apart, then
+// pairs two apart, each lane the same sum or difference as the scalar form.
+Lanes butterflies(Lanes v) {
+    Lanes x = {v[0], v[0], v[2], v[2]};
+    Lanes y = {v[1], v[1], v[3], v[3]};
+    Lanes sum = x + y;
+    Lanes difference = x - y;
+    v = Lanes{sum[0], difference[1], sum[2], difference[3]};
+    x = Lanes{v[0], v[1], v[0], v[1]};
+    y = Lanes{v[2], v[3], v[2], v[3]};
+    sum = x + y;
+    difference = x - y;
+    return Lanes{sum[0], sum[1], difference[2], difference[3]};
+}
+
+Lanes load(const float* from) {
+    Lanes lanes;
+    __builtin_memcpy(&lanes, from, sizeof lanes);
+    return lanes;
+}
+
+void store(float* to, Lanes lanes) {
+    __builtin_memcpy(to, &lanes, sizeof lanes);
+}
+} // namespace
+
+// The eight lines in two vector registers: the damping, the mixing and the feedback gains cost a
+// handful of instructions instead of a scalar loop each, with the same arithmetic lane by lane.
 void Reverb::process(float inLeft, float inRight, float& outLeft, float& outRight) {
-    std::array<float, kLines> taps{};
+    float* memory = memory_.data();
+    std::array<std::size_t, kLines> at{};
+    std::array<float, kLines> raw{};
     for (std::size_t i = 0; i < kLines; ++i) {
-        const float raw = memory_[offsets_[i] + cursors_[i]];
-        damping_[i] = raw + dampingCoefficient_ * (damping_[i] - raw);
-        taps[i] = damping_[i];
-    }
-    // Fast Hadamard transform, normalised to keep the matrix orthogonal.
-    for (std::size_t span = 1; span < kLines; span <<= 1) {
-        for (std::size_t i = 0; i < kLines; i += span << 1) {
-            for (std::size_t j = i; j < i + span; ++j) {
-                const float a = taps[j];
-                const float b = taps[j + span];
-                taps[j] = a + b;
-                taps[j + span] = a - b;
-            }
-        }
-    }
-    const float norm = 0.35355339f; // 1/sqrt(8)
-    for (std::size_t i = 0; i < kLines; ++i) {
-        const float input = (i % 2 == 0) ? inLeft : inRight;
-        memory_[offsets_[i] + cursors_[i]] = input + taps[i] * norm * feedback_[i];
+        at[i] = offsets_[i] + cursors_[i];
+        raw[i] = memory[at[i]];
         cursors_[i] = cursors_[i] + 1 == lengths_[i] ? 0 : cursors_[i] + 1;
     }
-    float left = 0.0f;
-    float right = 0.0f;
+    const Lanes rawLow = load(raw.data());
+    const Lanes rawHigh = load(raw.data() + 4);
+    const Lanes dampedLow = rawLow + dampingCoefficient_ * (load(damping_.data()) - rawLow);
+    const Lanes dampedHigh = rawHigh + dampingCoefficient_ * (load(damping_.data() + 4) - rawHigh);
+    store(damping_.data(), dampedLow);
+    store(damping_.data() + 4, dampedHigh);
+
+    // Fast Hadamard transform, normalised to keep the matrix orthogonal.
+    const Lanes low = butterflies(dampedLow);
+    const Lanes high = butterflies(dampedHigh);
+    const float norm = 0.35355339f; // 1/sqrt(8)
+    const Lanes input = {inLeft, inRight, inLeft, inRight};
+    std::array<float, kLines> written{};
+    store(written.data(), input + (low + high) * norm * load(feedback_.data()));
+    store(written.data() + 4, input + (low - high) * norm * load(feedback_.data() + 4));
     for (std::size_t i = 0; i < kLines; ++i) {
-        const float tap = damping_[i];
-        if (i % 2 == 0) {
-            left += tap;
-        } else {
-            right += tap;
-        }
+        memory[at[i]] = written[i];
     }
-    outLeft = left * 0.5f;
-    outRight = right * 0.5f;
+    outLeft = (((dampedLow[0] + dampedLow[2]) + dampedHigh[0]) + dampedHigh[2]) * 0.5f;
+    outRight = (((dampedLow[1] + dampedLow[3]) + dampedHigh[1]) + dampedHigh[3]) * 0.5f;
 }
 
 } // namespace nh::audio
