@@ -17,6 +17,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/StaysShown.h"
 
 namespace nh {
 
@@ -36,6 +37,7 @@ void registerEngineComponents(ComponentRegistry& registry) {
     registry.add<PhysicsBody>("PhysicsBody");
     registry.add<PostProcessFilter>("PostProcessFilter");
     registry.add<Sky>("Sky");
+    registry.add<StaysShown>("StaysShown");
     registry.add<Slider>("Slider");
     registry.add<SpriteRenderer>("SpriteRenderer");
     registry.add<TextLabel>("TextLabel");

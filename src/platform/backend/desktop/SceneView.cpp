@@ -15,6 +15,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/StaysShown.h"
 #include "platform/ui/TouchLayer.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -141,8 +142,13 @@ render::ParticleLook lookNamed(std::string_view texture) {
     return L::DustMote;
 }
 
-void fadeUi(render::RenderFrame& f, float opacity) {
-    for (auto& item : f.ui) {
+// Fades what the menu shows; items marked as staying (`staying[i]`) keep their colours.
+void fadeUi(render::RenderFrame& f, const std::vector<bool>& staying, float opacity) {
+    for (std::size_t i = 0; i < f.ui.size(); ++i) {
+        if (i < staying.size() && staying[i]) {
+            continue;
+        }
+        auto& item = f.ui[i];
         std::visit(
             [opacity](auto& ui) {
                 using T = std::decay_t<decltype(ui)>;
@@ -162,6 +168,10 @@ void fadeUi(render::RenderFrame& f, float opacity) {
 
 } // namespace
 
+void SceneView::markStaying(const SceneNode& node) {
+    staying_.push_back(StaysShown::covers(node));
+}
+
 const render::RenderFrame& SceneView::build(Scene& scene, const Overlay& overlay, int width,
                                             int height, float time, float uiOpacity,
                                             float brightness) {
@@ -170,6 +180,7 @@ const render::RenderFrame& SceneView::build(Scene& scene, const Overlay& overlay
     f.sprites.clear();
     f.particles.clear();
     f.ui.clear();
+    staying_.clear();
     f.lighting.lights.clear();
     f.screenTint = glm::vec4(0.0f);
     f.blackAndWhite = false;
@@ -281,6 +292,7 @@ const render::RenderFrame& SceneView::build(Scene& scene, const Overlay& overlay
                 continue;
             }
             f.ui.emplace_back(t);
+            markStaying(node);
         } else if (dynamic_cast<PostProcessFilter*>(c)) {
             f.blackAndWhite = true;
         } else if (auto* panel = dynamic_cast<Panel*>(c)) {
@@ -291,6 +303,7 @@ const render::RenderFrame& SceneView::build(Scene& scene, const Overlay& overlay
             p.outlineWidth = panel->outlineWidth * uiScale(width, height);
             p.softness = std::max(1.0f, panel->softness * uiScale(width, height));
             f.ui.emplace_back(p);
+            markStaying(node);
         } else if (auto* button = dynamic_cast<Button*>(c)) {
             render::UiButton b;
             b.rect = pixels(layoutRect(button->layout, width, height));
@@ -300,6 +313,7 @@ const render::RenderFrame& SceneView::build(Scene& scene, const Overlay& overlay
             b.color = toGlm(button->color);
             b.labelColor = toGlm(button->textColor);
             f.ui.emplace_back(b);
+            markStaying(node);
         } else if (auto* slider = dynamic_cast<Slider*>(c)) {
             render::UiSlider s;
             s.rect = pixels(layoutRect(slider->layout, width, height));
@@ -309,6 +323,7 @@ const render::RenderFrame& SceneView::build(Scene& scene, const Overlay& overlay
             s.label = slider->label;
             s.fontSize = std::max(8, static_cast<int>(16 * uiScale(width, height)));
             f.ui.emplace_back(s);
+            markStaying(node);
         }
     }
     for (const auto& label : overlay.labels()) {
@@ -320,7 +335,7 @@ const render::RenderFrame& SceneView::build(Scene& scene, const Overlay& overlay
         f.ui.emplace_back(t);
     }
     if (uiOpacity < 1) {
-        fadeUi(f, std::max(0.0f, uiOpacity));
+        fadeUi(f, staying_, std::max(0.0f, uiOpacity));
     }
     if (brightness < 1) {
         render::UiPanel dark;

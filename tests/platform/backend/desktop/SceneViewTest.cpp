@@ -30,6 +30,21 @@ TEST_F(SceneViewTest, AScreenSpriteWithTheCrossFadeShaderHoldsTheOldPictureInste
     EXPECT_EQ(frame.screenTint.a, 0.0f) << "nothing is laid over the new scene";
 }
 
+TEST_F(SceneViewTest, TheFadingMenuLeavesWhatStaysShownAsItIs) {
+    ASSERT_TRUE(driver
+                    .load(R"({"nodes": [
+        {"name": "Menu", "components": [{"type": "Panel", "fields": {"color": [0, 0, 0, 0.8]}}]},
+        {"name": "Guide", "components": [{"type": "StaysShown"}], "children": [
+            {"name": "Phase", "components": [{"type": "Panel", "fields": {"color": [0, 0, 0, 0.8]}}]}]}]})")
+                    .empty());
+    driver.run(1);
+    const render::RenderFrame& frame =
+        view.build(driver.scene(), Overlay(640, 360), 640, 360, 1.0f, /*uiOpacity=*/0.25f);
+    ASSERT_EQ(frame.ui.size(), 2u);
+    EXPECT_FLOAT_EQ(std::get<render::UiPanel>(frame.ui[0]).color.a, 0.2f) << "the menu fades";
+    EXPECT_FLOAT_EQ(std::get<render::UiPanel>(frame.ui[1]).color.a, 0.8f) << "the guide stays";
+}
+
 TEST_F(SceneViewTest, ParticlesCarryTheirMotionAndAgeAndRipplesAreFlatRings) {
     const render::RenderFrame& frame = build(R"({"nodes": [{"name": "Rain", "components": [
         {"type": "ParticleSystem", "fields": {"emissionRate": 200, "lifetime": 2,
