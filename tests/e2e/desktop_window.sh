@@ -6,11 +6,15 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.bash"
 
 SDL_AUDIODRIVER=dummy start --clock 2026-06-21T12:00:00
 sleep 4                      # the title card, then the main scene (nothing covers it)
-shot first
+# Daylight sky at the top, a darker scene below it; a slow build may still show the title card.
+for _ in $(seq 40); do
+    shot first
+    top=$(convert first.png -crop 1280x80+0+0 -colorspace gray -format '%[fx:mean]' info:)
+    awk -v m="$top" 'BEGIN { exit !(m > 0.3) }' && break
+    sleep 0.25
+done
 size=$(identify -format '%wx%h' first.png)
 [ "$size" = "1280x720" ] || fail "the screenshot is $size, not the window's 1280x720"
-# Daylight sky at the top, a darker scene below it.
-top=$(convert first.png -crop 1280x80+0+0 -colorspace gray -format '%[fx:mean]' info:)
 awk -v m="$top" 'BEGIN { exit !(m > 0.3) }' || fail "no daylight sky at the top (mean $top)"
 
 xdotool key KP_5             # the blizzard
