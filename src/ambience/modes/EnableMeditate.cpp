@@ -1,4 +1,4 @@
-#include "ambience/special/EnableMeditate.h"
+#include "ambience/modes/EnableMeditate.h"
 
 #include "platform/scene/ComponentRegistry.h"
 

@@ -1,4 +1,4 @@
-#include "ambience/special/EnableMixer.h"
+#include "ambience/modes/EnableMixer.h"
 
 #include "platform/scene/ComponentRegistry.h"
 
