@@ -9,7 +9,9 @@ namespace nh::audio {
 
 namespace {
 constexpr float kDistantSurf = 0.007f;
-}
+// The hiss of foam draining on the rest of the beach, under every wave.
+constexpr float kDistantFoam = 0.08f;
+} // namespace
 
 void SeaGenerator::onPrepare() {
     for (std::size_t side = 0; side < 2; ++side) {
@@ -97,7 +99,7 @@ void SeaGenerator::onControl() {
         nextWave_ = (nextWave_ + 1) % waves_.size();
         secondsToNextWave_ = random_.range(kShortestCycle, kLongestCycle);
     }
-    hissGain_ = {0.0f, 0.0f};
+    hissGain_ = {kDistantFoam, kDistantFoam};
     float body = 0.0f;
     for (Wave& wave : waves_) {
         wave.age += step;
