@@ -18,6 +18,8 @@ fi
 command -v xdotool >/dev/null || fail "xdotool is not installed"
 
 program="$1"
+# This folder, for the checks' own helpers (resolved before the checks move to their work folder).
+e2e_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 work="$(mktemp -d)"
 pid=""
 trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT

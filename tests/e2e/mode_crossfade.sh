@@ -15,16 +15,11 @@ xdotool key b                # the session ends: the noise comes back
 sleep 5
 quit
 
-python3 - "$work/modes.raw" <<'PY' || fail "a change of mode is not a cross-fade"
-import array, math, sys
-samples = array.array("f")
-samples.frombytes(open(sys.argv[1], "rb").read())
-window = 4800 * 2  # 100 ms of stereo at 48 kHz
-levels = []
-for i in range(0, len(samples) - window, window):
-    chunk = samples[i:i + window]
-    rms = math.sqrt(sum(x * x for x in chunk) / window)
-    levels.append(20 * math.log10(rms) if rms > 0 else -200.0)
+python3 - "$work/modes.raw" "$e2e_dir" <<'PY' || fail "a change of mode is not a cross-fade"
+import sys
+sys.path.insert(0, sys.argv[2])
+from disk_levels import levels as read_levels
+levels = read_levels(sys.argv[1])
 heard = [i for i, l in enumerate(levels) if l > -60]
 first, last = heard[0], heard[-1]  # the program's first sound and its quitting
 # From the noise to the quit: the noise, the music, the noise again, never a gap.

@@ -36,16 +36,11 @@ xdotool key F6               # the timer: the fade from 2 s, silence from 62 s
 sleep 68
 quit
 
-python3 - "$work/night.raw" <<'PY' || fail "the timer's end is not a smooth fade to silence"
-import array, math, sys
-samples = array.array("f")
-samples.frombytes(open(sys.argv[1], "rb").read())
-window = 4800 * 2  # 100 ms of stereo at 48 kHz
-levels = []
-for i in range(0, len(samples) - window, window):
-    chunk = samples[i:i + window]
-    rms = math.sqrt(sum(x * x for x in chunk) / window)
-    levels.append(20 * math.log10(rms) if rms > 0 else -200.0)
+python3 - "$work/night.raw" "$e2e_dir" <<'PY' || fail "the timer's end is not a smooth fade to silence"
+import sys
+sys.path.insert(0, sys.argv[2])
+from disk_levels import levels as read_levels
+levels = read_levels(sys.argv[1])
 full = sorted(levels[40:60])[10]  # the white noise before the fade, a median
 begin = next(i for i in range(60, len(levels)) if levels[i] < full - 1.5)
 end = next(i for i in range(begin, len(levels)) if levels[i] < full - 60)
