@@ -2,10 +2,10 @@
 
 #include "platform/audio/BufferPlayer.h"
 #include "platform/audio/GeneratorPlayer.h"
-#include "platform/audio/synth/Decibels.h"
 #include "platform/audio/synth/GeneratorFactory.h"
 #include "platform/audio/synth/LeveledGenerator.h"
 #include "platform/audio/synth/SceneGenerators.h"
+#include "platform/audio/synth/blocks/Decibels.h"
 
 namespace nh::audio {
 

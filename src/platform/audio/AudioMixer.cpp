@@ -1,7 +1,7 @@
 #include "platform/audio/AudioMixer.h"
 
 #include "platform/audio/DenormalGuard.h"
-#include "platform/audio/synth/SoftLimiter.h"
+#include "platform/audio/synth/blocks/SoftLimiter.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "platform/audio/InterfaceSounds.h"
 
-#include "platform/audio/synth/Biquad.h"
-#include "platform/audio/synth/Pcg32.h"
+#include "platform/audio/synth/blocks/Biquad.h"
+#include "platform/audio/synth/blocks/Pcg32.h"
 
 #include <array>
 #include <cmath>

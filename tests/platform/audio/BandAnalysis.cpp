@@ -2,7 +2,7 @@
 
 #include "platform/audio/Rendering.h"
 #include "platform/audio/SignalAnalysis.h"
-#include "platform/audio/synth/Biquad.h"
+#include "platform/audio/synth/blocks/Biquad.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/audio/synth/Biquad.h"
+#include "platform/audio/synth/blocks/Biquad.h"
 
 #include <array>
 #include <cstddef>

@@ -1,8 +1,8 @@
 #include "platform/audio/synth/LeveledGenerator.h"
 #include "platform/audio/Rendering.h"
-#include "platform/audio/synth/Decibels.h"
 #include "platform/audio/synth/GainTable.h"
-#include "platform/audio/synth/Pcg32.h"
+#include "platform/audio/synth/blocks/Decibels.h"
+#include "platform/audio/synth/blocks/Pcg32.h"
 
 #include <ebur128.h>
 #include <gtest/gtest.h>

@@ -3,10 +3,10 @@
 #include "platform/audio/Rendering.h"
 #include "platform/audio/SignalAnalysis.h"
 #include "platform/audio/synth/GeneratorFactory.h"
-#include "platform/audio/synth/Pcg32.h"
 #include "platform/audio/synth/SceneGenerators.h"
 #include "platform/audio/synth/ScenePresets.h"
-#include "platform/audio/synth/SoftLimiter.h"
+#include "platform/audio/synth/blocks/Pcg32.h"
+#include "platform/audio/synth/blocks/SoftLimiter.h"
 
 #include <gtest/gtest.h>
 

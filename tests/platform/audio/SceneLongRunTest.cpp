@@ -1,9 +1,9 @@
 #include "platform/audio/EnvelopeRepetition.h"
 #include "platform/audio/Rendering.h"
 #include "platform/audio/synth/GainTable.h"
-#include "platform/audio/synth/Pcg32.h"
 #include "platform/audio/synth/SceneGenerators.h"
 #include "platform/audio/synth/ScenePresets.h"
+#include "platform/audio/synth/blocks/Pcg32.h"
 
 #include <ebur128.h>
 #include <gtest/gtest.h>

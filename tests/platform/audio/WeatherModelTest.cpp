@@ -1,7 +1,7 @@
 #include "platform/audio/Rendering.h"
-#include "platform/audio/synth/Biquad.h"
 #include "platform/audio/synth/GeneratorFactory.h"
 #include "platform/audio/synth/SeaGenerator.h"
+#include "platform/audio/synth/blocks/Biquad.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "platform/audio/synth/AmbientTrack.h"
 
-#include "platform/audio/synth/FastSine.h"
-#include "platform/audio/synth/Panner.h"
+#include "platform/audio/synth/blocks/FastSine.h"
+#include "platform/audio/synth/blocks/Panner.h"
 
 #include <cmath>
 #include <initializer_list>

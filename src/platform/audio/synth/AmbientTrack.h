@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/audio/synth/ModalBank.h"
-#include "platform/audio/synth/Pcg32.h"
-#include "platform/audio/synth/SlowDrift.h"
+#include "platform/audio/synth/blocks/ModalBank.h"
+#include "platform/audio/synth/blocks/Pcg32.h"
+#include "platform/audio/synth/blocks/SlowDrift.h"
 
 #include <array>
 #include <cstdint>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/audio/synth/Biquad.h"
-#include "platform/audio/synth/HalfRate.h"
-#include "platform/audio/synth/Panner.h"
-#include "platform/audio/synth/Pcg32.h"
-#include "platform/audio/synth/StereoBlock.h"
+#include "platform/audio/synth/blocks/Biquad.h"
+#include "platform/audio/synth/blocks/HalfRate.h"
+#include "platform/audio/synth/blocks/Panner.h"
+#include "platform/audio/synth/blocks/Pcg32.h"
+#include "platform/audio/synth/blocks/StereoBlock.h"
 
 #include <cstdint>
 

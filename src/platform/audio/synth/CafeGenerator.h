@@ -1,12 +1,12 @@
 #pragma once
 
 #include "platform/audio/synth/BabbleVoice.h"
-#include "platform/audio/synth/Biquad.h"
-#include "platform/audio/synth/ColouredNoise.h"
 #include "platform/audio/synth/Generator.h"
-#include "platform/audio/synth/HalfRateReverb.h"
-#include "platform/audio/synth/ModalBank.h"
-#include "platform/audio/synth/PoissonClock.h"
+#include "platform/audio/synth/blocks/Biquad.h"
+#include "platform/audio/synth/blocks/ColouredNoise.h"
+#include "platform/audio/synth/blocks/HalfRateReverb.h"
+#include "platform/audio/synth/blocks/ModalBank.h"
+#include "platform/audio/synth/blocks/PoissonClock.h"
 
 #include <array>
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "platform/audio/synth/Biquad.h"
 #include "platform/audio/synth/BirdChorus.h"
-#include "platform/audio/synth/ColouredNoise.h"
 #include "platform/audio/synth/FrogChorus.h"
 #include "platform/audio/synth/Generator.h"
-#include "platform/audio/synth/HalfRateReverb.h"
-#include "platform/audio/synth/SlowDrift.h"
+#include "platform/audio/synth/blocks/Biquad.h"
+#include "platform/audio/synth/blocks/ColouredNoise.h"
+#include "platform/audio/synth/blocks/HalfRateReverb.h"
+#include "platform/audio/synth/blocks/SlowDrift.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 #include "platform/audio/synth/CityGenerator.h"
 
-#include "platform/audio/synth/FastSine.h"
-#include "platform/audio/synth/FastTanh.h"
+#include "platform/audio/synth/blocks/FastSine.h"
+#include "platform/audio/synth/blocks/FastTanh.h"
 
 #include <algorithm>
 #include <array>

@@ -1,15 +1,15 @@
 #pragma once
 
 #include "platform/audio/synth/BabbleVoice.h"
-#include "platform/audio/synth/Biquad.h"
 #include "platform/audio/synth/BirdChorus.h"
-#include "platform/audio/synth/BurstBank.h"
-#include "platform/audio/synth/ColouredNoise.h"
 #include "platform/audio/synth/Generator.h"
-#include "platform/audio/synth/HalfRate.h"
-#include "platform/audio/synth/HalfRateReverb.h"
-#include "platform/audio/synth/OnePole.h"
-#include "platform/audio/synth/SlowDrift.h"
+#include "platform/audio/synth/blocks/Biquad.h"
+#include "platform/audio/synth/blocks/BurstBank.h"
+#include "platform/audio/synth/blocks/ColouredNoise.h"
+#include "platform/audio/synth/blocks/HalfRate.h"
+#include "platform/audio/synth/blocks/HalfRateReverb.h"
+#include "platform/audio/synth/blocks/OnePole.h"
+#include "platform/audio/synth/blocks/SlowDrift.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #include "platform/audio/synth/CricketsGenerator.h"
 
-#include "platform/audio/synth/FastSine.h"
+#include "platform/audio/synth/blocks/FastSine.h"
 
 #include <cmath>
 

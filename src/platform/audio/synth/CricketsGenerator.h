@@ -1,13 +1,13 @@
 #pragma once
 
-#include "platform/audio/synth/Biquad.h"
-#include "platform/audio/synth/ColouredNoise.h"
 #include "platform/audio/synth/Generator.h"
-#include "platform/audio/synth/HalfRate.h"
-#include "platform/audio/synth/HalfRateReverb.h"
-#include "platform/audio/synth/Panner.h"
-#include "platform/audio/synth/SlowDrift.h"
-#include "platform/audio/synth/StereoBlock.h"
+#include "platform/audio/synth/blocks/Biquad.h"
+#include "platform/audio/synth/blocks/ColouredNoise.h"
+#include "platform/audio/synth/blocks/HalfRate.h"
+#include "platform/audio/synth/blocks/HalfRateReverb.h"
+#include "platform/audio/synth/blocks/Panner.h"
+#include "platform/audio/synth/blocks/SlowDrift.h"
+#include "platform/audio/synth/blocks/StereoBlock.h"
 
 #include <array>
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/audio/synth/Biquad.h"
-#include "platform/audio/synth/BurstBank.h"
-#include "platform/audio/synth/ColouredNoise.h"
 #include "platform/audio/synth/Generator.h"
-#include "platform/audio/synth/PoissonClock.h"
-#include "platform/audio/synth/SlowDrift.h"
+#include "platform/audio/synth/blocks/Biquad.h"
+#include "platform/audio/synth/blocks/BurstBank.h"
+#include "platform/audio/synth/blocks/ColouredNoise.h"
+#include "platform/audio/synth/blocks/PoissonClock.h"
+#include "platform/audio/synth/blocks/SlowDrift.h"
 
 #include <array>
 

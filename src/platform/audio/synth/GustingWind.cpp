@@ -1,6 +1,6 @@
 #include "platform/audio/synth/GustingWind.h"
 
-#include "platform/audio/synth/Decibels.h"
+#include "platform/audio/synth/blocks/Decibels.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "platform/audio/synth/Generator.h"
-#include "platform/audio/synth/OnePole.h"
-#include "platform/audio/synth/PoissonClock.h"
 #include "platform/audio/synth/RainLayer.h"
 #include "platform/audio/synth/blocks/BandPass.h"
 #include "platform/audio/synth/blocks/BubbleBank.h"
 #include "platform/audio/synth/blocks/ImpactBus.h"
+#include "platform/audio/synth/blocks/OnePole.h"
+#include "platform/audio/synth/blocks/PoissonClock.h"
 
 #include <array>
 #include <vector>

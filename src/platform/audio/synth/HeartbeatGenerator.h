@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/audio/synth/Biquad.h"
-#include "platform/audio/synth/BurstBank.h"
-#include "platform/audio/synth/ColouredNoise.h"
 #include "platform/audio/synth/Generator.h"
-#include "platform/audio/synth/ModalBank.h"
+#include "platform/audio/synth/blocks/Biquad.h"
+#include "platform/audio/synth/blocks/BurstBank.h"
+#include "platform/audio/synth/blocks/ColouredNoise.h"
+#include "platform/audio/synth/blocks/ModalBank.h"
 
 namespace nh::audio {
 

@@ -1,8 +1,8 @@
 #include "platform/audio/synth/InsectFlyby.h"
 
-#include "platform/audio/synth/FastSine.h"
-#include "platform/audio/synth/FastTanh.h"
-#include "platform/audio/synth/Panner.h"
+#include "platform/audio/synth/blocks/FastSine.h"
+#include "platform/audio/synth/blocks/FastTanh.h"
+#include "platform/audio/synth/blocks/Panner.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/audio/synth/OnePole.h"
-#include "platform/audio/synth/Pcg32.h"
+#include "platform/audio/synth/blocks/OnePole.h"
+#include "platform/audio/synth/blocks/Pcg32.h"
 
 #include <cstdint>
 

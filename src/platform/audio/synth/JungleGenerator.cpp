@@ -1,6 +1,6 @@
 #include "platform/audio/synth/JungleGenerator.h"
 
-#include "platform/audio/synth/FastSine.h"
+#include "platform/audio/synth/blocks/FastSine.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/audio/synth/BurstBank.h"
 #include "platform/audio/synth/Generator.h"
-#include "platform/audio/synth/PoissonClock.h"
 #include "platform/audio/synth/WindLayer.h"
+#include "platform/audio/synth/blocks/BurstBank.h"
+#include "platform/audio/synth/blocks/PoissonClock.h"
 
 namespace nh::audio {
 

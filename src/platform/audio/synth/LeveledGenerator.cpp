@@ -1,8 +1,8 @@
 #include "platform/audio/synth/LeveledGenerator.h"
 
-#include "platform/audio/synth/Decibels.h"
 #include "platform/audio/synth/GainTable.h"
-#include "platform/audio/synth/SoftLimiter.h"
+#include "platform/audio/synth/blocks/Decibels.h"
+#include "platform/audio/synth/blocks/SoftLimiter.h"
 
 #include <algorithm>
 #include <cmath>

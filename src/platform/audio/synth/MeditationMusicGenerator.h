@@ -2,7 +2,7 @@
 
 #include "platform/audio/synth/AmbientTrack.h"
 #include "platform/audio/synth/Generator.h"
-#include "platform/audio/synth/Reverb.h"
+#include "platform/audio/synth/blocks/Reverb.h"
 
 #include <array>
 

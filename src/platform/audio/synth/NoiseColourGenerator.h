@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/audio/synth/ColouredNoise.h"
 #include "platform/audio/synth/Generator.h"
+#include "platform/audio/synth/blocks/ColouredNoise.h"
 
 namespace nh::audio {
 

@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 
-#include "platform/audio/synth/FastSine.h"
+#include "platform/audio/synth/blocks/FastSine.h"
 
 namespace nh::audio {
 

@@ -1,6 +1,6 @@
 #include "platform/audio/synth/SeaGenerator.h"
 
-#include "platform/audio/synth/Panner.h"
+#include "platform/audio/synth/blocks/Panner.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "platform/audio/synth/Biquad.h"
-#include "platform/audio/synth/ColouredNoise.h"
 #include "platform/audio/synth/Generator.h"
-#include "platform/audio/synth/OnePole.h"
-#include "platform/audio/synth/Panner.h"
-#include "platform/audio/synth/PoissonClock.h"
-#include "platform/audio/synth/SlowDrift.h"
+#include "platform/audio/synth/blocks/Biquad.h"
+#include "platform/audio/synth/blocks/ColouredNoise.h"
 #include "platform/audio/synth/blocks/ImpactBus.h"
+#include "platform/audio/synth/blocks/OnePole.h"
+#include "platform/audio/synth/blocks/Panner.h"
+#include "platform/audio/synth/blocks/PoissonClock.h"
+#include "platform/audio/synth/blocks/SlowDrift.h"
 
 #include <array>
 

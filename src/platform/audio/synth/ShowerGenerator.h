@@ -1,13 +1,13 @@
 #pragma once
 
-#include "platform/audio/synth/Biquad.h"
-#include "platform/audio/synth/BurstBank.h"
-#include "platform/audio/synth/ColouredNoise.h"
 #include "platform/audio/synth/Generator.h"
-#include "platform/audio/synth/HalfRateReverb.h"
-#include "platform/audio/synth/ModalBank.h"
-#include "platform/audio/synth/OnePole.h"
-#include "platform/audio/synth/PoissonClock.h"
+#include "platform/audio/synth/blocks/Biquad.h"
+#include "platform/audio/synth/blocks/BurstBank.h"
+#include "platform/audio/synth/blocks/ColouredNoise.h"
+#include "platform/audio/synth/blocks/HalfRateReverb.h"
+#include "platform/audio/synth/blocks/ModalBank.h"
+#include "platform/audio/synth/blocks/OnePole.h"
+#include "platform/audio/synth/blocks/PoissonClock.h"
 
 namespace nh::audio {
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "platform/audio/synth/Biquad.h"
-#include "platform/audio/synth/Envelope.h"
 #include "platform/audio/synth/Generator.h"
 #include "platform/audio/synth/GustingWind.h"
-#include "platform/audio/synth/Panner.h"
-#include "platform/audio/synth/PoissonClock.h"
 #include "platform/audio/synth/blocks/BandPass.h"
+#include "platform/audio/synth/blocks/Biquad.h"
+#include "platform/audio/synth/blocks/Envelope.h"
 #include "platform/audio/synth/blocks/ImpactBus.h"
+#include "platform/audio/synth/blocks/Panner.h"
+#include "platform/audio/synth/blocks/PoissonClock.h"
 
 #include <array>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/audio/synth/Biquad.h"
-#include "platform/audio/synth/ColouredNoise.h"
-#include "platform/audio/synth/Envelope.h"
-#include "platform/audio/synth/Panner.h"
+#include "platform/audio/synth/blocks/Biquad.h"
+#include "platform/audio/synth/blocks/ColouredNoise.h"
+#include "platform/audio/synth/blocks/Envelope.h"
+#include "platform/audio/synth/blocks/Panner.h"
 
 #include <cstdint>
 

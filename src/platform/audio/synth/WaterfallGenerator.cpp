@@ -1,6 +1,6 @@
 #include "platform/audio/synth/WaterfallGenerator.h"
 
-#include "platform/audio/synth/Decibels.h"
+#include "platform/audio/synth/blocks/Decibels.h"
 
 namespace nh::audio {
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/audio/synth/Biquad.h"
 #include "platform/audio/synth/Generator.h"
-#include "platform/audio/synth/SlowDrift.h"
 #include "platform/audio/synth/blocks/BandPass.h"
+#include "platform/audio/synth/blocks/Biquad.h"
 #include "platform/audio/synth/blocks/BubblePopulation.h"
 #include "platform/audio/synth/blocks/ImpactBus.h"
+#include "platform/audio/synth/blocks/SlowDrift.h"
 
 #include <array>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/audio/synth/Biquad.h"
-#include "platform/audio/synth/ColouredNoise.h"
 #include "platform/audio/synth/Generator.h"
-#include "platform/audio/synth/HalfRateReverb.h"
-#include "platform/audio/synth/Panner.h"
+#include "platform/audio/synth/blocks/Biquad.h"
+#include "platform/audio/synth/blocks/ColouredNoise.h"
+#include "platform/audio/synth/blocks/HalfRateReverb.h"
+#include "platform/audio/synth/blocks/Panner.h"
 
 namespace nh::audio {
 

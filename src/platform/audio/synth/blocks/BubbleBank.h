@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/audio/synth/FastSine.h"
-#include "platform/audio/synth/Panner.h"
+#include "platform/audio/synth/blocks/FastSine.h"
+#include "platform/audio/synth/blocks/Panner.h"
 
 #include <array>
 #include <cmath>

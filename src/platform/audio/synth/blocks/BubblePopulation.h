@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/audio/synth/Pcg32.h"
-#include "platform/audio/synth/PoissonClock.h"
 #include "platform/audio/synth/blocks/BubbleBank.h"
+#include "platform/audio/synth/blocks/Pcg32.h"
+#include "platform/audio/synth/blocks/PoissonClock.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/audio/synth/Panner.h"
+#include "platform/audio/synth/blocks/Panner.h"
 
 #include <cmath>
 

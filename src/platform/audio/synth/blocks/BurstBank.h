@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/audio/synth/Biquad.h"
-#include "platform/audio/synth/Envelope.h"
-#include "platform/audio/synth/Panner.h"
-#include "platform/audio/synth/Pcg32.h"
-#include "platform/audio/synth/VoicePool.h"
+#include "platform/audio/synth/blocks/Biquad.h"
+#include "platform/audio/synth/blocks/Envelope.h"
+#include "platform/audio/synth/blocks/Panner.h"
+#include "platform/audio/synth/blocks/Pcg32.h"
+#include "platform/audio/synth/blocks/VoicePool.h"
 
 #include <array>
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "platform/audio/synth/Reverb.h"
+#include "platform/audio/synth/blocks/Reverb.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/audio/synth/Pcg32.h"
+#include "platform/audio/synth/blocks/Pcg32.h"
 
 #include <cmath>
 

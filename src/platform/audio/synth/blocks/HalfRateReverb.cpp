@@ -1,4 +1,4 @@
-#include "platform/audio/synth/HalfRateReverb.h"
+#include "platform/audio/synth/blocks/HalfRateReverb.h"
 
 namespace nh::audio {
 

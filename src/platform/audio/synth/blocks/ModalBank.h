@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/audio/synth/Envelope.h"
-#include "platform/audio/synth/FastSine.h"
-#include "platform/audio/synth/Panner.h"
-#include "platform/audio/synth/VoicePool.h"
+#include "platform/audio/synth/blocks/Envelope.h"
+#include "platform/audio/synth/blocks/FastSine.h"
+#include "platform/audio/synth/blocks/Panner.h"
+#include "platform/audio/synth/blocks/VoicePool.h"
 
 #include <array>
 #include <cmath>

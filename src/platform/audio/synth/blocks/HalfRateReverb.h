@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/audio/synth/Reverb.h"
+#include "platform/audio/synth/blocks/Reverb.h"
 
 namespace nh::audio {
 
