@@ -61,7 +61,8 @@ void LeveledGenerator::onPrepare() {
 
 void LeveledGenerator::onReset(std::uint64_t seed) {
     inner_->reset(seed);
-    weighting_ = {};
+    shelfState_ = {};
+    lowCutState_ = {};
     rider_ = riderTarget_ = 1.0f;
     energy_ = 0.0;
     blockEnergy_ = longRunPower_ = blocks_ = 0.0;
@@ -101,13 +102,17 @@ void LeveledGenerator::addBlock(double power) {
 }
 
 void LeveledGenerator::measure(const float* in, std::size_t frames) {
+    State shelf = shelfState_;
+    State lowCut = lowCutState_;
+    Pair energy{};
     for (std::size_t i = 0; i < frames; ++i) {
-        for (std::size_t c = 0; c < 2; ++c) {
-            const double shelved = weighting_[2 * c].process(shelf_, in[2 * i + c]);
-            const double weighted = weighting_[2 * c + 1].process(lowCut_, shelved);
-            energy_ += weighted * weighted;
-        }
+        const Pair x = {in[2 * i], in[2 * i + 1]};
+        const Pair weighted = lowCut.process(lowCut_, shelf.process(shelf_, x));
+        energy += weighted * weighted;
     }
+    shelfState_ = shelf;
+    lowCutState_ = lowCut;
+    energy_ += energy[0] + energy[1];
 }
 
 void LeveledGenerator::onRender(float* out, std::size_t frames) {

@@ -2,7 +2,6 @@
 
 #include "platform/audio/synth/Generator.h"
 
-#include <array>
 #include <memory>
 
 namespace nh::audio {
@@ -24,17 +23,23 @@ protected:
     void onRender(float* interleavedStereo, std::size_t frames) override;
 
 private:
+    // Both channels side by side: each step of the meter's filters is one vector operation.
+    using Pair = double __attribute__((vector_size(16)));
     // One section of the loudness meter's weighting, in double: its low cut sits so close to DC
     // that single precision would misplace the poles.
     struct Section {
         double b0 = 1.0, b1 = 0.0, b2 = 0.0, a1 = 0.0, a2 = 0.0;
     };
+    // Direct form I: the feedback chain from one output to the next is a single multiply and
+    // add, half the latency of the transposed form, and latency is what bounds this loop.
     struct State {
-        double z1 = 0.0, z2 = 0.0;
-        double process(const Section& s, double x) {
-            const double y = s.b0 * x + z1;
-            z1 = s.b1 * x - s.a1 * y + z2;
-            z2 = s.b2 * x - s.a2 * y;
+        Pair x1{}, x2{}, y1{}, y2{};
+        Pair process(const Section& s, Pair x) {
+            const Pair y = ((s.b0 * x + s.b1 * x1) + (s.b2 * x2 - s.a2 * y2)) - s.a1 * y1;
+            x2 = x1;
+            x1 = x;
+            y2 = y1;
+            y1 = y;
             return y;
         }
     };
@@ -46,8 +51,9 @@ private:
     float gain_;
     Section shelf_;
     Section lowCut_;
-    std::array<State, 4> weighting_; // shelf and low cut for each channel
-    double energy_ = 0.0;            // of the control period being rendered
+    State shelfState_;
+    State lowCutState_;
+    double energy_ = 0.0; // of the control period being rendered
     // Weighted power (at the calibrated gain) in 0.4 s blocks: the recent level the rider steers,
     // and the long-run level of every audible block, which gates out the pauses between sounds.
     double blockEnergy_ = 0.0;
