@@ -297,8 +297,8 @@ int runDesktop(const DesktopOptions& options) {
                               ? "; nothing is drawn while the screen saver or lock shows"
                               : "; no session bus to tell when the screen saver or lock shows")
                       << (window->watchesCovering()
-                              ? "; nor while other windows cover the window"
-                              : "; covering windows cannot be told on this display")
+                              ? "; nothing is drawn while other windows cover the window"
+                              : "; windows that cover this one cannot be told on this display")
                       << std::endl;
         }
         ++frames;
