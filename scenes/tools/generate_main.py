@@ -309,7 +309,7 @@ def sleep_timer(name, seconds):
     path = "/Overlays/" + name
     screen = "/Overlays/SleepScreen"
     note = node("Note", components=[label("", (1.0, 1.0), (280, 30), (-150, -30), 16, (0.85, 0.9, 1, 0.85)),
-                                    comp("SleepCountdown", Seconds=seconds)])
+                                    comp("SleepCountdown", Seconds=seconds), comp("StaysShown")])
     fade = node("Fade", node("Fader", components=[comp("OutputFader", fadeSeconds=SLEEP_FADE_SECONDS)], active=False),
                 components=[comp("SleepActivate", objectToActivate=path + "/Fade/Fader",
                                  objectToDeactivate=path + "/Fade/Fader",
@@ -330,7 +330,8 @@ def overlays():
                         node("Card", components=[comp("SpriteRenderer", screenSpace=True, color=[0.0, 0.0, 0.02, 0.7]),
                                                  label("Good night", (0.5, 0.55), font=40),
                                                  label("The sleep timer has ended the sound. F8 or Home closes this.",
-                                                       (0.5, 0.45), (700, 30), font=16, color=(0.8, 0.85, 0.95, 0.8))]),
+                                                       (0.5, 0.45), (700, 30), font=16, color=(0.8, 0.85, 0.95, 0.8)),
+                                                 comp("StaysShown")]),
                         components=[comp("SleepTimer", use=["roster"]),
                                     *[comp("SleepActivate", objectToActivate="/Overlays/SleepScreen", objectToDeactivate=target,
                                            SecondsActivate=0, SecondsDeactivate=0) for target in SILENCED_BY_TIMER]],
@@ -342,20 +343,27 @@ def overlays():
         label("Relaxation and sleep sounds, synthesised live", (0.5, 0.55), (560, 30), (0, 50), 18),
         label("Every sound and picture is made by the program itself.", (0.5, 0.55), (560, 30), (0, 0), 16),
         label("F12 closes the credits", (0.5, 0.55), (560, 30), (0, -70), 15, (0.8, 0.85, 0.95, 0.7)),
-        button(KEY["F12"], "Close", (0.5, 0.55), (0, -115), (140, 40), 16)], active=False)
+        button(KEY["F12"], "Close", (0.5, 0.55), (0, -115), (140, 40), 16), comp("StaysShown")], active=False)
     volume = node("Volume", node("Level", components=[panel((0.5, 1.0), (220, 44), offset=(180, -30)),
                                                        label("", (0.5, 1.0), (200, 36), (180, -30), 20)], active=False),
-                  components=[comp("VolumeDisplay", Level="/Overlays/Volume/Level", Text="/Overlays/Volume/Level")])
+                  components=[comp("VolumeDisplay", Level="/Overlays/Volume/Level", Text="/Overlays/Volume/Level"),
+                              comp("StaysShown")])
     # While the mixer's layers play under a scene (ModeIndicator), a note says so with a way out.
     mixer_playing = node("MixerPlaying", components=[
         panel((0.5, 1.0), (360, 44), offset=(-130, -30)),
         label("Mixer layers playing", (0.5, 1.0), (200, 30), (-200, -30), 15, (0.85, 0.9, 1, 0.85)),
-        button(KEY["Backspace"], "Stop mixer", (0.5, 1.0), (-17, -30), (120, 34), 15)], active=False)
+        button(KEY["Backspace"], "Stop mixer", (0.5, 1.0), (-17, -30), (120, 34), 15), comp("StaysShown")],
+                         active=False)
     # A page that nothing could open (or another failed request of the device) is said here.
     notice = node("Notice", node("Card", components=[panel((0.5, 0.0), (760, 44), offset=(0, 690 - 30 - 44)),
                                                       label("", (0.5, 0.0), (740, 36), (0, 690 - 30 - 44), 16)],
                                  active=False),
-                  components=[comp("DeviceNotice", Shown="/Overlays/Notice/Card", Text="/Overlays/Notice/Card")])
+                  components=[comp("DeviceNotice", Shown="/Overlays/Notice/Card", Text="/Overlays/Notice/Card"),
+                              comp("StaysShown")])
+    # What a person reads rather than operates stays on screen when the idle menu fades away
+    # (StaysShown): the volume while it changes, the time a timer has left, what plays under a
+    # scene, the device's notices, the credits and the sleep screen. The clock is part of the
+    # picture and never fades.
     return node("Overlays", clock(), volume, mixer_playing, notice,
                 node("Sepia", components=[comp("SpriteRenderer", screenSpace=True, color=[0.44, 0.3, 0.12, 0.38])], active=False),
                 node("BlackWhite", components=[comp("PostProcessFilter", enabled=False)]),
@@ -480,6 +488,13 @@ def controllers():
         comp("ModeIndicator", Mode="/Special/MixerButton", Scenes="/Scenes", Indicator="/Overlays/MixerPlaying"),
         comp("SleepControl", Sleep30min="/Overlays/Sleep30min", Sleep60min="/Overlays/Sleep60min",
              SleepActivate="/Overlays/SleepScreen"),
+        # Whatever starts a sound once a timer has ended (a scene, the mixer, a session of
+        # meditation, by key, button or card) closes the sleep screen, so the picture never says
+        # the sound has ended while it plays. The screen's SleepTimer is then ready for the next
+        # timer's expiry.
+        comp("CloseOnOpen", Panels=[SCENES + name for name, _, _ in ROSTER] + ["/Special/MixerButton",
+                                                                              "/Special/MeditateButton"],
+             Close="/Overlays/SleepScreen"),
         comp("ClockController", Clock="/Overlays/Clock"),
         comp("ClockControllerTV", enabled=False, Clock="/Overlays/Clock"),
         comp("ImageEffectController", Sepia="/Overlays/Sepia", BlackWhite="/Overlays/BlackWhite",

@@ -44,6 +44,27 @@ TEST(MainNight, EveryTimerSilencesTheSceneTheMixerAndTheMusicNightAfterNight) {
     EXPECT_EQ(d[4].playingScenes(), std::vector<std::string>{"SeaWaves"});
 }
 
+TEST(MainNight, WhatStartsASoundAfterATimerHasEndedAlsoClosesTheSleepScreen) {
+    // 10 s frames. Each night a timer ends, then a scene key, the mixer or a session of
+    // meditation starts a sound: it plays with the picture, and the next timer ends it again.
+    auto d = simulateNight("1 tap F6\n185 dump\n186 tap K\n187 dump\n"
+                           "188 tap F6\n372 dump\n373 tap N\n374 dump\n"
+                           "375 tap F7\n740 dump\n741 tap B\n742 dump\n"
+                           "743 tap F6\n927 dump\n",
+                           10, 928);
+    ASSERT_EQ(d.size(), 7u);
+    for (const NightDump* ended : {&d[0], &d[2], &d[4], &d[6]}) {
+        expectSilence(*ended);
+    }
+    for (const NightDump* woken : {&d[1], &d[3], &d[5]}) {
+        EXPECT_FALSE(woken->self("/Overlays/SleepScreen")) << woken->time();
+    }
+    EXPECT_EQ(d[1].playingScenes(), std::vector<std::string>{"SeaWaves"});
+    EXPECT_TRUE(d[3].shown(mixer));
+    EXPECT_TRUE(d[5].shown(meditation));
+    EXPECT_TRUE(d[5].enabled(meditation, "MusicPlayer"));
+}
+
 TEST(MainNight, TheLastMinuteFadesTheOutputOutAndACancelBringsItBack) {
     // 1 s frames; F6 at 1 s expires at 1801 s.
     std::string script = "1 tap F6\n2 dump\n423 dump\n1740 dump\n";

@@ -3,8 +3,10 @@
 #include "platform/backend/headless/HeadlessDriver.h"
 #include "platform/music/MusicPlayer.h"
 #include "platform/postfx/PostProcessFilter.h"
+#include "platform/render/TextLabel.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/sky/Sky.h"
+#include "platform/ui/StaysShown.h"
 #include "tv/TVSelection.h"
 
 #include <gtest/gtest.h>
@@ -245,6 +247,43 @@ TEST_F(MainScene, TheSleepTimerEndsEverySceneAfterThirtyMinutes) {
     slow.run(10);
     EXPECT_FALSE(slow.scene().findNode("/Scenes/Drizzle")->activeSelf());
     EXPECT_TRUE(slow.scene().findNode("/Overlays/SleepScreen")->activeSelf());
+}
+
+// Whether each text on screen stays when the idle menu fades, by the text's first words.
+std::map<std::string, bool> staying(Scene& scene) {
+    std::map<std::string, bool> out;
+    for (Component* c : scene.components()) {
+        if (auto* text = dynamic_cast<TextLabel*>(c); text && c->isActiveAndEnabled()) {
+            out[text->text.substr(0, text->text.find_first_of("0123456789"))] =
+                StaysShown::covers(c->node());
+        }
+    }
+    return out;
+}
+
+TEST_F(MainScene, WhatAPersonReadsStaysWhenTheMenuFadesAndTheMenuDoesNot) {
+    HeadlessDriver night({1.0, 1, LocalDateTime::parse("2026-06-21T23:00:00")});
+    night.library().addDirectory(NH_SCENES_DIR);
+    ASSERT_TRUE(night.loadFile(std::string(NH_SCENES_DIR) + "/Main.json").empty());
+    night.run(3);
+    for (KeyCode key : {110, 107, 287, 267}) { // the mixer under the sea, a timer, volume down
+        night.pressPhysical(key);
+        night.step();
+    }
+    night.step(); // the level shows from the frame after the press
+    auto shown = staying(night.scene());
+    for (const char* read : {"Sleep in ", "Volume ", "Mixer layers playing"}) {
+        ASSERT_TRUE(shown.contains(read)) << read;
+        EXPECT_TRUE(shown[read]) << read;
+    }
+    EXPECT_FALSE(shown.at("Home shows and hides the menu"));
+    EXPECT_FALSE(shown.at("Mixer: drag each layer to taste"));
+    night.run(1800);
+    shown = staying(night.scene());
+    EXPECT_TRUE(shown.at("Good night"));
+    night.pressPhysical(293); // F12
+    night.step();
+    EXPECT_TRUE(staying(night.scene()).at("NightHush"));
 }
 
 TEST_F(MainScene, TheRemoteOpensAndClosesItsOverlayAndStepsTheCarousel) {

@@ -45,7 +45,7 @@ constexpr double startingSeconds = 0.5;
 constexpr std::chrono::milliseconds startingPause{2};
 
 bool anyInput(const sdl::InputFrame& in, const sdl::InputFrame& previous) {
-    return in.keysWentDown.any() || in.buttonWentDown[0] || in.buttonWentDown[1] ||
+    return in.anyPress || in.keysWentDown.any() || in.buttonWentDown[0] || in.buttonWentDown[1] ||
            in.buttonWentDown[2] || in.pointerX != previous.pointerX ||
            in.pointerY != previous.pointerY;
 }
@@ -296,6 +296,9 @@ int runDesktop(const DesktopOptions& options) {
                       << (screenWatch.watching()
                               ? "; nothing is drawn while the screen saver or lock shows"
                               : "; no session bus to tell when the screen saver or lock shows")
+                      << (window->watchesCovering()
+                              ? "; nothing is drawn while other windows cover the window"
+                              : "; windows that cover this one cannot be told on this display")
                       << std::endl;
         }
         ++frames;

@@ -326,6 +326,7 @@ const render::RenderFrame& SceneView::build(Scene& scene, const Overlay& overlay
             markStaying(node);
         }
     }
+    // The overlay holds notes and readouts that end on their own: they stay while shown.
     for (const auto& label : overlay.labels()) {
         render::UiText t;
         t.rect = pixels(label.rect);
@@ -333,6 +334,7 @@ const render::RenderFrame& SceneView::build(Scene& scene, const Overlay& overlay
         t.fontSize = label.fontSize;
         t.color = toGlm(label.color);
         f.ui.emplace_back(t);
+        staying_.push_back(true);
     }
     if (uiOpacity < 1) {
         fadeUi(f, staying_, std::max(0.0f, uiOpacity));

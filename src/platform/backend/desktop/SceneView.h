@@ -16,7 +16,7 @@ class Overlay;
 class SceneView {
 public:
     // uiOpacity fades the on-screen controls and texts (0 hidden, 1 as authored), except those
-    // marked StaysShown;
+    // marked StaysShown and the overlay's notes;
     // brightness darkens the whole picture, interface included (1 as the scene shows it).
     const render::RenderFrame& build(Scene& scene, const Overlay& overlay, int width, int height,
                                      float time, float uiOpacity = 1, float brightness = 1);

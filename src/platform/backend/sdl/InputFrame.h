@@ -22,6 +22,9 @@ struct InputFrame {
     bool quitRequested = false; // Window closed or the system asked us to quit
     int sceneSteps = 0;         // Media keys: Next +1, Previous -1 (scenes in list order)
     bool stopRequested = false; // The media Stop key: pause, never resume
+    // Any key (modifiers and keys with no code included), controller button or wheel turn this
+    // frame: someone is there, whether or not the program reacts to what was pressed.
+    bool anyPress = false;
 
     bool keyWentDown(int code) const {
         return code >= 0 && code < static_cast<int>(keysWentDown.size()) &&

@@ -30,6 +30,7 @@ void InputMapper::beginFrame(const WindowMetrics& metrics) {
     frame_.buttonWentDown = {};
     frame_.sceneSteps = 0;
     frame_.stopRequested = false;
+    frame_.anyPress = false;
     frame_.widthPixels = metrics.widthPixels;
     frame_.heightPixels = metrics.heightPixels;
     fullscreenToggle_ = false;
@@ -44,6 +45,7 @@ void InputMapper::handle(const SDL_Event& event) {
         handleKey(event.key);
         break;
     case SDL_CONTROLLERBUTTONDOWN: {
+        frame_.anyPress = true;
         const int code = KeyCodeTable::fromControllerButton(
             static_cast<SDL_GameControllerButton>(event.cbutton.button));
         if (code != KeyCodeTable::noKey) {
@@ -58,6 +60,9 @@ void InputMapper::handle(const SDL_Event& event) {
         break;
     case SDL_MOUSEMOTION:
         movePointer(event.motion.x, event.motion.y);
+        break;
+    case SDL_MOUSEWHEEL:
+        frame_.anyPress = true;
         break;
     case SDL_WINDOWEVENT:
         // A release outside a window that lost focus never arrives: let go of everything.
@@ -74,6 +79,7 @@ void InputMapper::handleKey(const SDL_KeyboardEvent& key) {
     if (key.repeat != 0) {
         return;
     }
+    frame_.anyPress = true;
     if (isEnter(key.keysym.scancode) && (key.keysym.mod & KMOD_ALT) != 0) {
         fullscreenToggle_ = !fullscreenToggle_;
         return;

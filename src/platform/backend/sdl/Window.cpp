@@ -192,6 +192,7 @@ Window::Window(const WindowSettings& settings) : limiter_(settings.framesPerSeco
     }
     SDL_GL_MakeCurrent(window_, context_);
     x11_ = videoDriver() == "x11";
+    visibility_ = WindowVisibility(window_);
     // Vsync where the display has it; the limiter paces frames either way.
     SDL_GL_SetSwapInterval(1);
 }
@@ -217,6 +218,9 @@ const InputFrame& Window::pumpEvents() {
             default:
                 break;
             }
+        }
+        if (visibility_.handle(event)) {
+            exposed_ = true;
         }
         controllers_.handle(event);
         input_.handle(event);
@@ -250,7 +254,7 @@ void Window::keepScreenOn(bool on) {
 
 bool Window::isVisible() const {
     const Uint32 flags = SDL_GetWindowFlags(window_);
-    return (flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
+    return (flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0 && !visibility_.covered();
 }
 
 WindowMetrics Window::metrics() const {

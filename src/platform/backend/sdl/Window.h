@@ -3,6 +3,7 @@
 #include "platform/backend/sdl/FrameLimiter.h"
 #include "platform/backend/sdl/GameControllers.h"
 #include "platform/backend/sdl/InputMapper.h"
+#include "platform/backend/sdl/WindowVisibility.h"
 
 #include <SDL.h>
 #include <chrono>
@@ -39,7 +40,9 @@ public:
     // Sleeps until the deadline (a loop that chooses its own pace).
     void waitUntil(std::chrono::steady_clock::time_point deadline);
 
-    bool isVisible() const; // false while minimised or hidden: skip drawing, keep running
+    // false while minimised, hidden or wholly covered by other windows: skip drawing, keep
+    // running
+    bool isVisible() const;
     // Since the last call: the window system lost what the window showed (exposed, shown,
     // resized), so the next frame must be drawn.
     bool takeExposed() { return std::exchange(exposed_, false); }
@@ -51,6 +54,7 @@ public:
     std::string videoDriver() const; // "x11", "wayland", "offscreen", ...
     std::string glVersion() const;
     std::size_t controllerCount() const { return controllers_.openCount(); }
+    bool watchesCovering() const { return visibility_.watching(); }
 
 private:
     SDL_Window* window_ = nullptr;
@@ -58,6 +62,7 @@ private:
     InputMapper input_;
     GameControllers controllers_;
     FrameLimiter limiter_;
+    WindowVisibility visibility_{nullptr};
     bool exposed_ = true;
     bool screenKeptOn_ = false;
     bool x11_ = false; // The drawable's true size can be asked of GLX

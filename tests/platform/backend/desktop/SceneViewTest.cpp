@@ -38,11 +38,14 @@ TEST_F(SceneViewTest, TheFadingMenuLeavesWhatStaysShownAsItIs) {
             {"name": "Phase", "components": [{"type": "Panel", "fields": {"color": [0, 0, 0, 0.8]}}]}]}]})")
                     .empty());
     driver.run(1);
+    Overlay overlay(640, 360);
+    overlay.label({0, 0, 300, 20}, "Screenshot saved", 14, {1, 1, 1, 0.9f});
     const render::RenderFrame& frame =
-        view.build(driver.scene(), Overlay(640, 360), 640, 360, 1.0f, /*uiOpacity=*/0.25f);
-    ASSERT_EQ(frame.ui.size(), 2u);
+        view.build(driver.scene(), overlay, 640, 360, 1.0f, /*uiOpacity=*/0.25f);
+    ASSERT_EQ(frame.ui.size(), 3u);
     EXPECT_FLOAT_EQ(std::get<render::UiPanel>(frame.ui[0]).color.a, 0.2f) << "the menu fades";
     EXPECT_FLOAT_EQ(std::get<render::UiPanel>(frame.ui[1]).color.a, 0.8f) << "the guide stays";
+    EXPECT_FLOAT_EQ(std::get<render::UiText>(frame.ui[2]).color.a, 0.9f) << "and so do notes";
 }
 
 TEST_F(SceneViewTest, ParticlesCarryTheirMotionAndAgeAndRipplesAreFlatRings) {

@@ -101,6 +101,26 @@ TEST_F(InputMapperTest, MediaNextPreviousAndStopAreCountedForTheFrame) {
     EXPECT_FALSE(mapper.frame().stopRequested);
 }
 
+// Nothing reacts to a modifier alone, yet it shows that someone is there (it wakes the dimmed
+// picture); a held key's repeats do not.
+TEST_F(InputMapperTest, EveryKeyIsAPressEvenWithoutACode) {
+    for (SDL_Scancode modifier : {SDL_SCANCODE_LSHIFT, SDL_SCANCODE_RSHIFT, SDL_SCANCODE_LCTRL,
+                                  SDL_SCANCODE_RALT, SDL_SCANCODE_LGUI, SDL_SCANCODE_CAPSLOCK}) {
+        nextFrame();
+        EXPECT_FALSE(mapper.frame().anyPress);
+        mapper.handle(keyDown(modifier));
+        EXPECT_TRUE(mapper.frame().anyPress) << SDL_GetScancodeName(modifier);
+        EXPECT_TRUE(mapper.frame().keysWentDown.none());
+    }
+    nextFrame();
+    mapper.handle(keyDown(SDL_SCANCODE_LSHIFT, KMOD_LSHIFT, 1));
+    EXPECT_FALSE(mapper.frame().anyPress);
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    mapper.handle(wheel);
+    EXPECT_TRUE(mapper.frame().anyPress);
+}
+
 TEST_F(InputMapperTest, QuitIsReported) {
     SDL_Event quit{};
     quit.type = SDL_QUIT;
