@@ -247,7 +247,8 @@ int runDesktop(const DesktopOptions& options) {
         PacerInput state;
         state.now = wall;
         screenWatch.poll();
-        state.visible = !starting && window->isVisible() && !screenWatch.covered();
+        state.visible =
+            !starting && window->isVisible() && !window->isCovered() && !screenWatch.covered();
         state.input = input;
         state.exposed = window->takeExposed();
         state.forced = device.hasScreenshotRequest();

@@ -254,7 +254,7 @@ void Window::keepScreenOn(bool on) {
 
 bool Window::isVisible() const {
     const Uint32 flags = SDL_GetWindowFlags(window_);
-    return (flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0 && !visibility_.covered();
+    return (flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
 }
 
 WindowMetrics Window::metrics() const {

@@ -40,9 +40,10 @@ public:
     // Sleeps until the deadline (a loop that chooses its own pace).
     void waitUntil(std::chrono::steady_clock::time_point deadline);
 
-    // false while minimised, hidden or wholly covered by other windows: skip drawing, keep
-    // running
+    // false while minimised or hidden: skip drawing, keep running
     bool isVisible() const;
+    // Wholly covered by other windows (X11 only): nothing drawn would be seen either.
+    bool isCovered() const { return visibility_.covered(); }
     // Since the last call: the window system lost what the window showed (exposed, shown,
     // resized), so the next frame must be drawn.
     bool takeExposed() { return std::exchange(exposed_, false); }
