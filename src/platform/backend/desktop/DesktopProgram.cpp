@@ -40,6 +40,11 @@ namespace {
 // that fades and motion never jump; timers still follow game time.
 constexpr double longestFrame = 0.25;
 
+// The sleep screen is drawn once and then kept all night, so it counts as shown only once what
+// it ends has gone from the picture: the modes it closes a frame later, the timer's note a
+// second later, the scene change's cross-fade.
+constexpr double sleepScreenSettles = 2.5;
+
 // How long the program may run frames without drawing while it waits for the scene's sound.
 constexpr double startingSeconds = 0.5;
 constexpr std::chrono::milliseconds startingPause{2};
@@ -188,7 +193,8 @@ int runDesktop(const DesktopOptions& options) {
     sdl::InputFrame previousInput;
     bool pointerUsed = false;
     int frames = 0;
-    bool sceneFailed = false; // a requested scene could not be loaded: the run ends with 1
+    double sleepScreenSince = -1; // when it began to show, -1 while it does not
+    bool sceneFailed = false;     // a requested scene could not be loaded: the run ends with 1
     for (;;) {
         const sdl::InputFrame& in = window->pumpEvents();
         if (in.quitRequested || watchdog.signal() != 0) {
@@ -252,7 +258,13 @@ int runDesktop(const DesktopOptions& options) {
         state.exposed = window->takeExposed();
         state.forced = device.hasScreenshotRequest();
         if (scene) {
-            state.sleepScreen = sleepScreenShows(*scene);
+            if (!sleepScreenShows(*scene)) {
+                sleepScreenSince = -1;
+            } else if (sleepScreenSince < 0) {
+                sleepScreenSince = wall;
+            }
+            state.sleepScreen =
+                sleepScreenSince >= 0 && wall - sleepScreenSince >= sleepScreenSettles;
             state.night = nightIn(*scene);
         }
         // The picture is described on every watched tick, drawn or not, to tell how it moves.

@@ -158,6 +158,8 @@ void fadeUi(render::RenderFrame& f, const std::vector<bool>& staying, float opac
                 } else if constexpr (std::is_same_v<T, render::UiSlider>) {
                     ui.trackColor.a *= opacity;
                     ui.fillColor.a *= opacity;
+                    ui.knobColor.a *= opacity;
+                    ui.labelColor.a *= opacity;
                 } else {
                     ui.color.a *= opacity;
                 }
