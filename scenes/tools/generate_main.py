@@ -486,6 +486,8 @@ def controllers():
              Scenes="/Scenes", MixerButton="/Special/MixerButton"),
         comp("StopMixer", MixerButton="/Special/MixerButton", Mixer="/Menu/Mixer"),
         comp("ModeIndicator", Mode="/Special/MixerButton", Scenes="/Scenes", Indicator="/Overlays/MixerPlaying"),
+        comp("CloseWithMode", Mode="/Special/MeditateButton", Panel="/Menu/Meditate"),
+        comp("CloseWithMode", Mode="/Special/MixerButton", Panel="/Menu/Mixer"),
         comp("SleepControl", Sleep30min="/Overlays/Sleep30min", Sleep60min="/Overlays/Sleep60min",
              SleepActivate="/Overlays/SleepScreen"),
         # Whatever starts a sound once a timer has ended (a scene, the mixer, a session of
