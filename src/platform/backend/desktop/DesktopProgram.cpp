@@ -18,6 +18,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/sky/Sky.h"
 #include "platform/sound/SoundBridge.h"
+#include "platform/ui/StaysShown.h"
 #include "platform/ui/TouchLayer.h"
 
 #include <SDL.h>
@@ -96,6 +97,15 @@ bool sleepScreenShows(Scene& scene) {
 bool nightIn(Scene& scene) {
     const Sky* sky = Sky::current(scene);
     return !sky || !sky->isDay();
+}
+
+// Something on screen that a person follows (the breathing guide) keeps the picture from
+// dimming.
+bool watchedClosely(Scene& scene) {
+    return std::any_of(scene.components().begin(), scene.components().end(), [](Component* c) {
+        const auto* mark = dynamic_cast<const StaysShown*>(c);
+        return mark && mark->keepsLit && c->isActiveAndEnabled();
+    });
 }
 
 // Software OpenGL starts a rasteriser thread and an idle compute thread for every core; four
@@ -265,7 +275,7 @@ int runDesktop(const DesktopOptions& options) {
             }
             state.sleepScreen =
                 sleepScreenSince >= 0 && wall - sleepScreenSince >= sleepScreenSettles;
-            state.night = nightIn(*scene);
+            state.night = nightIn(*scene) && !watchedClosely(*scene);
         }
         // The picture is described on every watched tick, drawn or not, to tell how it moves.
         const render::RenderFrame* picture = nullptr;
