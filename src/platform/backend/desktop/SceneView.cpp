@@ -334,6 +334,7 @@ const render::RenderFrame& SceneView::build(Scene& scene, const Overlay& overlay
         t.color = toGlm(label.color);
         f.ui.emplace_back(t);
     }
+    f.restful = uiOpacity <= 0;
     if (uiOpacity < 1) {
         fadeUi(f, staying_, std::max(0.0f, uiOpacity));
     }

@@ -188,6 +188,9 @@ void UiPass::drawItem(const render::UiPanel& panel) {
 }
 
 void UiPass::drawLabel(const TextCache::Label& label, glm::vec2 topLeft, glm::vec4 color) {
+    if (color.a <= 0.0f) {
+        return; // The faded menu's labels would cost their pixels for nothing
+    }
     use(labels_);
     glUniform4f(labels_.uniform("uRect"), std::round(topLeft.x), std::round(topLeft.y),
                 label.size.x, label.size.y);
