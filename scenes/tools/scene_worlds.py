@@ -8,6 +8,7 @@ silhouettes behind it and pale far hills that the fog melts into the sky.
 Models ("pine", "frog", "cloud" ...) are built by the program itself (src/platform/render/
 models); a node's scale is the model's size in metres.
 """
+import copy
 import math
 
 from scene_kit import comp, light, mesh, node, particles, shape, sound
@@ -48,6 +49,7 @@ SCENE_MATERIALS = {
     "Lawn": lit("#4E7A40", texture="noise", scale=(6, 6)),
     "Snow": lit("#98A3B4"),
     "SnowDrift": lit("#CCD5E0"),
+    "HailDrift": lit("#D6DEE6"),
     "Sand": lit("#D9C59A", texture="noise", scale=(8, 8)),
     "WetSand": lit("#A8956E"),
     "Seabed": lit("#6F7F6A", texture="noise", scale=(6, 6)),
@@ -73,6 +75,7 @@ SCENE_MATERIALS = {
     "Flower": lit("#E68FB2"),
     "FlowerYellow": lit("#F0CF5A"),
     "Reed": lit("#7A8C4A"),
+    "Hay": lit("#D4B56A"),
     "Cattail": lit("#5A3A22"),
     "Lily": lit("#3E7D45"),
     "LilyFlower": lit("#F3D6E4"),
@@ -129,6 +132,7 @@ SCENE_MATERIALS = {
     "Deep": gradient("#041226", "#1B5E86"),
     "Ray": {"shader": "unlit", "colors": {"_Color": [0.8, 0.95, 1.0, 0.1]}},
     "Shaft": {"shader": "unlit", "colors": {"_Color": [1.0, 0.95, 0.75, 0.1]}},
+    "Moonbeam": {"shader": "unlit", "colors": {"_Color": [0.62, 0.74, 0.95, 0.08]}},
     # Sky things.
     "Cloud": lit("#F4F6FA"),
     "GreyCloud": lit("#AEB5C0"),
@@ -140,6 +144,7 @@ SCENE_MATERIALS = {
     "Seat": lit("#5D3B4A"),
     "SeatDark": lit("#4A2E3B"),
     "Headrest": lit("#D8D4CC"),
+    "Carpet": lit("#33384A", texture="noise", scale=(8, 4)),
     "Pole": lit("#4A4036"),
     "Wire": lit("#2A2A2A"),
     "Road": lit("#3A3C40", texture="noise", scale=(8, 30)),
@@ -323,6 +328,17 @@ def fireflies(rate=12, at=(0, 1.2, -2), size=(10, 2, 6)):
                 position=at)
 
 
+def by_hour(name, system, position, night_color):
+    """A particle system in two colours: as authored by day and in `night_color` by night, each
+    fading its emission in as the other fades out, so that only one of them is ever falling.
+    Unlit particles keep their colour at every hour: what is pale against a day sky is a faint
+    wash at night, and what is bright at night would glare by day."""
+    night = copy.deepcopy(system)
+    night["fields"]["color"] = list(night_color)
+    return [node(name, components=[system, comp("ParticleAtDay", fadeTime=3)], position=position),
+            node("Night" + name, components=[night, comp("ParticleAtNight", fadeTime=3)], position=position)]
+
+
 def numbered(items):
     for i, n in enumerate(items):
         n["name"] = str(i)
@@ -367,20 +383,22 @@ def rain_scene(name, strength):
               extra=[comp("WaterScroll", scrollSpeed=0.0, scrollSpeedY=0.25 + 0.2 * strength,
                           scrollSpeed2=0.0, scrollSpeedY2=-0.3 - 0.2 * strength)]),
         # Rings spreading on the puddle ("ripple" particles lie flat where the renderer has them).
-        node("Ripples", components=[particles((6, 16, 36)[strength], "ripple", 0.45, 1.2, shape_size=(2.6, 0.01, 1.2),
-                                              color=(0.6, 0.7, 0.82, 0.16))],
-             position=(3.2, 0.06, 0.6)),
+        *by_hour("Ripples", particles((6, 16, 36)[strength], "ripple", 0.45, 1.2, shape_size=(2.6, 0.01, 1.2),
+                                      color=(0.6, 0.7, 0.82, 0.16)),
+                 (3.2, 0.06, 0.6), (0.75, 0.82, 0.95, 0.4)),
         rock(5.0, -0.5, 0.7), rock(-5.5, 0.5, 0.9, "MossRock", 40),
         grass_field(18, -9, 9, -1, 3, 0.55, "Grass", ((40, 60, 110)[strength], (3, 5, 9)[strength])),
         pine(6.5, -5, 2.2, sway=((20, 35, 60)[strength], (1, 2, 4)[strength])),
-        node("Rain", components=[particles(rate, "streak", size, 1.0, gravity=(slant, -16 - 5 * strength, 0),
-                                           shape_size=(26, 0.5, 16), color=(0.78, 0.85, 0.95, 0.5 + 0.1 * strength),
-                                           max_particles=4800)],
-             position=(2, 10, -2)),
-        node("Splashes", components=[particles((80, 220, 500)[strength], "disc", 0.07, 0.25, speed=1.0,
-                                               gravity=(0, -6, 0), shape_size=(16, 0.02, 8),
-                                               color=(0.85, 0.9, 1, 0.45))],
-             position=(0, 0.05, 0)),
+        # By night the streaks are opaque and nearly white: over the dark sky a thin streak
+        # needs all its light to read as rain.
+        *by_hour("Rain", particles(rate, "streak", size, 1.0, gravity=(slant, -16 - 5 * strength, 0),
+                                   shape_size=(26, 0.5, 16), color=(0.78, 0.85, 0.95, 0.5 + 0.1 * strength),
+                                   max_particles=4800),
+                 (2, 10, -2), (0.86, 0.92, 1.0, 1.0)),
+        *by_hour("Splashes", particles((80, 220, 500)[strength], "disc", 0.07, 0.25, speed=1.0,
+                                       gravity=(0, -6, 0), shape_size=(16, 0.02, 8),
+                                       color=(0.85, 0.9, 1, 0.45)),
+                 (0, 0.05, 0), (0.9, 0.94, 1, 0.85)),
         node("Sound", components=[sound(name)]),
     ]
     return kids
@@ -443,19 +461,21 @@ def wind_scene(name, strength):
         model("Rail", "cube", "Wood", position=(-3.5, 0.85, -2.2), rotation=(0, -3, 0), scale=(9.2, 0.06, 0.05)),
         grass_field(36, -10, 10, -4, 4.5, 1.0, "Grass", sway),
         grass_field(10, -12, 12, -9, -5, 1.0, "DarkGrass", sway, seed=3),
-        node("Blown", components=[particles((15, 40, 90)[strength], "leaf", 0.2, 4, speed=0.3,
-                                            gravity=((2, 5, 12)[strength], -0.2, 0), shape_size=(2, 4, 10),
-                                            color=(0.5, 0.55, 0.28, 0.9))],
-             position=(-10, 1.5, -3)),
+        # By night the leaves are dark flecks against the sky: in their day colour they would
+        # glow like fireflies, and pale they would pass for snow.
+        *by_hour("Blown", particles((15, 40, 90)[strength], "leaf", 0.2, 4, speed=0.3,
+                                    gravity=((2, 5, 12)[strength], -0.2, 0), shape_size=(2, 4, 10),
+                                    color=(0.5, 0.55, 0.28, 0.9)),
+                 (-10, 1.5, -3), (0.07, 0.06, 0.05, 0.95)),
         clouds("Clouds", ("Cloud", "GreyCloud", "GreyCloud")[strength], 6, 10, -28, 14,
                loop=("EndlessLoop1", "EndlessLoop1", "EndlessLoop")[strength], scene=name,
                spread=(150, 150, 50)[strength]),
         node("Sound", components=[sound(name)]),
     ]
     if strength == 2:
-        kids.append(node("Dust", components=[particles(140, "disc", 0.05, 2, gravity=(14, 0, 0), shape_size=(2, 3, 8),
-                                                       color=(0.8, 0.75, 0.65, 0.5))],
-                         position=(-11, 1, -2)))
+        kids += by_hour("Dust", particles(140, "disc", 0.05, 2, gravity=(14, 0, 0), shape_size=(2, 3, 8),
+                                          color=(0.8, 0.75, 0.65, 0.5)),
+                        (-11, 1, -2), (0.2, 0.19, 0.17, 0.5))
     return kids
 
 
@@ -474,6 +494,10 @@ def shed():
                 position=(-2.5, 0, -3.5), rotation=(0, 8, 0))
 
 
+# Where hail gathers: along the foot of the shed and by the barrel.
+HAIL_DRIFTS = ((-1.3, -2.2, 2.4, 0.6, 5), (-0.1, -1.9, 0.9, 0.5, 0))
+
+
 def hail_scene(name, strength):
     kids = [storm_sky(lightning=strength == 2)] if strength >= 1 else [storm_sky("Fog")]
     kids += [
@@ -485,6 +509,9 @@ def hail_scene(name, strength):
         *[model("Bush", "crown", "Bush", position=(5 + 1.6 * i, 0, -4 - i), scale=(1.6, 1.2, 1.4)) for i in range(3)],
         *[model("Flower", "sphere", ("Flower", "FlowerYellow")[i % 2], position=(-5 + i * 0.7, 0.35, -0.5 + (i % 2) * 0.4),
                 scale=0.22) for i in range(5)],
+        # Hail gathers white at the foot of things: the more it hails, the more of it lies.
+        *[model("Drift", "mound", "HailDrift", position=(x, -0.02, z), rotation=(0, turn, 0),
+                scale=(w * (0.6, 0.8, 1.0)[strength], 0.16, d)) for x, z, w, d, turn in HAIL_DRIFTS[:max(1, strength)]],
         # Stones lying where they fell: more of them the harder it hails.
         node("Settled", components=[particles((30, 90, 200)[strength], "hail", 0.07, 6, shape_size=(16, 0.02, 10),
                                               color=(0.95, 0.97, 1, 0.9), max_particles=1400)],
@@ -717,9 +744,14 @@ def sunshaft_scene():
         *[model("Fern", "frond", "Fern", position=(x, 0, z), rotation=(0, 60 * i, 0), scale=1.1)
           for i, (x, z) in enumerate(((-4, -1), (4.5, -2), (-1, -3.5), (1.8, 0.5), (-7, 0.8)))],
         rock(2.5, -2.5, 0.8, "MossRock"),
-        *[node("Shaft", components=[mesh("quad", "Shaft"), comp("RenderAtDay")],
-               position=(-2 + i * 1.8, 3.5, -3.5), rotation=(0, 0, 18), scale=(0.9 + 0.3 * (i % 2), 9, 1)) for i in range(4)],
+        # Sun shafts by day, fainter cool moonbeams in the same places by night: the clearing
+        # keeps its subject at every hour.
+        *[node(name, components=[mesh("quad", material), comp(member)],
+               position=(-2 + i * 1.8, 3.5, -3.5), rotation=(0, 0, 18), scale=(0.9 + 0.3 * (i % 2), 9, 1))
+          for i in range(4) for name, material, member in (("Shaft", "Shaft", "RenderAtDay"),
+                                                           ("Moonbeam", "Moonbeam", "RenderAtNight"))],
         node("ShaftLight", components=[light(1.2, rgba("#FFE9B0"), 9), comp("LightAtDay", fadeTime=5)], position=(0, 4, -1)),
+        node("MoonLight", components=[light(0.6, rgba("#9FB8E0"), 8), comp("LightAtNight", fadeTime=5)], position=(0, 4, -1)),
         node("Motes", components=[particles(30, "disc", 0.05, 8, speed=0.05, gravity=(0.02, 0.01, 0),
                                             shape_size=(6, 4, 3), color=(1, 0.95, 0.8, 0.6)),
                                   comp("ParticleAtDay", fadeTime=5)],
@@ -733,6 +765,10 @@ def crickets_scene():
     return [
         ground("DarkGrass"), far_hills(),
         broadleaf(6, -9, 2.0, "Bush"),
+        # A mown summer field: round bales of hay, pale under the moon, set it apart from the
+        # windswept hill.
+        *[model("Bale", "cylinder", "Hay", position=(x, 0.78, z), rotation=(0, turn, 90), scale=(1.6, 1.4, 1.6))
+          for x, z, turn in ((-5.5, -6.5, 20), (-1.8, -8, -10), (2.6, -6.2, 35), (8.5, -10, 0))],
         *[model("Post", "cube", "DarkWood", position=(-9 + i * 2.2, 0.5, -5 - 0.2 * i), scale=(0.1, 1.0, 0.1)) for i in range(6)],
         *[model("Wire", "cube", "Wire", position=(-3.5, 0.55 + 0.35 * k, -5.5), rotation=(0, -5, 0), scale=(11.2, 0.02, 0.02))
           for k in range(2)],
@@ -848,13 +884,23 @@ def wall_with_window(material, inner, y, z, border=16.0, depth=0.2):
                 model("Right", "cube", material, position=(w / 2 + border / 2, y, z), scale=(border, h, depth)))
 
 
-def train_seat(x, z, facing):
+def train_seat(x, z, turn):
+    """A carriage seat facing +x before `turn`: plinth, cushion with a rounded nose, a tall
+    raked back with a rounded top, a cream headrest cover and padded armrests."""
+    def armrest(side):
+        return node("Armrest",
+                    model("Pad", "cylinder", "SeatDark", position=(0.02, 0.84, 0), rotation=(0, 0, 90), scale=(0.13, 0.72, 0.13)),
+                    model("Stem", "cube", "SeatDark", position=(0.3, 0.67, 0), scale=(0.08, 0.3, 0.08)),
+                    position=(0, 0, side * 0.57))
     return node("Seat",
-                model("Cushion", "cube", "Seat", position=(0, 0.55, 0), scale=(1.2, 0.22, 1.0)),
-                model("Back", "cube", "Seat", position=(0, 1.3, -0.45 * facing), rotation=(-8 * facing, 0, 0), scale=(1.2, 1.5, 0.22)),
-                model("Headrest", "cube", "Headrest", position=(0, 2.1, -0.47 * facing), scale=(1.0, 0.25, 0.24)),
-                model("Base", "cube", "SeatDark", position=(0, 0.22, 0), scale=(1.1, 0.44, 0.8)),
-                position=(x, 0, z))
+                model("Plinth", "cube", "SeatDark", position=(0, 0.22, 0), scale=(0.8, 0.44, 1.0)),
+                model("Cushion", "cube", "Seat", position=(0.0, 0.52, 0), scale=(0.86, 0.18, 1.04)),
+                model("Nose", "cylinder", "Seat", position=(0.43, 0.52, 0), rotation=(90, 0, 0), scale=(0.2, 1.04, 0.2)),
+                model("Back", "cube", "Seat", position=(-0.44, 1.4, 0), rotation=(0, 0, 7), scale=(0.22, 1.7, 1.04)),
+                model("Top", "cylinder", "Seat", position=(-0.55, 2.24, 0), rotation=(90, 0, 0), scale=(0.24, 1.04, 0.24)),
+                model("Headrest", "sphere", "Headrest", position=(-0.4, 2.0, 0), scale=(0.14, 0.4, 0.84)),
+                armrest(-1), armrest(1),
+                position=(x, 0, z), rotation=(0, turn, 0))
 
 
 def train_scene():
@@ -866,22 +912,43 @@ def train_scene():
     hills = [model("Hill", "mound", ("MidHill", "FarHill")[i % 2], position=(-75 + i * 25, -2, -40 - 8 * (i % 2)),
                    scale=(34, 12 + 4 * (i % 3), 12)) for i in range(6)]
     wires = [model("Wire", "cube", "Wire", position=(0, 4.1 - 0.3 * k, -4), scale=(60, 0.02, 0.02)) for k in range(2)]
+    # The carriage stands 0.6 below the world's floor: its window (1.5-3.4 m up in the world)
+    # fills the middle of the picture, the rack above it runs along the top edge.
+    w, h, y = 5.0, 1.9, 3.05
+    frame = [model(n, "cube", "Frame", position=p, scale=sc) for n, p, sc in (
+        ("Head", (0, y + h / 2, 4.3), (w + 0.3, 0.15, 0.3)),
+        ("Foot", (0, y - h / 2, 4.3), (w + 0.3, 0.15, 0.3)),
+        ("Left", (-w / 2, y, 4.3), (0.15, h, 0.3)),
+        ("Right", (w / 2, y, 4.3), (0.15, h, 0.3)),
+        ("Transom", (0, y + h / 2 - 0.42, 4.2), (w, 0.07, 0.08)))]
+    rack = [*[model("Rail", "cylinder", "Chrome", position=(0, 4.25, z_), rotation=(0, 0, 90), scale=(0.05, 9, 0.05))
+              for z_ in (4.45, 4.75, 5.05)],
+            *[model("Bracket", "cube", "Chrome", position=(x_, 4.2, 4.75), scale=(0.06, 0.08, 0.8)) for x_ in (-3.2, 0, 3.2)],
+            model("Case", "cube", "BookBlue", position=(-1.9, 4.55, 4.75), scale=(1.3, 0.55, 0.6)),
+            model("Bag", "sphere", "Umbrella", position=(1.6, 4.5, 4.75), scale=(1.0, 0.45, 0.55)),
+            node("Lights", components=[mesh("cylinder", "Lamp"), comp("RenderAtNight")], position=(0, 4.16, 4.32),
+                 rotation=(0, 0, 90), scale=(0.05, 8, 0.05))]
     return [
-        ground("Meadow"), *wires,
+        # The meadow stops at the carriage's wall; the carpet is the floor inside.
+        ground("Meadow", size=60, z=-26), *wires,
         passing("TrainJourney", "Poles", poles, "EndlessLoop"),
         passing("TrainJourney", "Trees", near, "EndlessLoop"),
         passing("TrainJourney", "Hills", hills),
         node("Carriage",
-             wall_with_window("CabinPanel", (6.0, 3.2), 3.4, 4.2),
-             model("Sill", "cube", "Table", position=(0, 1.75, 4.5), scale=(6.4, 0.08, 0.6)),
-             model("Table", "cube", "Table", position=(0, 1.4, 5.1), scale=(2.0, 0.08, 1.2)),
-             model("TableLeg", "cylinder", "Chrome", position=(0, 0.7, 5.1), scale=(0.08, 1.4, 0.08)),
-             train_seat(-3.1, 5.6, 1), train_seat(3.1, 5.6, 1),
-             model("Luggage", "cube", "Chrome", position=(0, 5.3, 4.8), scale=(10, 0.05, 0.8)),
-             model("Blind", "cube", "Headrest", position=(0, 4.95, 4.15), scale=(6.1, 0.1, 0.08)),
-             node("Lamp", components=[mesh("cylinder", "Lamp"), comp("RenderAtNight")], position=(0, 5.55, 5.5), scale=(1.6, 0.06, 0.3)),
+             wall_with_window("CabinPanel", (w, h), y, 4.2),
+             *frame,
+             model("Sill", "cube", "Table", position=(0, y - h / 2 - 0.05, 4.5), scale=(w + 0.4, 0.07, 0.45)),
+             *[model("Curtain", "cube", "Seat", position=(side * (w / 2 - 0.15), y + 0.1, 4.42), scale=(0.35, h + 0.3, 0.1))
+               for side in (-1, 1)],
+             model("Table", "cube", "Table", position=(0, 1.3, 5.0), scale=(1.5, 0.07, 1.1)),
+             model("Edge", "cylinder", "Table", position=(0, 1.3, 5.55), rotation=(0, 0, 90), scale=(0.08, 1.5, 0.08)),
+             model("TableLeg", "cylinder", "Chrome", position=(0, 0.65, 5.2), scale=(0.08, 1.3, 0.08)),
+             model("Cup", "cylinder", "Cup", position=(0.35, 1.42, 4.9), scale=(0.14, 0.18, 0.14)),
+             train_seat(-2.3, 5.0, 0), train_seat(2.3, 5.0, 180),
+             *rack,
+             model("Floor", "plane", "Carpet", position=(0, 0.01, 6.6), scale=(12, 1, 4.8)),
              position=(0, -0.6, 0)),
-        night_light((0, 4.5, 6), 1.2, 6, "#FFD9A0"),
+        night_light((0, 3.4, 5.6), 0.7, 6, "#FFD9A0"),
         node("Sound", components=[sound("TrainJourney")]),
     ]
 
