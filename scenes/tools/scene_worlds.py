@@ -8,7 +8,6 @@ silhouettes behind it and pale far hills that the fog melts into the sky.
 Models ("pine", "frog", "cloud" ...) are built by the program itself (src/platform/render/
 models); a node's scale is the model's size in metres.
 """
-import copy
 import math
 
 from scene_kit import comp, light, mesh, node, particles, shape, sound
@@ -188,6 +187,7 @@ SCENE_MATERIALS = {
     "BuildingLight": lit("#55607A"),
     "FarBuilding": lit("#2E3442"),
     "Lit": glow("#FFD58A"),
+    "CityGlass": lit("#5D7391"),
     "LitCool": glow("#BFD8FF", emission=0.8),
     "Railing": lit("#20242C"),
     "Pot": lit("#8A5A40"),
@@ -328,17 +328,6 @@ def fireflies(rate=12, at=(0, 1.2, -2), size=(10, 2, 6)):
                 position=at)
 
 
-def by_hour(name, system, position, night_color):
-    """A particle system in two colours: as authored by day and in `night_color` by night, each
-    fading its emission in as the other fades out, so that only one of them is ever falling.
-    Unlit particles keep their colour at every hour: what is pale against a day sky is a faint
-    wash at night, and what is bright at night would glare by day."""
-    night = copy.deepcopy(system)
-    night["fields"]["color"] = list(night_color)
-    return [node(name, components=[system, comp("ParticleAtDay", fadeTime=3)], position=position),
-            node("Night" + name, components=[night, comp("ParticleAtNight", fadeTime=3)], position=position)]
-
-
 def numbered(items):
     for i, n in enumerate(items):
         n["name"] = str(i)
@@ -383,22 +372,22 @@ def rain_scene(name, strength):
               extra=[comp("WaterScroll", scrollSpeed=0.0, scrollSpeedY=0.25 + 0.2 * strength,
                           scrollSpeed2=0.0, scrollSpeedY2=-0.3 - 0.2 * strength)]),
         # Rings spreading on the puddle ("ripple" particles lie flat where the renderer has them).
-        *by_hour("Ripples", particles((6, 16, 36)[strength], "ripple", 0.45, 1.2, shape_size=(2.6, 0.01, 1.2),
-                                      color=(0.6, 0.7, 0.82, 0.16)),
-                 (3.2, 0.06, 0.6), (0.75, 0.82, 0.95, 0.4)),
+        node("Ripples", components=[particles((6, 16, 36)[strength], "ripple", 0.45, 1.2, shape_size=(2.6, 0.01, 1.2),
+                                              color=(0.7, 0.78, 0.9, 0.3))],
+             position=(3.2, 0.06, 0.6)),
         rock(5.0, -0.5, 0.7), rock(-5.5, 0.5, 0.9, "MossRock", 40),
         grass_field(18, -9, 9, -1, 3, 0.55, "Grass", ((40, 60, 110)[strength], (3, 5, 9)[strength])),
         pine(6.5, -5, 2.2, sway=((20, 35, 60)[strength], (1, 2, 4)[strength])),
-        # By night the streaks are opaque and nearly white: over the dark sky a thin streak
-        # needs all its light to read as rain.
-        *by_hour("Rain", particles(rate, "streak", size, 1.0, gravity=(slant, -16 - 5 * strength, 0),
-                                   shape_size=(26, 0.5, 16), color=(0.78, 0.85, 0.95, 0.5 + 0.1 * strength),
-                                   max_particles=4800),
-                 (2, 10, -2), (0.86, 0.92, 1.0, 1.0)),
-        *by_hour("Splashes", particles((80, 220, 500)[strength], "disc", 0.07, 0.25, speed=1.0,
-                                       gravity=(0, -6, 0), shape_size=(16, 0.02, 8),
-                                       color=(0.85, 0.9, 1, 0.45)),
-                 (0, 0.05, 0), (0.9, 0.94, 1, 0.85)),
+        # Particles are unlit, so one colour serves noon and midnight: nearly opaque and
+        # nearly white, as a thin streak over the dark night sky needs all its light to read.
+        node("Rain", components=[particles(rate, "streak", size, 1.0, gravity=(slant, -16 - 5 * strength, 0),
+                                           shape_size=(26, 0.5, 16), color=(0.84, 0.9, 1.0, 0.8 + 0.1 * strength),
+                                           max_particles=4800)],
+             position=(2, 10, -2)),
+        node("Splashes", components=[particles((80, 220, 500)[strength], "disc", 0.07, 0.25, speed=1.0,
+                                               gravity=(0, -6, 0), shape_size=(16, 0.02, 8),
+                                               color=(0.88, 0.92, 1, 0.7))],
+             position=(0, 0.05, 0)),
         node("Sound", components=[sound(name)]),
     ]
     return kids
@@ -423,6 +412,7 @@ def cabin(x, z):
 def snow_scene(name, strength):
     rate = (260, 650, 1300)[strength]
     wind = (0.3, 1.2, 9.0)[strength]
+    flakes = rate if strength < 2 else rate // 2
     kids = [storm_sky(("Fog", "Fog", "Storm")[strength])] if strength else []
     kids += [
         ground("Snow"), far_hills("SnowHill", "SnowHill"), treeline("SnowPine", z=-15, snow=True),
@@ -434,7 +424,8 @@ def snow_scene(name, strength):
         pine(-2.8, -7.5, 2.2, "SnowPine", True),
         *[model("Drift", "mound", "SnowDrift", position=(-9 + 6 * i, -0.05, -5 - (i % 2) * 2), scale=(4.5, 0.3 + 0.1 * (i % 3), 2.5))
           for i in range(4)],
-        node("Snowfall", components=[particles(rate, "flake", (0.1, 0.09, 0.09)[strength], (5, 4, 2.0)[strength],
+        # Small flakes pass for stars at night: these are large and soft enough to read as snow.
+        node("Snowfall", components=[particles(flakes, "flake", (0.14, 0.13, 0.11)[strength], (5, 4, 2.0)[strength],
                                                speed=0.0, gravity=(wind * 0.6, -(1.4 + 1.2 * strength), 0),
                                                shape_size=(30, 6, 16), color=(0.9, 0.93, 1, (0.8, 0.65, 0.7)[strength]),
                                                max_particles=2800)],
@@ -442,6 +433,11 @@ def snow_scene(name, strength):
         node("Sound", components=[sound(name)]),
     ]
     if strength == 2:
+        # Half the blizzard's snow is driven past in streaks, near-horizontal on the wind.
+        kids.append(node("Driven", components=[particles(rate - flakes, "streak", 0.04, 1.6, speed=0.0,
+                                                         gravity=(wind, -2.0, 0), shape_size=(30, 6, 16),
+                                                         color=(0.92, 0.95, 1, 0.9), max_particles=1200)],
+                         position=(-2 - wind, 4, -3)))
         # Gusts of fine snow that grey the view.
         kids.append(node("Veil", components=[particles(4, "disc", 5.0, 3, speed=0, gravity=(9, 0, 0),
                                                        shape_size=(4, 5, 10), color=(0.85, 0.88, 0.92, 0.14),
@@ -461,21 +457,21 @@ def wind_scene(name, strength):
         model("Rail", "cube", "Wood", position=(-3.5, 0.85, -2.2), rotation=(0, -3, 0), scale=(9.2, 0.06, 0.05)),
         grass_field(36, -10, 10, -4, 4.5, 1.0, "Grass", sway),
         grass_field(10, -12, 12, -9, -5, 1.0, "DarkGrass", sway, seed=3),
-        # By night the leaves are dark flecks against the sky: in their day colour they would
-        # glow like fireflies, and pale they would pass for snow.
-        *by_hour("Blown", particles((15, 40, 90)[strength], "leaf", 0.2, 4, speed=0.3,
-                                    gravity=((2, 5, 12)[strength], -0.2, 0), shape_size=(2, 4, 10),
-                                    color=(0.5, 0.55, 0.28, 0.9)),
-                 (-10, 1.5, -3), (0.07, 0.06, 0.05, 0.95)),
+        # Dry brown leaves: dark by day against the sky, and dim at night, where green-gold
+        # ones would glow like fireflies.
+        node("Blown", components=[particles((15, 40, 90)[strength], "leaf", 0.2, 4, speed=0.3,
+                                            gravity=((2, 5, 12)[strength], -0.2, 0), shape_size=(2, 4, 10),
+                                            color=(0.3, 0.24, 0.13, 0.9))],
+             position=(-10, 1.5, -3)),
         clouds("Clouds", ("Cloud", "GreyCloud", "GreyCloud")[strength], 6, 10, -28, 14,
                loop=("EndlessLoop1", "EndlessLoop1", "EndlessLoop")[strength], scene=name,
                spread=(150, 150, 50)[strength]),
         node("Sound", components=[sound(name)]),
     ]
     if strength == 2:
-        kids += by_hour("Dust", particles(140, "disc", 0.05, 2, gravity=(14, 0, 0), shape_size=(2, 3, 8),
-                                          color=(0.8, 0.75, 0.65, 0.5)),
-                        (-11, 1, -2), (0.2, 0.19, 0.17, 0.5))
+        kids.append(node("Dust", components=[particles(140, "disc", 0.05, 2, gravity=(14, 0, 0), shape_size=(2, 3, 8),
+                                                       color=(0.5, 0.46, 0.4, 0.4))],
+                         position=(-11, 1, -2)))
     return kids
 
 
@@ -543,7 +539,10 @@ def waterfall_scene():
                                   comp("WaterScroll", scrollSpeed=0.0, scrollSpeedY=0.9, scrollSpeed2=0.0, scrollSpeedY2=1.4,
                                        TilingOnlyY=True, amplitudeY=1.2, amplitudeY2=0.8)],
              position=(0, 2.6, -6.2), scale=(2.6, 5.4, 1)),
-        model("Lip", "rock", "DarkRock", position=(0, 4.9, -6.5), scale=(3.4, 0.8, 1.2)),
+        # The cliff the water pours from: one face behind the fall, its brow of mossy rock
+        # over the top of the sheet.
+        model("Cliff", "rock", "DarkRock", position=(0, -0.2, -8.6), rotation=(0, 15, 0), scale=(8.5, 8.6, 3.2)),
+        model("Lip", "rock", "MossRock", position=(0, 4.85, -5.9), rotation=(0, 40, 0), scale=(3.4, 1.1, 1.1)),
         node("Pool", components=[mesh("cylinder", "Pool"), comp("WaterScroll", scrollSpeed=0.05, scrollSpeedY=0.08)],
              position=(0, 0.04, -3), scale=(10, 0.02, 6.5)),
         *[rock(x, z, s, "MossRock", t) for x, z, s, t in ((-3.8, -1.5, 1.1, 10), (3.5, -0.8, 0.9, 80), (-1.8, 0.6, 0.6, 140))],
@@ -1138,10 +1137,14 @@ def city_scene():
             node("Window", components=[mesh("quad", "Lit"), comp("RenderAtNight")],
                  position=(-0.5 + (j % 2), 1 + 1.2 * (j // 2), 1.01), scale=(0.35, 0.4, 1))
             for j in range(int(h // 1.2) * 2 - 2) if (i + j) % 3]
+        # By day, a band of glass along each floor: offices rather than blank blocks.
+        floors = [] if far else [
+            node("Floor", components=[mesh("quad", "CityGlass"), comp("RenderAtDay")],
+                 position=(0, 1 + 1.2 * k, 1.01), scale=(1.8, 0.42, 1)) for k in range(int(h // 1.2) - 1)]
         lights = [node("Lights", components=[mesh("quad", "Lit"), comp("RenderAtNight")],
                        position=(0, h * 0.55, 1.01), scale=(1.4, h * 0.7, 1))] if far and i % 2 else []
         return node("Building", model("Block", "cube", material, position=(0, h / 2, 0), scale=(2.2 if not far else 3, h, 2)),
-                    *windows, *lights, position=(-10 + i * 2.6 + (1.3 if far else 0), -2, z - (i % 3) * 2))
+                    *windows, *floors, *lights, position=(-10 + i * 2.6 + (1.3 if far else 0), -2, z - (i % 3) * 2))
     cars = [node("Car", components=[mesh("sphere", "Lamp")], position=(-75 + i * 30, -1.8, -6), scale=(0.3, 0.15, 0.3))
             for i in range(5)]
     return [
