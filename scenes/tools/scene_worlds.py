@@ -307,10 +307,11 @@ def storm_sky(kind="Storm", lightning=False):
 
 
 def lit_window(name, position, size, material="Window", dark="WindowDark"):
-    """A window: warm and glowing at night, dark glass by day."""
+    """A window: warm and glowing at night, dark glass at other hours. Twilight is neither day
+    nor night, so the glass is always there, behind the glow."""
     return node(name,
                 node("Night", components=[mesh("quad", material), comp("RenderAtNight")], scale=(size[0], size[1], 1)),
-                node("Day", components=[mesh("quad", dark), comp("RenderAtDay")], scale=(size[0], size[1], 1)),
+                node("Day", components=[mesh("quad", dark)], position=(0, 0, -0.005), scale=(size[0], size[1], 1)),
                 node("Bars", model("V", "cube", "DarkWood", scale=(0.05, size[1], 0.03)),
                      model("H", "cube", "DarkWood", scale=(size[0], 0.05, 0.03))),
                 position=position)
@@ -1137,10 +1138,11 @@ def city_scene():
             node("Window", components=[mesh("quad", "Lit"), comp("RenderAtNight")],
                  position=(-0.5 + (j % 2), 1 + 1.2 * (j // 2), 1.01), scale=(0.35, 0.4, 1))
             for j in range(int(h // 1.2) * 2 - 2) if (i + j) % 3]
-        # By day, a band of glass along each floor: offices rather than blank blocks.
+        # A band of glass along each floor, behind the lit windows: offices rather than blank
+        # blocks at every hour.
         floors = [] if far else [
-            node("Floor", components=[mesh("quad", "CityGlass"), comp("RenderAtDay")],
-                 position=(0, 1 + 1.2 * k, 1.01), scale=(1.8, 0.42, 1)) for k in range(int(h // 1.2) - 1)]
+            model("Floor", "quad", "CityGlass", position=(0, 1 + 1.2 * k, 1.005), scale=(1.8, 0.42, 1))
+            for k in range(int(h // 1.2) - 1)]
         lights = [node("Lights", components=[mesh("quad", "Lit"), comp("RenderAtNight")],
                        position=(0, h * 0.55, 1.01), scale=(1.4, h * 0.7, 1))] if far and i % 2 else []
         return node("Building", model("Block", "cube", material, position=(0, h / 2, 0), scale=(2.2 if not far else 3, h, 2)),
