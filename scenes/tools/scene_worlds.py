@@ -117,6 +117,7 @@ SCENE_MATERIALS = {
     "Frog": lit("#5F8F3A"),
     "FrogDark": lit("#47702C"),
     "Whale": lit("#2A3E52"),
+    "WhaleBelly": lit("#8A9AA6"),
     "Fish": lit("#8FB0C0"),
     # Water.
     "Water": water("#3A7CA5", 0.85, "ripples", (3, 3), "noise", (2, 2)),
@@ -152,6 +153,7 @@ SCENE_MATERIALS = {
                "textures": {"_MainTex": {"texture": "streak", "scale": [1, 14]}}},
     "Marking": glow("#E8E2C8", emission=0.3),
     "Dashboard": lit("#1C1F25"),
+    "Wheel": lit("#3A3F48"),
     "Gauge": glow("#7FD0FF", 0.9, 0.8),
     "Beam": {"shader": "unlit", "colors": {"_Color": [1.0, 0.95, 0.8, 0.1]}},
     "Wing": lit("#C5CCD6"),
@@ -699,7 +701,9 @@ def whale_scene():
         *[rock(x, z, s, "DarkRock", t, -3) for x, z, s, t in ((-8, -6, 3, 0), (9, -9, 4, 90), (-3, -14, 5, 40), (14, -18, 6, 10))],
         *[swaying("Kelp", model("Frond", "leaf", "Kelp", rotation=(-80, 0, 0), scale=(1.4, 1.4, 4 + i % 3)),
                   (-10 + i * 2.3, -3, -7 - (i % 3) * 2), 25 + 3 * i, 6) for i in range(9)],
+        # A second, flatter body a little lower shows as the pale belly under the dark back.
         node("Swim", node("Whale", model("Body", "whale", "Whale", scale=(11, 11, 11)),
+                          model("Belly", "whale", "WhaleBelly", position=(0.4, -0.55, 0), scale=(9.8, 8.5, 9.4)),
                           position=(0, 0, 7.5), rotation=(0, 180, 3)),
              components=[comp("SgtRotate", DegreesPerSecond=[0, 6, 0])], position=(0, 1.4, -13)),
         node("School", *[model("Fish", "whale", "Fish", position=(-1 + 0.6 * (i % 4), 0.4 * (i // 4), 5 + 0.3 * (i % 3)),
@@ -973,9 +977,9 @@ def car_scene():
         node("Oncoming", components=[particles(0.25, "spark", 0.5, 7, speed=0.0, gravity=(0, 0, 2.0),
                                                shape_size=(0.6, 0.05, 0.1), color=(1.0, 0.95, 0.85, 1))],
              position=(-3.6, 0.6, -55)),
-        node("Beams", model("Left", "cube", "Beam", position=(-1.0, 0.05, -4), rotation=(0, 4, 0), scale=(3.0, 0.01, 14)),
-             model("Right", "cube", "Beam", position=(1.0, 0.05, -4), rotation=(0, -4, 0), scale=(3.0, 0.01, 14)),
-             components=[comp("RenderAtNight")]),
+        # A day/night member shows or hides the renderer of its own node only: each beam has one.
+        node("Beams", *[model(n, "cube", "Beam", position=(x, 0.05, -4), rotation=(0, turn, 0), scale=(3.0, 0.01, 14),
+                              extra=[comp("RenderAtNight")]) for n, x, turn in (("Left", -1.0, 4), ("Right", 1.0, -4))]),
         night_light((0, 0.8, 0), 2.2, 16, "#FFF1D0", 2),
         # The driver's seat: dashboard and wheel along the bottom, pillars and roof framing the
         # windscreen, the mirror near the top.
@@ -987,12 +991,14 @@ def car_scene():
                      scale=(0.32, 2.8, 0.25)) for side in (-1, 1)],
              model("Mirror", "cube", "Dashboard", position=(0.35, 2.98, 6.3), scale=(0.55, 0.16, 0.06)),
              model("Stalk", "cube", "Dashboard", position=(0.35, 3.12, 6.35), scale=(0.04, 0.2, 0.04)),
-             node("Wheel", model("Rim", "torus", "Dashboard", scale=1.2),
-                  model("Spoke", "cube", "Dashboard", scale=(0.9, 0.08, 0.05)),
-                  model("Hub", "cylinder", "Dashboard", rotation=(90, 0, 0), scale=(0.25, 0.08, 0.25)),
+             node("Wheel", model("Rim", "torus", "Wheel", scale=1.2),
+                  model("Spoke", "cube", "Wheel", scale=(0.9, 0.08, 0.05)),
+                  model("Hub", "cylinder", "Wheel", rotation=(90, 0, 0), scale=(0.25, 0.08, 0.25)),
                   position=(-0.1, 1.05, 7.45), rotation=(-28, 0, 0)),
-             *[node("Dial", components=[mesh("torus", "Gauge"), comp("RenderAtNight")], position=(x, 1.33, 7.3),
-                    rotation=(-30, 0, 0), scale=0.2) for x in (-0.35, 0.2)]),
+             # The dials: pale rings by day, glowing ones in front of them at night.
+             *[node("Dial", model("Ring", "torus", "Chrome", position=(0, 0, -0.01)),
+                    node("Glow", components=[mesh("torus", "Gauge"), comp("RenderAtNight")]),
+                    position=(x, 1.33, 7.28), rotation=(-30, 0, 0), scale=0.2) for x in (-0.35, 0.2)]),
         node("Sound", components=[sound("CarJourney")]),
     ]
 
