@@ -40,7 +40,7 @@ constexpr std::array kGains = {
     CalibratedGain{"BrownNoise", -11.80f, -11.20f},
     CalibratedGain{"DeskFan", 0.73f, -23.73f},
     CalibratedGain{"Cafe", 13.64f, -36.64f},
-    CalibratedGain{"City", -6.40f, -16.60f},
+    CalibratedGain{"City", -6.58f, -16.62f},
     CalibratedGain{"Heartbeat", 8.48f, -30.38f},
     CalibratedGain{"Shower", 5.31f, -28.31f},
     CalibratedGain{"layer:rain", 15.56f, -38.56f},
