@@ -87,9 +87,10 @@ def meditation():
     return node("MeditateButton",
                 node("Dim", components=[comp("SpriteRenderer", screenSpace=True, color=[0.02, 0.03, 0.08, 0.55])]),
                 # The guide's loop runs on /Loops (see loops()), so every session breathes.
-                # The guide stays on screen when the menu fades away: it is watched, not used.
+                # The guide stays on screen when the menu fades away, and keeps the night's
+                # dimming away: it is watched, not used.
                 node("Guide", phase("BreathIn", 300, "Breathe in"), phase("BreathHold", 300, "Hold"),
-                     phase("BreathOut", 190, "Breathe out"), components=[comp("StaysShown")]),
+                     phase("BreathOut", 190, "Breathe out"), components=[comp("StaysShown", keepsLit=True)]),
                 components=[comp("MusicPlayer", enabled=False, playlist="meditation", volume=0.8)],
                 active=False)
 
@@ -486,6 +487,8 @@ def controllers():
              Scenes="/Scenes", MixerButton="/Special/MixerButton"),
         comp("StopMixer", MixerButton="/Special/MixerButton", Mixer="/Menu/Mixer"),
         comp("ModeIndicator", Mode="/Special/MixerButton", Scenes="/Scenes", Indicator="/Overlays/MixerPlaying"),
+        comp("CloseWithMode", Mode="/Special/MeditateButton", Panel="/Menu/Meditate"),
+        comp("CloseWithMode", Mode="/Special/MixerButton", Panel="/Menu/Mixer"),
         comp("SleepControl", Sleep30min="/Overlays/Sleep30min", Sleep60min="/Overlays/Sleep60min",
              SleepActivate="/Overlays/SleepScreen"),
         # Whatever starts a sound once a timer has ended (a scene, the mixer, a session of

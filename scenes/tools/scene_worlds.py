@@ -48,6 +48,7 @@ SCENE_MATERIALS = {
     "Lawn": lit("#4E7A40", texture="noise", scale=(6, 6)),
     "Snow": lit("#98A3B4"),
     "SnowDrift": lit("#CCD5E0"),
+    "HailDrift": lit("#D6DEE6"),
     "Sand": lit("#D9C59A", texture="noise", scale=(8, 8)),
     "WetSand": lit("#A8956E"),
     "Seabed": lit("#6F7F6A", texture="noise", scale=(6, 6)),
@@ -73,6 +74,7 @@ SCENE_MATERIALS = {
     "Flower": lit("#E68FB2"),
     "FlowerYellow": lit("#F0CF5A"),
     "Reed": lit("#7A8C4A"),
+    "Hay": lit("#D4B56A"),
     "Cattail": lit("#5A3A22"),
     "Lily": lit("#3E7D45"),
     "LilyFlower": lit("#F3D6E4"),
@@ -115,6 +117,7 @@ SCENE_MATERIALS = {
     "Frog": lit("#5F8F3A"),
     "FrogDark": lit("#47702C"),
     "Whale": lit("#2A3E52"),
+    "WhaleBelly": lit("#8A9AA6"),
     "Fish": lit("#8FB0C0"),
     # Water.
     "Water": water("#3A7CA5", 0.85, "ripples", (3, 3), "noise", (2, 2)),
@@ -129,6 +132,7 @@ SCENE_MATERIALS = {
     "Deep": gradient("#041226", "#1B5E86"),
     "Ray": {"shader": "unlit", "colors": {"_Color": [0.8, 0.95, 1.0, 0.1]}},
     "Shaft": {"shader": "unlit", "colors": {"_Color": [1.0, 0.95, 0.75, 0.1]}},
+    "Moonbeam": {"shader": "unlit", "colors": {"_Color": [0.62, 0.74, 0.95, 0.08]}},
     # Sky things.
     "Cloud": lit("#F4F6FA"),
     "GreyCloud": lit("#AEB5C0"),
@@ -140,6 +144,7 @@ SCENE_MATERIALS = {
     "Seat": lit("#5D3B4A"),
     "SeatDark": lit("#4A2E3B"),
     "Headrest": lit("#D8D4CC"),
+    "Carpet": lit("#33384A", texture="noise", scale=(8, 4)),
     "Pole": lit("#4A4036"),
     "Wire": lit("#2A2A2A"),
     "Road": lit("#3A3C40", texture="noise", scale=(8, 30)),
@@ -148,6 +153,7 @@ SCENE_MATERIALS = {
                "textures": {"_MainTex": {"texture": "streak", "scale": [1, 14]}}},
     "Marking": glow("#E8E2C8", emission=0.3),
     "Dashboard": lit("#1C1F25"),
+    "Wheel": lit("#3A3F48"),
     "Gauge": glow("#7FD0FF", 0.9, 0.8),
     "Beam": {"shader": "unlit", "colors": {"_Color": [1.0, 0.95, 0.8, 0.1]}},
     "Wing": lit("#C5CCD6"),
@@ -183,6 +189,7 @@ SCENE_MATERIALS = {
     "BuildingLight": lit("#55607A"),
     "FarBuilding": lit("#2E3442"),
     "Lit": glow("#FFD58A"),
+    "CityGlass": lit("#5D7391"),
     "LitCool": glow("#BFD8FF", emission=0.8),
     "Railing": lit("#20242C"),
     "Pot": lit("#8A5A40"),
@@ -302,10 +309,11 @@ def storm_sky(kind="Storm", lightning=False):
 
 
 def lit_window(name, position, size, material="Window", dark="WindowDark"):
-    """A window: warm and glowing at night, dark glass by day."""
+    """A window: warm and glowing at night, dark glass at other hours. Twilight is neither day
+    nor night, so the glass is always there, behind the glow."""
     return node(name,
                 node("Night", components=[mesh("quad", material), comp("RenderAtNight")], scale=(size[0], size[1], 1)),
-                node("Day", components=[mesh("quad", dark), comp("RenderAtDay")], scale=(size[0], size[1], 1)),
+                node("Day", components=[mesh("quad", dark)], position=(0, 0, -0.005), scale=(size[0], size[1], 1)),
                 node("Bars", model("V", "cube", "DarkWood", scale=(0.05, size[1], 0.03)),
                      model("H", "cube", "DarkWood", scale=(size[0], 0.05, 0.03))),
                 position=position)
@@ -368,18 +376,20 @@ def rain_scene(name, strength):
                           scrollSpeed2=0.0, scrollSpeedY2=-0.3 - 0.2 * strength)]),
         # Rings spreading on the puddle ("ripple" particles lie flat where the renderer has them).
         node("Ripples", components=[particles((6, 16, 36)[strength], "ripple", 0.45, 1.2, shape_size=(2.6, 0.01, 1.2),
-                                              color=(0.6, 0.7, 0.82, 0.16))],
+                                              color=(0.7, 0.78, 0.9, 0.3))],
              position=(3.2, 0.06, 0.6)),
         rock(5.0, -0.5, 0.7), rock(-5.5, 0.5, 0.9, "MossRock", 40),
         grass_field(18, -9, 9, -1, 3, 0.55, "Grass", ((40, 60, 110)[strength], (3, 5, 9)[strength])),
         pine(6.5, -5, 2.2, sway=((20, 35, 60)[strength], (1, 2, 4)[strength])),
+        # Particles are unlit, so one colour serves noon and midnight: nearly opaque and
+        # nearly white, as a thin streak over the dark night sky needs all its light to read.
         node("Rain", components=[particles(rate, "streak", size, 1.0, gravity=(slant, -16 - 5 * strength, 0),
-                                           shape_size=(26, 0.5, 16), color=(0.78, 0.85, 0.95, 0.5 + 0.1 * strength),
+                                           shape_size=(26, 0.5, 16), color=(0.84, 0.9, 1.0, 0.8 + 0.1 * strength),
                                            max_particles=4800)],
              position=(2, 10, -2)),
         node("Splashes", components=[particles((80, 220, 500)[strength], "disc", 0.07, 0.25, speed=1.0,
                                                gravity=(0, -6, 0), shape_size=(16, 0.02, 8),
-                                               color=(0.85, 0.9, 1, 0.45))],
+                                               color=(0.88, 0.92, 1, 0.7))],
              position=(0, 0.05, 0)),
         node("Sound", components=[sound(name)]),
     ]
@@ -405,6 +415,7 @@ def cabin(x, z):
 def snow_scene(name, strength):
     rate = (260, 650, 1300)[strength]
     wind = (0.3, 1.2, 9.0)[strength]
+    flakes = rate if strength < 2 else rate // 2
     kids = [storm_sky(("Fog", "Fog", "Storm")[strength])] if strength else []
     kids += [
         ground("Snow"), far_hills("SnowHill", "SnowHill"), treeline("SnowPine", z=-15, snow=True),
@@ -416,7 +427,8 @@ def snow_scene(name, strength):
         pine(-2.8, -7.5, 2.2, "SnowPine", True),
         *[model("Drift", "mound", "SnowDrift", position=(-9 + 6 * i, -0.05, -5 - (i % 2) * 2), scale=(4.5, 0.3 + 0.1 * (i % 3), 2.5))
           for i in range(4)],
-        node("Snowfall", components=[particles(rate, "flake", (0.1, 0.09, 0.09)[strength], (5, 4, 2.0)[strength],
+        # Small flakes pass for stars at night: these are large and soft enough to read as snow.
+        node("Snowfall", components=[particles(flakes, "flake", (0.14, 0.13, 0.11)[strength], (5, 4, 2.0)[strength],
                                                speed=0.0, gravity=(wind * 0.6, -(1.4 + 1.2 * strength), 0),
                                                shape_size=(30, 6, 16), color=(0.9, 0.93, 1, (0.8, 0.65, 0.7)[strength]),
                                                max_particles=2800)],
@@ -424,6 +436,11 @@ def snow_scene(name, strength):
         node("Sound", components=[sound(name)]),
     ]
     if strength == 2:
+        # Half the blizzard's snow is driven past in streaks, near-horizontal on the wind.
+        kids.append(node("Driven", components=[particles(rate - flakes, "streak", 0.04, 1.6, speed=0.0,
+                                                         gravity=(wind, -2.0, 0), shape_size=(30, 6, 16),
+                                                         color=(0.92, 0.95, 1, 0.9), max_particles=1200)],
+                         position=(-2 - wind, 4, -3)))
         # Gusts of fine snow that grey the view.
         kids.append(node("Veil", components=[particles(4, "disc", 5.0, 3, speed=0, gravity=(9, 0, 0),
                                                        shape_size=(4, 5, 10), color=(0.85, 0.88, 0.92, 0.14),
@@ -443,9 +460,11 @@ def wind_scene(name, strength):
         model("Rail", "cube", "Wood", position=(-3.5, 0.85, -2.2), rotation=(0, -3, 0), scale=(9.2, 0.06, 0.05)),
         grass_field(36, -10, 10, -4, 4.5, 1.0, "Grass", sway),
         grass_field(10, -12, 12, -9, -5, 1.0, "DarkGrass", sway, seed=3),
+        # Dry brown leaves: dark by day against the sky, and dim at night, where green-gold
+        # ones would glow like fireflies.
         node("Blown", components=[particles((15, 40, 90)[strength], "leaf", 0.2, 4, speed=0.3,
                                             gravity=((2, 5, 12)[strength], -0.2, 0), shape_size=(2, 4, 10),
-                                            color=(0.5, 0.55, 0.28, 0.9))],
+                                            color=(0.3, 0.24, 0.13, 0.9))],
              position=(-10, 1.5, -3)),
         clouds("Clouds", ("Cloud", "GreyCloud", "GreyCloud")[strength], 6, 10, -28, 14,
                loop=("EndlessLoop1", "EndlessLoop1", "EndlessLoop")[strength], scene=name,
@@ -454,7 +473,7 @@ def wind_scene(name, strength):
     ]
     if strength == 2:
         kids.append(node("Dust", components=[particles(140, "disc", 0.05, 2, gravity=(14, 0, 0), shape_size=(2, 3, 8),
-                                                       color=(0.8, 0.75, 0.65, 0.5))],
+                                                       color=(0.5, 0.46, 0.4, 0.4))],
                          position=(-11, 1, -2)))
     return kids
 
@@ -474,6 +493,10 @@ def shed():
                 position=(-2.5, 0, -3.5), rotation=(0, 8, 0))
 
 
+# Where hail gathers: along the foot of the shed and by the barrel.
+HAIL_DRIFTS = ((-1.3, -2.2, 2.4, 0.6, 5), (-0.1, -1.9, 0.9, 0.5, 0))
+
+
 def hail_scene(name, strength):
     kids = [storm_sky(lightning=strength == 2)] if strength >= 1 else [storm_sky("Fog")]
     kids += [
@@ -485,6 +508,9 @@ def hail_scene(name, strength):
         *[model("Bush", "crown", "Bush", position=(5 + 1.6 * i, 0, -4 - i), scale=(1.6, 1.2, 1.4)) for i in range(3)],
         *[model("Flower", "sphere", ("Flower", "FlowerYellow")[i % 2], position=(-5 + i * 0.7, 0.35, -0.5 + (i % 2) * 0.4),
                 scale=0.22) for i in range(5)],
+        # Hail gathers white at the foot of things: the more it hails, the more of it lies.
+        *[model("Drift", "mound", "HailDrift", position=(x, -0.02, z), rotation=(0, turn, 0),
+                scale=(w * (0.6, 0.8, 1.0)[strength], 0.16, d)) for x, z, w, d, turn in HAIL_DRIFTS[:max(1, strength)]],
         # Stones lying where they fell: more of them the harder it hails.
         node("Settled", components=[particles((30, 90, 200)[strength], "hail", 0.07, 6, shape_size=(16, 0.02, 10),
                                               color=(0.95, 0.97, 1, 0.9), max_particles=1400)],
@@ -516,7 +542,10 @@ def waterfall_scene():
                                   comp("WaterScroll", scrollSpeed=0.0, scrollSpeedY=0.9, scrollSpeed2=0.0, scrollSpeedY2=1.4,
                                        TilingOnlyY=True, amplitudeY=1.2, amplitudeY2=0.8)],
              position=(0, 2.6, -6.2), scale=(2.6, 5.4, 1)),
-        model("Lip", "rock", "DarkRock", position=(0, 4.9, -6.5), scale=(3.4, 0.8, 1.2)),
+        # The cliff the water pours from: one face behind the fall, its brow of mossy rock
+        # over the top of the sheet.
+        model("Cliff", "rock", "DarkRock", position=(0, -0.2, -8.6), rotation=(0, 15, 0), scale=(8.5, 8.6, 3.2)),
+        model("Lip", "rock", "MossRock", position=(0, 4.85, -5.9), rotation=(0, 40, 0), scale=(3.4, 1.1, 1.1)),
         node("Pool", components=[mesh("cylinder", "Pool"), comp("WaterScroll", scrollSpeed=0.05, scrollSpeedY=0.08)],
              position=(0, 0.04, -3), scale=(10, 0.02, 6.5)),
         *[rock(x, z, s, "MossRock", t) for x, z, s, t in ((-3.8, -1.5, 1.1, 10), (3.5, -0.8, 0.9, 80), (-1.8, 0.6, 0.6, 140))],
@@ -672,7 +701,9 @@ def whale_scene():
         *[rock(x, z, s, "DarkRock", t, -3) for x, z, s, t in ((-8, -6, 3, 0), (9, -9, 4, 90), (-3, -14, 5, 40), (14, -18, 6, 10))],
         *[swaying("Kelp", model("Frond", "leaf", "Kelp", rotation=(-80, 0, 0), scale=(1.4, 1.4, 4 + i % 3)),
                   (-10 + i * 2.3, -3, -7 - (i % 3) * 2), 25 + 3 * i, 6) for i in range(9)],
+        # A second, flatter body a little lower shows as the pale belly under the dark back.
         node("Swim", node("Whale", model("Body", "whale", "Whale", scale=(11, 11, 11)),
+                          model("Belly", "whale", "WhaleBelly", position=(0.4, -0.55, 0), scale=(9.8, 8.5, 9.4)),
                           position=(0, 0, 7.5), rotation=(0, 180, 3)),
              components=[comp("SgtRotate", DegreesPerSecond=[0, 6, 0])], position=(0, 1.4, -13)),
         node("School", *[model("Fish", "whale", "Fish", position=(-1 + 0.6 * (i % 4), 0.4 * (i // 4), 5 + 0.3 * (i % 3)),
@@ -717,9 +748,14 @@ def sunshaft_scene():
         *[model("Fern", "frond", "Fern", position=(x, 0, z), rotation=(0, 60 * i, 0), scale=1.1)
           for i, (x, z) in enumerate(((-4, -1), (4.5, -2), (-1, -3.5), (1.8, 0.5), (-7, 0.8)))],
         rock(2.5, -2.5, 0.8, "MossRock"),
-        *[node("Shaft", components=[mesh("quad", "Shaft"), comp("RenderAtDay")],
-               position=(-2 + i * 1.8, 3.5, -3.5), rotation=(0, 0, 18), scale=(0.9 + 0.3 * (i % 2), 9, 1)) for i in range(4)],
+        # Sun shafts by day, fainter cool moonbeams in the same places by night: the clearing
+        # keeps its subject at every hour.
+        *[node(name, components=[mesh("quad", material), comp(member)],
+               position=(-2 + i * 1.8, 3.5, -3.5), rotation=(0, 0, 18), scale=(0.9 + 0.3 * (i % 2), 9, 1))
+          for i in range(4) for name, material, member in (("Shaft", "Shaft", "RenderAtDay"),
+                                                           ("Moonbeam", "Moonbeam", "RenderAtNight"))],
         node("ShaftLight", components=[light(1.2, rgba("#FFE9B0"), 9), comp("LightAtDay", fadeTime=5)], position=(0, 4, -1)),
+        node("MoonLight", components=[light(0.6, rgba("#9FB8E0"), 8), comp("LightAtNight", fadeTime=5)], position=(0, 4, -1)),
         node("Motes", components=[particles(30, "disc", 0.05, 8, speed=0.05, gravity=(0.02, 0.01, 0),
                                             shape_size=(6, 4, 3), color=(1, 0.95, 0.8, 0.6)),
                                   comp("ParticleAtDay", fadeTime=5)],
@@ -733,6 +769,10 @@ def crickets_scene():
     return [
         ground("DarkGrass"), far_hills(),
         broadleaf(6, -9, 2.0, "Bush"),
+        # A mown summer field: round bales of hay, pale under the moon, set it apart from the
+        # windswept hill.
+        *[model("Bale", "cylinder", "Hay", position=(x, 0.78, z), rotation=(0, turn, 90), scale=(1.6, 1.4, 1.6))
+          for x, z, turn in ((-5.5, -6.5, 20), (-1.8, -8, -10), (2.6, -6.2, 35), (8.5, -10, 0))],
         *[model("Post", "cube", "DarkWood", position=(-9 + i * 2.2, 0.5, -5 - 0.2 * i), scale=(0.1, 1.0, 0.1)) for i in range(6)],
         *[model("Wire", "cube", "Wire", position=(-3.5, 0.55 + 0.35 * k, -5.5), rotation=(0, -5, 0), scale=(11.2, 0.02, 0.02))
           for k in range(2)],
@@ -848,13 +888,23 @@ def wall_with_window(material, inner, y, z, border=16.0, depth=0.2):
                 model("Right", "cube", material, position=(w / 2 + border / 2, y, z), scale=(border, h, depth)))
 
 
-def train_seat(x, z, facing):
+def train_seat(x, z, turn):
+    """A carriage seat facing +x before `turn`: plinth, cushion with a rounded nose, a tall
+    raked back with a rounded top, a cream headrest cover and padded armrests."""
+    def armrest(side):
+        return node("Armrest",
+                    model("Pad", "cylinder", "SeatDark", position=(0.02, 0.84, 0), rotation=(0, 0, 90), scale=(0.13, 0.72, 0.13)),
+                    model("Stem", "cube", "SeatDark", position=(0.3, 0.67, 0), scale=(0.08, 0.3, 0.08)),
+                    position=(0, 0, side * 0.57))
     return node("Seat",
-                model("Cushion", "cube", "Seat", position=(0, 0.55, 0), scale=(1.2, 0.22, 1.0)),
-                model("Back", "cube", "Seat", position=(0, 1.3, -0.45 * facing), rotation=(-8 * facing, 0, 0), scale=(1.2, 1.5, 0.22)),
-                model("Headrest", "cube", "Headrest", position=(0, 2.1, -0.47 * facing), scale=(1.0, 0.25, 0.24)),
-                model("Base", "cube", "SeatDark", position=(0, 0.22, 0), scale=(1.1, 0.44, 0.8)),
-                position=(x, 0, z))
+                model("Plinth", "cube", "SeatDark", position=(0, 0.22, 0), scale=(0.8, 0.44, 1.0)),
+                model("Cushion", "cube", "Seat", position=(0.0, 0.52, 0), scale=(0.86, 0.18, 1.04)),
+                model("Nose", "cylinder", "Seat", position=(0.43, 0.52, 0), rotation=(90, 0, 0), scale=(0.2, 1.04, 0.2)),
+                model("Back", "cube", "Seat", position=(-0.44, 1.4, 0), rotation=(0, 0, 7), scale=(0.22, 1.7, 1.04)),
+                model("Top", "cylinder", "Seat", position=(-0.55, 2.24, 0), rotation=(90, 0, 0), scale=(0.24, 1.04, 0.24)),
+                model("Headrest", "sphere", "Headrest", position=(-0.4, 2.0, 0), scale=(0.14, 0.4, 0.84)),
+                armrest(-1), armrest(1),
+                position=(x, 0, z), rotation=(0, turn, 0))
 
 
 def train_scene():
@@ -866,22 +916,43 @@ def train_scene():
     hills = [model("Hill", "mound", ("MidHill", "FarHill")[i % 2], position=(-75 + i * 25, -2, -40 - 8 * (i % 2)),
                    scale=(34, 12 + 4 * (i % 3), 12)) for i in range(6)]
     wires = [model("Wire", "cube", "Wire", position=(0, 4.1 - 0.3 * k, -4), scale=(60, 0.02, 0.02)) for k in range(2)]
+    # The carriage stands 0.6 below the world's floor: its window (1.5-3.4 m up in the world)
+    # fills the middle of the picture, the rack above it runs along the top edge.
+    w, h, y = 5.0, 1.9, 3.05
+    frame = [model(n, "cube", "Frame", position=p, scale=sc) for n, p, sc in (
+        ("Head", (0, y + h / 2, 4.3), (w + 0.3, 0.15, 0.3)),
+        ("Foot", (0, y - h / 2, 4.3), (w + 0.3, 0.15, 0.3)),
+        ("Left", (-w / 2, y, 4.3), (0.15, h, 0.3)),
+        ("Right", (w / 2, y, 4.3), (0.15, h, 0.3)),
+        ("Transom", (0, y + h / 2 - 0.42, 4.2), (w, 0.07, 0.08)))]
+    rack = [*[model("Rail", "cylinder", "Chrome", position=(0, 4.25, z_), rotation=(0, 0, 90), scale=(0.05, 9, 0.05))
+              for z_ in (4.45, 4.75, 5.05)],
+            *[model("Bracket", "cube", "Chrome", position=(x_, 4.2, 4.75), scale=(0.06, 0.08, 0.8)) for x_ in (-3.2, 0, 3.2)],
+            model("Case", "cube", "BookBlue", position=(-1.9, 4.55, 4.75), scale=(1.3, 0.55, 0.6)),
+            model("Bag", "sphere", "Umbrella", position=(1.6, 4.5, 4.75), scale=(1.0, 0.45, 0.55)),
+            node("Lights", components=[mesh("cylinder", "Lamp"), comp("RenderAtNight")], position=(0, 4.16, 4.32),
+                 rotation=(0, 0, 90), scale=(0.05, 8, 0.05))]
     return [
-        ground("Meadow"), *wires,
+        # The meadow stops at the carriage's wall; the carpet is the floor inside.
+        ground("Meadow", size=60, z=-26), *wires,
         passing("TrainJourney", "Poles", poles, "EndlessLoop"),
         passing("TrainJourney", "Trees", near, "EndlessLoop"),
         passing("TrainJourney", "Hills", hills),
         node("Carriage",
-             wall_with_window("CabinPanel", (6.0, 3.2), 3.4, 4.2),
-             model("Sill", "cube", "Table", position=(0, 1.75, 4.5), scale=(6.4, 0.08, 0.6)),
-             model("Table", "cube", "Table", position=(0, 1.4, 5.1), scale=(2.0, 0.08, 1.2)),
-             model("TableLeg", "cylinder", "Chrome", position=(0, 0.7, 5.1), scale=(0.08, 1.4, 0.08)),
-             train_seat(-3.1, 5.6, 1), train_seat(3.1, 5.6, 1),
-             model("Luggage", "cube", "Chrome", position=(0, 5.3, 4.8), scale=(10, 0.05, 0.8)),
-             model("Blind", "cube", "Headrest", position=(0, 4.95, 4.15), scale=(6.1, 0.1, 0.08)),
-             node("Lamp", components=[mesh("cylinder", "Lamp"), comp("RenderAtNight")], position=(0, 5.55, 5.5), scale=(1.6, 0.06, 0.3)),
+             wall_with_window("CabinPanel", (w, h), y, 4.2),
+             *frame,
+             model("Sill", "cube", "Table", position=(0, y - h / 2 - 0.05, 4.5), scale=(w + 0.4, 0.07, 0.45)),
+             *[model("Curtain", "cube", "Seat", position=(side * (w / 2 - 0.15), y + 0.1, 4.42), scale=(0.35, h + 0.3, 0.1))
+               for side in (-1, 1)],
+             model("Table", "cube", "Table", position=(0, 1.3, 5.0), scale=(1.5, 0.07, 1.1)),
+             model("Edge", "cylinder", "Table", position=(0, 1.3, 5.55), rotation=(0, 0, 90), scale=(0.08, 1.5, 0.08)),
+             model("TableLeg", "cylinder", "Chrome", position=(0, 0.65, 5.2), scale=(0.08, 1.3, 0.08)),
+             model("Cup", "cylinder", "Cup", position=(0.35, 1.42, 4.9), scale=(0.14, 0.18, 0.14)),
+             train_seat(-2.3, 5.0, 0), train_seat(2.3, 5.0, 180),
+             *rack,
+             model("Floor", "plane", "Carpet", position=(0, 0.01, 6.6), scale=(12, 1, 4.8)),
              position=(0, -0.6, 0)),
-        night_light((0, 4.5, 6), 1.2, 6, "#FFD9A0"),
+        night_light((0, 3.4, 5.6), 0.7, 6, "#FFD9A0"),
         node("Sound", components=[sound("TrainJourney")]),
     ]
 
@@ -906,9 +977,9 @@ def car_scene():
         node("Oncoming", components=[particles(0.25, "spark", 0.5, 7, speed=0.0, gravity=(0, 0, 2.0),
                                                shape_size=(0.6, 0.05, 0.1), color=(1.0, 0.95, 0.85, 1))],
              position=(-3.6, 0.6, -55)),
-        node("Beams", model("Left", "cube", "Beam", position=(-1.0, 0.05, -4), rotation=(0, 4, 0), scale=(3.0, 0.01, 14)),
-             model("Right", "cube", "Beam", position=(1.0, 0.05, -4), rotation=(0, -4, 0), scale=(3.0, 0.01, 14)),
-             components=[comp("RenderAtNight")]),
+        # A day/night member shows or hides the renderer of its own node only: each beam has one.
+        node("Beams", *[model(n, "cube", "Beam", position=(x, 0.05, -4), rotation=(0, turn, 0), scale=(3.0, 0.01, 14),
+                              extra=[comp("RenderAtNight")]) for n, x, turn in (("Left", -1.0, 4), ("Right", 1.0, -4))]),
         night_light((0, 0.8, 0), 2.2, 16, "#FFF1D0", 2),
         # The driver's seat: dashboard and wheel along the bottom, pillars and roof framing the
         # windscreen, the mirror near the top.
@@ -920,12 +991,14 @@ def car_scene():
                      scale=(0.32, 2.8, 0.25)) for side in (-1, 1)],
              model("Mirror", "cube", "Dashboard", position=(0.35, 2.98, 6.3), scale=(0.55, 0.16, 0.06)),
              model("Stalk", "cube", "Dashboard", position=(0.35, 3.12, 6.35), scale=(0.04, 0.2, 0.04)),
-             node("Wheel", model("Rim", "torus", "Dashboard", scale=1.2),
-                  model("Spoke", "cube", "Dashboard", scale=(0.9, 0.08, 0.05)),
-                  model("Hub", "cylinder", "Dashboard", rotation=(90, 0, 0), scale=(0.25, 0.08, 0.25)),
+             node("Wheel", model("Rim", "torus", "Wheel", scale=1.2),
+                  model("Spoke", "cube", "Wheel", scale=(0.9, 0.08, 0.05)),
+                  model("Hub", "cylinder", "Wheel", rotation=(90, 0, 0), scale=(0.25, 0.08, 0.25)),
                   position=(-0.1, 1.05, 7.45), rotation=(-28, 0, 0)),
-             *[node("Dial", components=[mesh("torus", "Gauge"), comp("RenderAtNight")], position=(x, 1.33, 7.3),
-                    rotation=(-30, 0, 0), scale=0.2) for x in (-0.35, 0.2)]),
+             # The dials: pale rings by day, glowing ones in front of them at night.
+             *[node("Dial", model("Ring", "torus", "Chrome", position=(0, 0, -0.01)),
+                    node("Glow", components=[mesh("torus", "Gauge"), comp("RenderAtNight")]),
+                    position=(x, 1.33, 7.28), rotation=(-30, 0, 0), scale=0.2) for x in (-0.35, 0.2)]),
         node("Sound", components=[sound("CarJourney")]),
     ]
 
@@ -1071,10 +1144,15 @@ def city_scene():
             node("Window", components=[mesh("quad", "Lit"), comp("RenderAtNight")],
                  position=(-0.5 + (j % 2), 1 + 1.2 * (j // 2), 1.01), scale=(0.35, 0.4, 1))
             for j in range(int(h // 1.2) * 2 - 2) if (i + j) % 3]
+        # A band of glass along each floor, behind the lit windows: offices rather than blank
+        # blocks at every hour.
+        floors = [] if far else [
+            model("Floor", "quad", "CityGlass", position=(0, 1 + 1.2 * k, 1.005), scale=(1.8, 0.42, 1))
+            for k in range(int(h // 1.2) - 1)]
         lights = [node("Lights", components=[mesh("quad", "Lit"), comp("RenderAtNight")],
                        position=(0, h * 0.55, 1.01), scale=(1.4, h * 0.7, 1))] if far and i % 2 else []
         return node("Building", model("Block", "cube", material, position=(0, h / 2, 0), scale=(2.2 if not far else 3, h, 2)),
-                    *windows, *lights, position=(-10 + i * 2.6 + (1.3 if far else 0), -2, z - (i % 3) * 2))
+                    *windows, *floors, *lights, position=(-10 + i * 2.6 + (1.3 if far else 0), -2, z - (i % 3) * 2))
     cars = [node("Car", components=[mesh("sphere", "Lamp")], position=(-75 + i * 30, -1.8, -6), scale=(0.3, 0.15, 0.3))
             for i in range(5)]
     return [

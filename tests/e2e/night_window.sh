@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The window at night: the dimmed picture comes back on a modifier key alone, and a window
-# wholly covered by another stops drawing until it is uncovered (sound plays on throughout).
+# The window at night: the dimmed picture comes back on a modifier key alone, the breathing
+# guide keeps it from dimming, and a window wholly covered by another stops drawing until it is
+# uncovered (sound plays on throughout).
 source "$(dirname "${BASH_SOURCE[0]}")/lib.bash"
 
 # brightness: the mean grey of what the window shows now, 0..1 (read from the X server, so
@@ -33,6 +34,16 @@ sleep 1.5
 woken=$(brightness)
 awk -v w="$woken" -v l="$lit" 'BEGIN { exit !(w > l * 0.6) }' ||
     fail "Shift did not wake the dimmed picture (grey $lit, dimmed $dimmed, after Shift $woken)"
+
+# A session of meditation outlasts the idle time undimmed: the guide is there to be followed.
+xdotool key b
+sleep 2
+guide=$(brightness)
+sleep 10
+followed=$(brightness)
+awk -v f="$followed" -v g="$guide" 'BEGIN { exit !(f > g * 0.5) }' ||
+    fail "the breathing guide was dimmed (grey $guide, then $followed)"
+xdotool key b
 
 # Another window over the whole screen: the program stops drawing (its cost falls to that of
 # a hidden window), and draws again once that window goes.

@@ -65,6 +65,26 @@ TEST(MainNight, WhatStartsASoundAfterATimerHasEndedAlsoClosesTheSleepScreen) {
     EXPECT_TRUE(d[5].enabled(meditation, "MusicPlayer"));
 }
 
+TEST(MainNight, AModeEndedByHomeOrATimerTakesItsPanelWithIt) {
+    // 0.5 s frames: a session ended by Home, then the next one; the mixer ended by a timer.
+    auto d = simulateNight("2 tap B\n4 dump\n6 tap Home\n8 dump\n10 tap B\n12 dump\n"
+                           "14 tap N\n16 tap F6\n18 dump\n3640 dump\n3642 tap N\n3644 dump\n",
+                           0.5, 3645);
+    ASSERT_EQ(d.size(), 6u);
+    const std::string meditatePanel = "/Menu/Meditate", mixerPanel = "/Menu/Mixer";
+    for (const NightDump* x : {&d[0], &d[2]}) { // every session shows its panel
+        EXPECT_TRUE(x->self(meditatePanel)) << x->time();
+        EXPECT_TRUE(x->shown(meditation)) << x->time();
+    }
+    EXPECT_FALSE(d[1].shown(meditation)); // Home ends the session, and its panel goes too
+    EXPECT_FALSE(d[1].self(meditatePanel));
+    EXPECT_TRUE(d[3].self(mixerPanel));
+    expectSilence(d[4]); // the timer ends the mixer, and its panel goes too
+    EXPECT_FALSE(d[4].self(mixerPanel));
+    EXPECT_TRUE(d[5].shown(mixer)); // N then opens both again
+    EXPECT_TRUE(d[5].self(mixerPanel));
+}
+
 TEST(MainNight, TheLastMinuteFadesTheOutputOutAndACancelBringsItBack) {
     // 1 s frames; F6 at 1 s expires at 1801 s.
     std::string script = "1 tap F6\n2 dump\n423 dump\n1740 dump\n";

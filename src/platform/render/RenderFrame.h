@@ -145,6 +145,9 @@ struct RenderFrame {
     float crossFade = 0.0f;
     std::vector<UiItem> ui; // Screen space, in order, over everything
     float time = 0.0f;      // Seconds; drives twinkling stars
+    // The menu has faded away: the picture is watched from across the room, not read up close,
+    // so the scene may be drawn at a lower resolution and scaled up.
+    bool restful = false;
 };
 
 } // namespace nh::render

@@ -59,6 +59,8 @@ struct UiSlider {
     float maxValue = 1.0f;
     glm::vec4 trackColor{0.10f, 0.13f, 0.20f, 0.7f};
     glm::vec4 fillColor{0.55f, 0.70f, 0.88f, 0.9f};
+    glm::vec4 knobColor{0.93f, 0.95f, 1.0f, 0.95f};
+    glm::vec4 labelColor{0.88f, 0.91f, 0.96f, 0.95f};
     std::string label; // Drawn under a vertical slider, left of a horizontal one; may be empty
     int fontSize = 16;
 };

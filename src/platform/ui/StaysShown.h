@@ -9,7 +9,11 @@ namespace nh {
 // below it.
 class StaysShown final : public Component {
 public:
-    void visitFields(FieldVisitor&) override {}
+    // What a person follows closely (the breathing guide) also keeps the night's idle dimming
+    // away while it shows: dimmed, it could not be followed.
+    bool keepsLit = false;
+
+    void visitFields(FieldVisitor& v) override { v("keepsLit", keepsLit); }
 
     // Whether `node` or one of its ancestors carries the mark.
     static bool covers(const SceneNode& node);

@@ -6,6 +6,7 @@
 #include "platform/audio/synth/blocks/Biquad.h"
 #include "platform/audio/synth/blocks/BurstBank.h"
 #include "platform/audio/synth/blocks/ColouredNoise.h"
+#include "platform/audio/synth/blocks/HalfBandLowpass.h"
 #include "platform/audio/synth/blocks/HalfRate.h"
 #include "platform/audio/synth/blocks/HalfRateReverb.h"
 #include "platform/audio/synth/blocks/OnePole.h"
@@ -83,6 +84,9 @@ private:
     HalfRate trafficLeft_, trafficRight_;
     float trafficSampleRight_ = 0.0f;
     HalfRateReverb street_;
+    // The traffic, talkers and sparrows run at half rate and everything else is dull: this keeps
+    // their mirror images out of the top octave, where they would show as a band above 12 kHz.
+    HalfBandLowpass topLeft_, topRight_;
 };
 
 } // namespace nh::audio

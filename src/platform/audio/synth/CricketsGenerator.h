@@ -3,6 +3,7 @@
 #include "platform/audio/synth/Generator.h"
 #include "platform/audio/synth/blocks/Biquad.h"
 #include "platform/audio/synth/blocks/ColouredNoise.h"
+#include "platform/audio/synth/blocks/HalfBandLowpass.h"
 #include "platform/audio/synth/blocks/HalfRate.h"
 #include "platform/audio/synth/blocks/HalfRateReverb.h"
 #include "platform/audio/synth/blocks/Panner.h"
@@ -62,6 +63,8 @@ private:
     ColouredNoise airNoiseLeft_, airNoiseRight_;
     Biquad airLeft_, airRight_;
     HalfRateReverb field_;
+    // Everything here lies under 6 kHz: this keeps the half-rate singers' images out of the top.
+    HalfBandLowpass topLeft_, topRight_;
     SlowDrift swell_;
     float nearGain_ = 1.0f;
 };

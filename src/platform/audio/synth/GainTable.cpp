@@ -29,7 +29,7 @@ constexpr std::array kGains = {
     CalibratedGain{"WhaleCall", 2.69f, -26.08f},
     CalibratedGain{"AutumnLeaves", 9.67f, -33.03f},
     CalibratedGain{"SunShaft", 9.63f, -32.90f},
-    CalibratedGain{"NightCrickets", 27.83f, -50.83f},
+    CalibratedGain{"NightCrickets", 28.16f, -51.16f},
     CalibratedGain{"CampFire", 15.75f, -38.86f},
     CalibratedGain{"Jungle", 4.28f, -27.28f},
     CalibratedGain{"TrainJourney", 2.09f, -25.09f},
@@ -40,7 +40,7 @@ constexpr std::array kGains = {
     CalibratedGain{"BrownNoise", -11.80f, -11.20f},
     CalibratedGain{"DeskFan", 0.73f, -23.73f},
     CalibratedGain{"Cafe", 13.64f, -36.64f},
-    CalibratedGain{"City", -6.40f, -16.60f},
+    CalibratedGain{"City", -6.58f, -16.62f},
     CalibratedGain{"Heartbeat", 8.48f, -30.38f},
     CalibratedGain{"Shower", 5.31f, -28.31f},
     CalibratedGain{"layer:rain", 15.56f, -38.56f},
@@ -49,7 +49,7 @@ constexpr std::array kGains = {
     CalibratedGain{"layer:birds", 5.11f, -28.23f},
     CalibratedGain{"layer:fire", 15.75f, -38.86f},
     CalibratedGain{"layer:waves", -1.13f, -22.47f},
-    CalibratedGain{"layer:crickets", 27.83f, -50.83f},
+    CalibratedGain{"layer:crickets", 28.16f, -51.16f},
     CalibratedGain{"layer:cafe", 13.64f, -36.64f},
 };
 } // namespace

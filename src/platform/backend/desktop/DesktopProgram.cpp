@@ -18,6 +18,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/sky/Sky.h"
 #include "platform/sound/SoundBridge.h"
+#include "platform/ui/StaysShown.h"
 #include "platform/ui/TouchLayer.h"
 
 #include <SDL.h>
@@ -39,6 +40,11 @@ namespace {
 // A frame longer than this (the machine slept, a debugger stopped us) counts as this long, so
 // that fades and motion never jump; timers still follow game time.
 constexpr double longestFrame = 0.25;
+
+// The sleep screen is drawn once and then kept all night, so it counts as shown only once what
+// it ends has gone from the picture: the modes it closes a frame later, the timer's note a
+// second later, the scene change's cross-fade.
+constexpr double sleepScreenSettles = 2.5;
 
 // How long the program may run frames without drawing while it waits for the scene's sound.
 constexpr double startingSeconds = 0.5;
@@ -91,6 +97,15 @@ bool sleepScreenShows(Scene& scene) {
 bool nightIn(Scene& scene) {
     const Sky* sky = Sky::current(scene);
     return !sky || !sky->isDay();
+}
+
+// Something on screen that a person follows (the breathing guide) keeps the picture from
+// dimming.
+bool watchedClosely(Scene& scene) {
+    return std::any_of(scene.components().begin(), scene.components().end(), [](Component* c) {
+        const auto* mark = dynamic_cast<const StaysShown*>(c);
+        return mark && mark->keepsLit && c->isActiveAndEnabled();
+    });
 }
 
 // Software OpenGL starts a rasteriser thread and an idle compute thread for every core; four
@@ -188,7 +203,8 @@ int runDesktop(const DesktopOptions& options) {
     sdl::InputFrame previousInput;
     bool pointerUsed = false;
     int frames = 0;
-    bool sceneFailed = false; // a requested scene could not be loaded: the run ends with 1
+    double sleepScreenSince = -1; // when it began to show, -1 while it does not
+    bool sceneFailed = false;     // a requested scene could not be loaded: the run ends with 1
     for (;;) {
         const sdl::InputFrame& in = window->pumpEvents();
         if (in.quitRequested || watchdog.signal() != 0) {
@@ -253,8 +269,14 @@ int runDesktop(const DesktopOptions& options) {
         state.exposed = window->takeExposed();
         state.forced = device.hasScreenshotRequest();
         if (scene) {
-            state.sleepScreen = sleepScreenShows(*scene);
-            state.night = nightIn(*scene);
+            if (!sleepScreenShows(*scene)) {
+                sleepScreenSince = -1;
+            } else if (sleepScreenSince < 0) {
+                sleepScreenSince = wall;
+            }
+            state.sleepScreen =
+                sleepScreenSince >= 0 && wall - sleepScreenSince >= sleepScreenSettles;
+            state.night = nightIn(*scene) && !watchedClosely(*scene);
         }
         // The picture is described on every watched tick, drawn or not, to tell how it moves.
         const render::RenderFrame* picture = nullptr;

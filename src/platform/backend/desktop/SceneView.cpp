@@ -158,6 +158,8 @@ void fadeUi(render::RenderFrame& f, const std::vector<bool>& staying, float opac
                 } else if constexpr (std::is_same_v<T, render::UiSlider>) {
                     ui.trackColor.a *= opacity;
                     ui.fillColor.a *= opacity;
+                    ui.knobColor.a *= opacity;
+                    ui.labelColor.a *= opacity;
                 } else {
                     ui.color.a *= opacity;
                 }
@@ -336,6 +338,7 @@ const render::RenderFrame& SceneView::build(Scene& scene, const Overlay& overlay
         f.ui.emplace_back(t);
         staying_.push_back(true);
     }
+    f.restful = uiOpacity <= 0;
     if (uiOpacity < 1) {
         fadeUi(f, staying_, std::max(0.0f, uiOpacity));
     }

@@ -50,7 +50,9 @@ void Renderer::warnOnce(const char* what) {
 
 void Renderer::draw(const render::RenderFrame& frame, glm::ivec2 drawablePixels) {
     lastSize_ = glm::max(drawablePixels, glm::ivec2(1));
-    sceneSize_ = SceneResolution::forWindow(lastSize_, largestSide_);
+    sceneSize_ = SceneResolution::forWindow(lastSize_, largestSide_,
+                                            frame.restful ? SceneResolution::restfulPixels
+                                                          : SceneResolution::maxPixels);
     const float heldWeight = holdForCrossFade(frame.crossFade, frame.time);
     // At the window's own size and with nothing to compose, the scene goes straight to the
     // window: a full-screen pass is the dearest thing there is for a software rasteriser.

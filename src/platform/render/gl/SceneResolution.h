@@ -11,6 +11,9 @@ namespace nh::gl {
 class SceneResolution {
 public:
     static constexpr int maxPixels = 1280 * 720;
+    // Once the menu has faded: a quarter of that. From a few metres away the softer picture
+    // looks the same, and its scene costs a third of the full one.
+    static constexpr int restfulPixels = 640 * 360;
 
     // window: the drawable in pixels; largestSide: what the GL can allocate (texture,
     // renderbuffer and viewport limits). Keeps the window's aspect; never larger than it.

@@ -188,6 +188,9 @@ void UiPass::drawItem(const render::UiPanel& panel) {
 }
 
 void UiPass::drawLabel(const TextCache::Label& label, glm::vec2 topLeft, glm::vec4 color) {
+    if (color.a <= 0.0f) {
+        return; // The faded menu's labels would cost their pixels for nothing
+    }
     use(labels_);
     glUniform4f(labels_.uniform("uRect"), std::round(topLeft.x), std::round(topLeft.y),
                 label.size.x, label.size.y);
@@ -252,7 +255,7 @@ void UiPass::drawItem(const render::UiSlider& slider) {
     const float knobSize = sliderThickness * 3.0f;
     drawItem(
         render::UiPanel{{knob.x - knobSize * 0.5f, knob.y - knobSize * 0.5f, knobSize, knobSize},
-                        {0.93f, 0.95f, 1.0f, 0.95f},
+                        slider.knobColor,
                         knobSize * 0.5f,
                         0.0f,
                         1.0f,
@@ -262,7 +265,7 @@ void UiPass::drawItem(const render::UiSlider& slider) {
             vertical
                 ? glm::vec2(r.x + (r.width - label->size.x) * 0.5f, r.y + r.height + 8.0f)
                 : glm::vec2(r.x - label->size.x - 10.0f, r.y + (r.height - label->size.y) * 0.5f);
-        drawLabel(*label, topLeft, {0.88f, 0.91f, 0.96f, 0.95f});
+        drawLabel(*label, topLeft, slider.labelColor);
     }
 }
 

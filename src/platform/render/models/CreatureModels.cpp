@@ -51,11 +51,12 @@ MeshData CreatureModels::whale() {
     b.place(body);
     b.lathe(profile, 10, 0.03f, 7);
     b.place(glm::mat4(1.0f));
-    // Flukes spread flat either side of the tail.
+    // Flukes spread either side of the tail, raised in mid-stroke: level ones would be edge-on,
+    // and so invisible, in the side view the whale is mostly seen in.
     const glm::vec3 stock(-0.48f, 0, 0);
     for (float side : {-1.0f, 1.0f}) {
-        b.sheet(stock, {-0.56f, 0.02f, 0.2f * side}, {-0.62f, 0.01f, 0.05f * side});
-        b.sheet(stock, {-0.5f, 0.015f, 0.12f * side}, {-0.56f, 0.02f, 0.2f * side});
+        b.sheet(stock, {-0.57f, 0.08f, 0.2f * side}, {-0.63f, 0.1f, 0.05f * side});
+        b.sheet(stock, {-0.5f, 0.035f, 0.12f * side}, {-0.57f, 0.08f, 0.2f * side});
         // Long pectoral fins, swept back and down.
         const glm::vec3 root(0.2f, -0.06f, 0.09f * side), tip(-0.04f, -0.15f, 0.36f * side);
         b.sheet(root, {0.12f, -0.07f, 0.11f * side}, tip);

@@ -35,17 +35,25 @@ TEST_F(SceneViewTest, TheFadingMenuLeavesWhatStaysShownAsItIs) {
                     .load(R"({"nodes": [
         {"name": "Menu", "components": [{"type": "Panel", "fields": {"color": [0, 0, 0, 0.8]}}]},
         {"name": "Guide", "components": [{"type": "StaysShown"}], "children": [
-            {"name": "Phase", "components": [{"type": "Panel", "fields": {"color": [0, 0, 0, 0.8]}}]}]}]})")
+            {"name": "Phase", "components": [{"type": "Panel", "fields": {"color": [0, 0, 0, 0.8]}}]}]},
+        {"name": "Layer", "components": [{"type": "Slider", "fields": {"label": "Rain"}}]}]})")
                     .empty());
     driver.run(1);
     Overlay overlay(640, 360);
     overlay.label({0, 0, 300, 20}, "Screenshot saved", 14, {1, 1, 1, 0.9f});
     const render::RenderFrame& frame =
         view.build(driver.scene(), overlay, 640, 360, 1.0f, /*uiOpacity=*/0.25f);
-    ASSERT_EQ(frame.ui.size(), 3u);
+    ASSERT_EQ(frame.ui.size(), 4u);
     EXPECT_FLOAT_EQ(std::get<render::UiPanel>(frame.ui[0]).color.a, 0.2f) << "the menu fades";
     EXPECT_FLOAT_EQ(std::get<render::UiPanel>(frame.ui[1]).color.a, 0.8f) << "the guide stays";
-    EXPECT_FLOAT_EQ(std::get<render::UiText>(frame.ui[2]).color.a, 0.9f) << "and so do notes";
+    const render::UiSlider shown, &slider = std::get<render::UiSlider>(frame.ui[2]);
+    for (auto [faded, full] : {std::pair{slider.trackColor.a, shown.trackColor.a},
+                               {slider.fillColor.a, shown.fillColor.a},
+                               {slider.knobColor.a, shown.knobColor.a},
+                               {slider.labelColor.a, shown.labelColor.a}}) {
+        EXPECT_FLOAT_EQ(faded, full * 0.25f) << "every part of a slider fades with the menu";
+    }
+    EXPECT_FLOAT_EQ(std::get<render::UiText>(frame.ui[3]).color.a, 0.9f) << "and notes stay";
 }
 
 TEST_F(SceneViewTest, ParticlesCarryTheirMotionAndAgeAndRipplesAreFlatRings) {

@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# The sleep timer's screen in the real program, night after night: it is the one frame kept
+# while the sound is off, so nothing the timer ended (the mixer's sliders, the time left) may
+# linger on it; a scene key then closes it and plays, and the next timer ends again. The
+# 30-minute chain is shortened to 12 seconds in a copy of the main scene.
+source "$(dirname "${BASH_SOURCE[0]}")/lib.bash"
+command -v python3 >/dev/null || fail "python3 is not installed"
+
+mkdir -p "$work/scenes"
+python3 - "$NH_SOURCE_DIR/scenes/Main.json" "$work/scenes/Main.json" <<'PY'
+import json, sys
+scene = json.load(open(sys.argv[1]))
+def walk(n, path):
+    path = path + "/" + n["name"]
+    for c in n.get("components", []):
+        f = c.get("fields", {})
+        if path == "/Overlays/Sleep30min" and c["type"] == "SleepActivate" and f.get("SecondsActivate") == 1800:
+            f["SecondsActivate"] = 12
+        if path == "/Overlays/Sleep30min/Fade" and c["type"] == "SleepActivate":
+            f["SecondsActivate"] = 2
+        if path == "/Overlays/Sleep30min/Note" and c["type"] == "SleepCountdown":
+            f["Seconds"] = 12
+    for child in n.get("children", []):
+        walk(child, path)
+for root in scene["nodes"]:
+    walk(root, "")
+json.dump(scene, open(sys.argv[2], "w"))
+PY
+
+# brightest X Y W H: the brightest grey (0..1) of a part of what the window shows, read from
+# the X server so that no key is sent to take it.
+brightest() {
+    import -window "$window" now.png
+    convert now.png -crop "$3x$4+$1+$2" -colorspace Gray -format '%[fx:maxima]' info:
+}
+mean() {
+    import -window "$window" now.png
+    convert now.png -colorspace Gray -format '%[fx:mean]' info:
+}
+
+SDL_AUDIODRIVER=dummy start --no-restore --scenes "$work/scenes" --clock 2026-06-21T23:00:00
+window=$(xdotool search --sync --name '^NightHush$' | head -1)
+sleep 2
+for night in 1 2; do
+    # The mixer's sliders fill the middle of the window below the screen's words; the time
+    # left stands in the top right corner.
+    xdotool key n
+    sleep 1
+    xdotool key F6
+    sleep 18
+    sliders=$(brightest 300 430 680 90)
+    note=$(brightest 1000 10 280 40)
+    awk -v s="$sliders" -v n="$note" 'BEGIN { exit !(s < 0.3 && n < 0.3) }' ||
+        fail "night $night: the sleep screen keeps what the timer ended (sliders $sliders, note $note)"
+    dark=$(mean)
+    xdotool key k
+    sleep 3
+    lit=$(mean)
+    awk -v d="$dark" -v l="$lit" 'BEGIN { exit !(l > d * 1.5) }' ||
+        fail "night $night: a scene key did not close the sleep screen (grey $dark, then $lit)"
+done
+kill -0 "$pid" || fail "the program ended"
+echo "sleep screen: settled and closed by a scene key, twice"
