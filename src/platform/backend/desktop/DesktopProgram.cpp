@@ -42,8 +42,9 @@ namespace {
 constexpr double longestFrame = 0.25;
 
 // The sleep screen is drawn once and then kept all night, so it counts as shown only once what
-// it ends has gone from the picture: the modes it closes a frame later, the timer's note a
-// second later, the scene change's cross-fade.
+// it ends has gone from the picture (the modes it closes a frame later, the timer's note a
+// second later, the scene change's cross-fade), and again only once what a key showed on it
+// (the volume, a note) has gone.
 constexpr double sleepScreenSettles = 2.5;
 
 // How long the program may run frames without drawing while it waits for the scene's sound.
@@ -270,7 +271,7 @@ int runDesktop(const DesktopOptions& options) {
         if (scene) {
             if (!sleepScreenShows(*scene)) {
                 sleepScreenSince = -1;
-            } else if (sleepScreenSince < 0) {
+            } else if (sleepScreenSince < 0 || input || !overlay.labels().empty()) {
                 sleepScreenSince = wall;
             }
             state.sleepScreen =
