@@ -204,7 +204,7 @@ int runDesktop(const DesktopOptions& options) {
     sdl::InputFrame previousInput;
     bool pointerUsed = false;
     int frames = 0;
-    double sleepScreenSince = -1; // when it began to show, -1 while it does not
+    double sleepScreenSince = -1; // since when it has stood still, -1 while it does not show
     bool sceneFailed = false;     // a requested scene could not be loaded: the run ends with 1
     for (;;) {
         const sdl::InputFrame& in = window->pumpEvents();
