@@ -3,6 +3,7 @@
 #include "platform/render/gl/SceneResolution.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iostream>
 
 namespace nh::gl {
@@ -10,6 +11,16 @@ namespace {
 
 float depthAlong(const render::CameraView& camera, glm::vec3 point) {
     return glm::dot(point - camera.position, render::cameraForward(camera));
+}
+
+// How far along the view the far side of a mesh reaches: its centre plus the radius of a unit
+// mesh under its scale. Drawn by it, nearest first, the ground, walls and backdrops come after
+// what stands in front of them, so their hidden pixels fail the depth test unshaded.
+float farthestDepth(const render::CameraView& camera, const glm::mat4& world) {
+    const float radius = 0.5f * std::sqrt(glm::dot(glm::vec3(world[0]), glm::vec3(world[0])) +
+                                          glm::dot(glm::vec3(world[1]), glm::vec3(world[1])) +
+                                          glm::dot(glm::vec3(world[2]), glm::vec3(world[2])));
+    return depthAlong(camera, glm::vec3(world[3])) + radius;
 }
 
 glm::vec3 centroid(const render::ParticleBatch& batch) {
@@ -213,11 +224,11 @@ void Renderer::drawBlended(const render::RenderFrame& frame, const glm::mat4& vi
 }
 
 void Renderer::drawOpaque(const render::RenderFrame& frame) {
-    // Nearest first: hidden pixels then fail the depth test before they are shaded.
+    // Nearest far side first: hidden pixels then fail the depth test before they are shaded.
     opaque_.clear();
     for (std::size_t i = 0; i < frame.meshes.size(); ++i) {
         if (!SurfacePass::isBlended(frame.meshes[i].material)) {
-            opaque_.emplace_back(depthAlong(frame.camera, glm::vec3(frame.meshes[i].world[3])), i);
+            opaque_.emplace_back(farthestDepth(frame.camera, frame.meshes[i].world), i);
         }
     }
     std::stable_sort(opaque_.begin(), opaque_.end(),
