@@ -78,6 +78,10 @@ void Renderer::draw(const render::RenderFrame& frame, glm::ivec2 drawablePixels)
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, lastSize_.x, lastSize_.y);
     }
+    // Particles and stars keep the size they have in the full-size scene.
+    const glm::ivec2 fullSize = SceneResolution::forWindow(lastSize_, largestSide_);
+    lookScale_ =
+        offscreen ? static_cast<float>(fullSize.y) / static_cast<float>(sceneSize_.y) : 1.0f;
     drawScene(frame, glm::vec2(sceneSize_));
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
@@ -156,7 +160,7 @@ void Renderer::drawScene(const render::RenderFrame& frame, glm::vec2 viewport) {
     drawOpaque(frame);
     // After the opaque meshes, so that only the sky left showing is shaded.
     if (sky.visible) {
-        sky_.draw(frame, viewProjection, 0.5f * viewport.y * projection[1][1]);
+        sky_.draw(frame, viewProjection, 0.5f * viewport.y * projection[1][1], lookScale_);
     }
 
     drawBlended(frame, viewProjection, projection, viewport);
@@ -199,12 +203,12 @@ void Renderer::drawBlended(const render::RenderFrame& frame, const glm::mat4& vi
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    particles_.begin(viewProjection, projection, viewport);
+    particles_.begin(viewProjection, projection, viewport, lookScale_);
     bool particleProgram = true;
     for (const BlendedItem& item : blended_) {
         const bool wantsParticles = item.kind == BlendedItem::Kind::Particles;
         if (wantsParticles != particleProgram) {
-            wantsParticles ? particles_.begin(viewProjection, projection, viewport)
+            wantsParticles ? particles_.begin(viewProjection, projection, viewport, lookScale_)
                            : surfaces_.begin(frame, viewProjection);
             particleProgram = wantsParticles;
         }
