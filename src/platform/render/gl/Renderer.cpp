@@ -89,6 +89,7 @@ void Renderer::draw(const render::RenderFrame& frame, glm::ivec2 drawablePixels)
     }
     ui_.draw(frame.ui, window);
     text_.endFrame();
+    GlProgram::frameDrawn();
 }
 
 float Renderer::holdForCrossFade(float crossFade, float time) {
