@@ -1020,8 +1020,8 @@ def plane_scene():
              wall_with_window("CabinPanel", (2.3, 2.9), 2.05, 6.3, border=8, depth=0.4),
              model("Bezel", "porthole", "Headrest", position=(0, 2.05, 6.52), scale=(2.3, 2.9, 2.5)),
              model("Shade", "cube", "Headrest", position=(0, 3.35, 6.48), scale=(2.1, 0.35, 0.05)),
-             model("Seat", "cube", "Seat", position=(-2.3, 1.6, 7.3), scale=(0.9, 3.2, 0.6)),
-             model("Armrest", "cube", "SeatDark", position=(1.5, 0.75, 7.2), scale=(0.3, 0.15, 1.4))),
+             # The seat in front: its back, headrest cover and armrests at the window's side.
+             node("Row", train_seat(0, 0, 0), position=(1.75, 0.35, 7.0), scale=(0.9, 0.9, 0.9))),
         night_light((0, 2.6, 7.5), 0.35, 3, "#FFD9A0"),
         node("Sound", components=[sound("PlaneJourney")]),
     ]
