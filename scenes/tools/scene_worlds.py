@@ -903,12 +903,11 @@ def seat_back(material="Seat"):
 
 
 def train_seat(x, z, turn, aisle=1):
-    """A carriage seat facing +x before `turn`: plinth, cushion, a tall raked back with a
+    """A carriage seat facing +x before `turn`: the cushioned base, a tall raked back with a
     rounded top, a cream headrest cover and a padded armrest on the aisle side (+z before the
     turn for `aisle` 1, -z for -1). Each part is a draw of its own, so there are few."""
     return node("Seat",
-                model("Plinth", "cube", "SeatDark", position=(0, 0.22, 0), scale=(0.8, 0.44, 1.0)),
-                model("Cushion", "cube", "Seat", position=(0.02, 0.52, 0), scale=(0.9, 0.2, 1.04)),
+                model("Base", "cube", "Seat", position=(0.02, 0.31, 0), scale=(0.9, 0.62, 1.04)),
                 *seat_back(),
                 model("Headrest", "cube", "Headrest", position=(-0.31, 1.95, 0), rotation=(0, 0, 7), scale=(0.05, 0.42, 0.8)),
                 model("Armrest", "cylinder", "SeatDark", position=(0.02, 0.84, aisle * 0.57), rotation=(0, 0, 90),
@@ -929,11 +928,8 @@ def train_scene():
     # fills the middle of the picture, the rack above it runs along the top edge.
     w, h, y = 5.0, 1.9, 3.05
     # The curtains and the sill frame the sides and foot of the window.
-    frame = [model(n, "cube", "Frame", position=p, scale=sc) for n, p, sc in (
-        ("Head", (0, y + h / 2, 4.3), (w + 0.3, 0.15, 0.3)),
-        ("Transom", (0, y + h / 2 - 0.42, 4.2), (w, 0.07, 0.08)))]
-    rack = [*[model("Rail", "cylinder", "Chrome", position=(0, 4.25, z_), rotation=(0, 0, 90), scale=(0.05, 9, 0.05))
-              for z_ in (4.5, 5.0)],
+    frame = [model("Head", "cube", "Frame", position=(0, y + h / 2, 4.3), scale=(w + 0.3, 0.15, 0.3))]
+    rack = [model("Rail", "cylinder", "Chrome", position=(0, 4.25, 4.8), rotation=(0, 0, 90), scale=(0.05, 9, 0.05)),
             node("Lights", components=[mesh("cylinder", "Lamp"), comp("RenderAtNight")], position=(0, 4.16, 4.32),
                  rotation=(0, 0, 90), scale=(0.05, 8, 0.05))]
     return [
