@@ -23,7 +23,7 @@ constexpr std::array kGains = {
     CalibratedGain{"HailStorm", 20.81f, -43.81f},
     CalibratedGain{"Waterfall", -7.42f, -15.58f},
     CalibratedGain{"RapidStream", 7.63f, -30.63f},
-    CalibratedGain{"SeaWaves", -1.13f, -22.47f},
+    CalibratedGain{"SeaWaves", -1.22f, -22.38f},
     CalibratedGain{"BirdChirping", 5.11f, -28.23f},
     CalibratedGain{"CroakingFrog", 18.87f, -42.01f},
     CalibratedGain{"WhaleCall", 2.69f, -26.08f},
@@ -48,7 +48,7 @@ constexpr std::array kGains = {
     CalibratedGain{"layer:thunder", 0.81f, -23.81f},
     CalibratedGain{"layer:birds", 5.11f, -28.23f},
     CalibratedGain{"layer:fire", 15.75f, -38.86f},
-    CalibratedGain{"layer:waves", -1.13f, -22.47f},
+    CalibratedGain{"layer:waves", -1.22f, -22.38f},
     CalibratedGain{"layer:crickets", 28.16f, -51.16f},
     CalibratedGain{"layer:cafe", 13.64f, -36.64f},
 };
