@@ -144,7 +144,7 @@ SCENE_MATERIALS = {
     "Seat": lit("#5D3B4A"),
     "SeatDark": lit("#4A2E3B"),
     "Headrest": lit("#D8D4CC"),
-    "Carpet": lit("#33384A", texture="noise", scale=(8, 4)),
+    "Carpet": lit("#33384A"),
     "Pole": lit("#4A4036"),
     "Wire": lit("#2A2A2A"),
     "Road": lit("#3A3C40", texture="noise", scale=(8, 30)),
@@ -266,8 +266,9 @@ def broadleaf(x, z, s=1.0, material="Leaves", sway=None, trunk="Trunk"):
     return tree
 
 
-def grass_field(count, x0, x1, z0, z1, s=0.6, material="Grass", sway=None, seed=1):
-    """Clumps of grass spread over a rectangle; every third one sways on its own."""
+def grass_field(count, x0, x1, z0, z1, s=0.6, material="Grass", sway=None, seed=1, bend=0):
+    """Clumps of grass spread over a rectangle; every other one sways on its own. `bend` leans
+    every clump that many degrees towards +x, as a steady wind does."""
     clumps = []
     for i in range(count):
         u = ((i * 0.618 + seed * 0.37) % 1.0)
@@ -275,6 +276,8 @@ def grass_field(count, x0, x1, z0, z1, s=0.6, material="Grass", sway=None, seed=
         x, z = x0 + (x1 - x0) * u, z0 + (z1 - z0) * v
         size = s * (0.8 + 0.4 * ((i * 5) % 7) / 6)
         clump = model("Clump", "grass", material, rotation=(0, (i * 47) % 360, 0), scale=(size, size * 1.3, size))
+        if bend:
+            clump = node("Bent", clump, rotation=(0, 0, -bend))
         if sway and i % 2 == 0:
             speed, tilt = sway
             clumps.append(swaying("Clump", clump, (x, 0, z), speed * (0.85 + 0.1 * (i % 3)), tilt))
@@ -365,7 +368,9 @@ def hut(x=0.0, z=-3.0, roof="Shingle"):
 def rain_scene(name, strength):
     rate = (900, 2200, 4200)[strength]
     slant = (-0.6, -1.6, -4.5)[strength]
-    size = (0.05, 0.07, 0.09)[strength]
+    # Streaks are drawn at most 3 pixels wide and fade as they widen past that, so larger drops
+    # would only be fainter: strength shows in their number, length and slant instead.
+    size = (0.05, 0.055, 0.06)[strength]
     kids = [storm_sky(("Fog", "Fog", "Storm")[strength], lightning=strength == 2)]
     kids += [
         ground("Meadow"), far_hills(), treeline(z=-16),
@@ -455,16 +460,19 @@ def wind_scene(name, strength):
     kids += [
         ground("Meadow"), far_hills(),
         model("Hill", "mound", "Hill", position=(-2, -0.5, -10), scale=(26, 2.6, 10)),
-        broadleaf(3.5, -6, 1.5, "Leaves", (sway[0] * 0.6, sway[1] * 0.7)),
+        # The tree and the grass lean downwind, more the stronger it blows: the strength shows in
+        # a still picture as well as in the sway.
+        node("Bent", broadleaf(0, 0, 1.5, "Leaves", (sway[0] * 0.6, sway[1] * 0.7)), position=(3.5, 0, -6),
+             rotation=(0, 0, -(0, 3, 7)[strength])),
         *[model("Post", "cube", "DarkWood", position=(-8 + i * 1.8, 0.5, -2.5 + 0.1 * i), scale=(0.1, 1.0, 0.1)) for i in range(6)],
         model("Rail", "cube", "Wood", position=(-3.5, 0.85, -2.2), rotation=(0, -3, 0), scale=(9.2, 0.06, 0.05)),
-        grass_field(36, -10, 10, -4, 4.5, 1.0, "Grass", sway),
-        grass_field(10, -12, 12, -9, -5, 1.0, "DarkGrass", sway, seed=3),
+        grass_field(36, -10, 10, -4, 4.5, 1.0, "Grass", sway, bend=(0, 8, 18)[strength]),
+        grass_field(10, -12, 12, -9, -5, 1.0, "DarkGrass", sway, seed=3, bend=(0, 8, 18)[strength]),
         # Dry brown leaves: dark by day against the sky, and dim at night, where green-gold
         # ones would glow like fireflies.
         node("Blown", components=[particles((15, 40, 90)[strength], "leaf", 0.2, 4, speed=0.3,
                                             gravity=((2, 5, 12)[strength], -0.2, 0), shape_size=(2, 4, 10),
-                                            color=(0.3, 0.24, 0.13, 0.9))],
+                                            color=(0.22, 0.18, 0.1, 0.9))],
              position=(-10, 1.5, -3)),
         clouds("Clouds", ("Cloud", "GreyCloud", "GreyCloud")[strength], 6, 10, -28, 14,
                loop=("EndlessLoop1", "EndlessLoop1", "EndlessLoop")[strength], scene=name,
@@ -888,22 +896,22 @@ def wall_with_window(material, inner, y, z, border=16.0, depth=0.2):
                 model("Right", "cube", material, position=(w / 2 + border / 2, y, z), scale=(border, h, depth)))
 
 
-def train_seat(x, z, turn):
-    """A carriage seat facing +x before `turn`: plinth, cushion with a rounded nose, a tall
-    raked back with a rounded top, a cream headrest cover and padded armrests."""
-    def armrest(side):
-        return node("Armrest",
-                    model("Pad", "cylinder", "SeatDark", position=(0.02, 0.84, 0), rotation=(0, 0, 90), scale=(0.13, 0.72, 0.13)),
-                    model("Stem", "cube", "SeatDark", position=(0.3, 0.67, 0), scale=(0.08, 0.3, 0.08)),
-                    position=(0, 0, side * 0.57))
+def seat_back(material="Seat"):
+    """A seat's tall back, raked, with a rounded top: all of a seat the row behind sees."""
+    return [model("Back", "cube", material, position=(-0.44, 1.4, 0), rotation=(0, 0, 7), scale=(0.22, 1.7, 1.04)),
+            model("Top", "cylinder", material, position=(-0.55, 2.24, 0), rotation=(90, 0, 0), scale=(0.24, 1.04, 0.24))]
+
+
+def train_seat(x, z, turn, aisle=1):
+    """A carriage seat facing +x before `turn`: the cushioned base, a tall raked back with a
+    rounded top, a cream headrest cover and a padded armrest on the aisle side (+z before the
+    turn for `aisle` 1, -z for -1). Each part is a draw of its own, so there are few."""
     return node("Seat",
-                model("Plinth", "cube", "SeatDark", position=(0, 0.22, 0), scale=(0.8, 0.44, 1.0)),
-                model("Cushion", "cube", "Seat", position=(0.0, 0.52, 0), scale=(0.86, 0.18, 1.04)),
-                model("Nose", "cylinder", "Seat", position=(0.43, 0.52, 0), rotation=(90, 0, 0), scale=(0.2, 1.04, 0.2)),
-                model("Back", "cube", "Seat", position=(-0.44, 1.4, 0), rotation=(0, 0, 7), scale=(0.22, 1.7, 1.04)),
-                model("Top", "cylinder", "Seat", position=(-0.55, 2.24, 0), rotation=(90, 0, 0), scale=(0.24, 1.04, 0.24)),
-                model("Headrest", "sphere", "Headrest", position=(-0.4, 2.0, 0), scale=(0.14, 0.4, 0.84)),
-                armrest(-1), armrest(1),
+                model("Base", "cube", "Seat", position=(0.02, 0.31, 0), scale=(0.9, 0.62, 1.04)),
+                *seat_back(),
+                model("Headrest", "cube", "Headrest", position=(-0.31, 1.95, 0), rotation=(0, 0, 7), scale=(0.05, 0.42, 0.8)),
+                model("Armrest", "cylinder", "SeatDark", position=(0.02, 0.84, aisle * 0.57), rotation=(0, 0, 90),
+                      scale=(0.13, 0.72, 0.13)),
                 position=(x, 0, z), rotation=(0, turn, 0))
 
 
@@ -919,22 +927,15 @@ def train_scene():
     # The carriage stands 0.6 below the world's floor: its window (1.5-3.4 m up in the world)
     # fills the middle of the picture, the rack above it runs along the top edge.
     w, h, y = 5.0, 1.9, 3.05
-    frame = [model(n, "cube", "Frame", position=p, scale=sc) for n, p, sc in (
-        ("Head", (0, y + h / 2, 4.3), (w + 0.3, 0.15, 0.3)),
-        ("Foot", (0, y - h / 2, 4.3), (w + 0.3, 0.15, 0.3)),
-        ("Left", (-w / 2, y, 4.3), (0.15, h, 0.3)),
-        ("Right", (w / 2, y, 4.3), (0.15, h, 0.3)),
-        ("Transom", (0, y + h / 2 - 0.42, 4.2), (w, 0.07, 0.08)))]
-    rack = [*[model("Rail", "cylinder", "Chrome", position=(0, 4.25, z_), rotation=(0, 0, 90), scale=(0.05, 9, 0.05))
-              for z_ in (4.45, 4.75, 5.05)],
-            *[model("Bracket", "cube", "Chrome", position=(x_, 4.2, 4.75), scale=(0.06, 0.08, 0.8)) for x_ in (-3.2, 0, 3.2)],
-            model("Case", "cube", "BookBlue", position=(-1.9, 4.55, 4.75), scale=(1.3, 0.55, 0.6)),
-            model("Bag", "sphere", "Umbrella", position=(1.6, 4.5, 4.75), scale=(1.0, 0.45, 0.55)),
+    # The curtains and the sill frame the sides and foot of the window.
+    frame = [model("Head", "cube", "Frame", position=(0, y + h / 2, 4.3), scale=(w + 0.3, 0.15, 0.3))]
+    rack = [model("Rail", "cylinder", "Chrome", position=(0, 4.25, 4.8), rotation=(0, 0, 90), scale=(0.05, 9, 0.05)),
             node("Lights", components=[mesh("cylinder", "Lamp"), comp("RenderAtNight")], position=(0, 4.16, 4.32),
                  rotation=(0, 0, 90), scale=(0.05, 8, 0.05))]
     return [
-        # The meadow stops at the carriage's wall; the carpet is the floor inside.
-        ground("Meadow", size=60, z=-26), *wires,
+        # Through the window the meadow shows from 15 m out (z = -6); nearer, it would lie
+        # hidden under the carriage, whose floor is the carpet.
+        ground("Meadow", size=44, z=-28), *wires,
         passing("TrainJourney", "Poles", poles, "EndlessLoop"),
         passing("TrainJourney", "Trees", near, "EndlessLoop"),
         passing("TrainJourney", "Hills", hills),
@@ -945,14 +946,13 @@ def train_scene():
              *[model("Curtain", "cube", "Seat", position=(side * (w / 2 - 0.15), y + 0.1, 4.42), scale=(0.35, h + 0.3, 0.1))
                for side in (-1, 1)],
              model("Table", "cube", "Table", position=(0, 1.3, 5.0), scale=(1.5, 0.07, 1.1)),
-             model("Edge", "cylinder", "Table", position=(0, 1.3, 5.55), rotation=(0, 0, 90), scale=(0.08, 1.5, 0.08)),
              model("TableLeg", "cylinder", "Chrome", position=(0, 0.65, 5.2), scale=(0.08, 1.3, 0.08)),
              model("Cup", "cylinder", "Cup", position=(0.35, 1.42, 4.9), scale=(0.14, 0.18, 0.14)),
-             train_seat(-2.3, 5.0, 0), train_seat(2.3, 5.0, 180),
+             train_seat(-2.6, 5.0, 0), train_seat(2.6, 5.0, 180, aisle=-1),
              *rack,
              model("Floor", "plane", "Carpet", position=(0, 0.01, 6.6), scale=(12, 1, 4.8)),
              position=(0, -0.6, 0)),
-        night_light((0, 3.4, 5.6), 0.7, 6, "#FFD9A0"),
+        night_light((0, 3.4, 5.6), 0.55, 6, "#FFD9A0"),
         node("Sound", components=[sound("TrainJourney")]),
     ]
 
@@ -1020,8 +1020,9 @@ def plane_scene():
              wall_with_window("CabinPanel", (2.3, 2.9), 2.05, 6.3, border=8, depth=0.4),
              model("Bezel", "porthole", "Headrest", position=(0, 2.05, 6.52), scale=(2.3, 2.9, 2.5)),
              model("Shade", "cube", "Headrest", position=(0, 3.35, 6.48), scale=(2.1, 0.35, 0.05)),
-             model("Seat", "cube", "Seat", position=(-2.3, 1.6, 7.3), scale=(0.9, 3.2, 0.6)),
-             model("Armrest", "cube", "SeatDark", position=(1.5, 0.75, 7.2), scale=(0.3, 0.15, 1.4))),
+             # The back of the seat in front, and an armrest.
+             node("Row", *seat_back(), position=(1.75, 0.35, 7.0), scale=(0.9, 0.9, 0.9)),
+             model("Armrest", "cube", "SeatDark", position=(-1.5, 0.75, 7.2), scale=(0.3, 0.15, 1.4))),
         night_light((0, 2.6, 7.5), 0.35, 3, "#FFD9A0"),
         node("Sound", components=[sound("PlaneJourney")]),
     ]

@@ -30,7 +30,7 @@ void VolumeDisplay::onFrame() {
         Text->text = paused_ ? "Sound paused" : "Volume " + std::to_string(percent) + " %";
         Level->setActive(true);
         hideAt_ = time() + shownSeconds;
-    } else if (time() >= hideAt_) {
+    } else if (time() >= hideAt_ && !paused_) {
         Level->setActive(false);
     }
 }

@@ -5,8 +5,9 @@
 
 namespace nh {
 
-// Shows the master volume ("Volume 60 %", or "Sound paused") for shownSeconds each time it or
-// the pause changes, whichever key, button or component changed it: a press is never unseen.
+// Shows the master volume ("Volume 60 %") for shownSeconds each time it changes, whichever key,
+// button or component changed it: a press is never unseen. "Sound paused" stays for as long as
+// the pause lasts, so that silence is never left unexplained.
 class VolumeDisplay final : public ScriptComponent {
 public:
     static constexpr float shownSeconds = 2;

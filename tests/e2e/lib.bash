@@ -46,6 +46,33 @@ start() {
     grep -q "video driver: x11" "$work/stderr" || fail "not on the X11 video driver: $(cat "$work/stderr")"
 }
 
+# short_timer SECONDS: a copy of the main scene in $work/scenes whose 30-minute sleep timer ends
+# after SECONDS instead, its output fading from two seconds on (run with --scenes "$work/scenes").
+short_timer() {
+    command -v python3 >/dev/null || fail "python3 is not installed"
+    mkdir -p "$work/scenes"
+    python3 - "$NH_SOURCE_DIR/scenes/Main.json" "$work/scenes/Main.json" "$1" <<'PY'
+import json, sys
+scene = json.load(open(sys.argv[1]))
+seconds = int(sys.argv[3])
+def walk(n, path):
+    path = path + "/" + n["name"]
+    for c in n.get("components", []):
+        f = c.get("fields", {})
+        if path == "/Overlays/Sleep30min" and c["type"] == "SleepActivate" and f.get("SecondsActivate") == 1800:
+            f["SecondsActivate"] = seconds
+        if path == "/Overlays/Sleep30min/Fade" and c["type"] == "SleepActivate":
+            f["SecondsActivate"] = 2
+        if path == "/Overlays/Sleep30min/Note" and c["type"] == "SleepCountdown":
+            f["Seconds"] = seconds
+    for child in n.get("children", []):
+        walk(child, path)
+for root in scene["nodes"]:
+    walk(root, "")
+json.dump(scene, open(sys.argv[2], "w"))
+PY
+}
+
 # The program's media controls on the session bus.
 player=(org.mpris.MediaPlayer2.nighthush /org/mpris/MediaPlayer2 org.mpris.MediaPlayer2.Player)
 property() { busctl --user get-property "${player[@]}" "$1" 2>/dev/null; }

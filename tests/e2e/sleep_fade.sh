@@ -6,26 +6,7 @@
 source "$(dirname "${BASH_SOURCE[0]}")/lib.bash"
 command -v python3 >/dev/null || fail "python3 is not installed"
 
-mkdir -p "$work/scenes"
-python3 - "$NH_SOURCE_DIR/scenes/Main.json" "$work/scenes/Main.json" <<'PY'
-import json, sys
-scene = json.load(open(sys.argv[1]))
-def walk(n, path):
-    path = path + "/" + n["name"]
-    for c in n.get("components", []):
-        f = c.get("fields", {})
-        if path == "/Overlays/Sleep30min" and c["type"] == "SleepActivate" and f.get("SecondsActivate") == 1800:
-            f["SecondsActivate"] = 62
-        if path == "/Overlays/Sleep30min/Fade" and c["type"] == "SleepActivate":
-            f["SecondsActivate"] = 2
-        if path == "/Overlays/Sleep30min/Note" and c["type"] == "SleepCountdown":
-            f["Seconds"] = 62
-    for child in n.get("children", []):
-        walk(child, path)
-for root in scene["nodes"]:
-    walk(root, "")
-json.dump(scene, open(sys.argv[2], "w"))
-PY
+short_timer 62
 
 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/night.raw" start --scenes "$work/scenes" \
     --clock 2026-06-21T23:00:00

@@ -1,31 +1,12 @@
 #!/usr/bin/env bash
 # The sleep timer's screen in the real program, night after night: it is the one frame kept
-# while the sound is off, so nothing the timer ended (the mixer's sliders, the time left) may
-# linger on it; a scene key then closes it and plays, and the next timer ends again. The
+# while the sound is off, so nothing the timer ended (the mixer's sliders, the time left) nor
+# what a key showed on it (the volume) may linger on it; a scene key then closes it and plays,
+# and the next timer ends again. The
 # 30-minute chain is shortened to 12 seconds in a copy of the main scene.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.bash"
-command -v python3 >/dev/null || fail "python3 is not installed"
 
-mkdir -p "$work/scenes"
-python3 - "$NH_SOURCE_DIR/scenes/Main.json" "$work/scenes/Main.json" <<'PY'
-import json, sys
-scene = json.load(open(sys.argv[1]))
-def walk(n, path):
-    path = path + "/" + n["name"]
-    for c in n.get("components", []):
-        f = c.get("fields", {})
-        if path == "/Overlays/Sleep30min" and c["type"] == "SleepActivate" and f.get("SecondsActivate") == 1800:
-            f["SecondsActivate"] = 12
-        if path == "/Overlays/Sleep30min/Fade" and c["type"] == "SleepActivate":
-            f["SecondsActivate"] = 2
-        if path == "/Overlays/Sleep30min/Note" and c["type"] == "SleepCountdown":
-            f["Seconds"] = 12
-    for child in n.get("children", []):
-        walk(child, path)
-for root in scene["nodes"]:
-    walk(root, "")
-json.dump(scene, open(sys.argv[2], "w"))
-PY
+short_timer 12
 
 # brightest X Y W H: the brightest grey (0..1) of a part of what the window shows, read from
 # the X server so that no key is sent to take it.
@@ -52,6 +33,13 @@ for night in 1 2; do
     note=$(brightest 1000 10 280 40)
     awk -v s="$sliders" -v n="$note" 'BEGIN { exit !(s < 0.3 && n < 0.3) }' ||
         fail "night $night: the sleep screen keeps what the timer ended (sliders $sliders, note $note)"
+    xdotool key KP_Divide # the volume shows for two seconds at the top
+    sleep 1
+    level=$(brightest 720 8 200 44)
+    sleep 4
+    gone=$(brightest 720 8 200 44)
+    awk -v l="$level" -v g="$gone" 'BEGIN { exit !(l > 0.6 && g < 0.3) }' ||
+        fail "night $night: the volume did not come and go on the sleep screen ($level, then $gone)"
     dark=$(mean)
     xdotool key k
     sleep 3

@@ -248,7 +248,7 @@ TEST(MainNight, LampsChorusesAndShaftsKeepTheirFullStrengthOverDayNightDayRevisi
     EXPECT_GT(strength(d[1 + 4 * visit.size() + 1], "SunShaft", "LightAtDay"), 0);
 }
 
-TEST(MainNight, EveryVolumePressIsHeardAndTheLevelShowsForTwoSeconds) {
+TEST(MainNight, EveryVolumePressIsHeardAndShownAndAPauseShowsWhileItLasts) {
     // 0.1 s frames: fifteen presses down, one up; five up at full, one down; then a pause.
     std::string script = "5 dump\n";
     for (int f = 10; f < 40; f += 2) {
@@ -259,8 +259,9 @@ TEST(MainNight, EveryVolumePressIsHeardAndTheLevelShowsForTwoSeconds) {
         script += std::to_string(f) + " tap KeypadMultiply\n";
     }
     script += "90 tap KeypadDivide\n91 dump\n100 tap KeypadPeriod\n101 dump\n";
-    auto d = simulateNight(script, 0.1, 102);
-    ASSERT_EQ(d.size(), 6u);
+    script += "200 dump\n210 tap KeypadPeriod\n211 dump\n240 dump\n";
+    auto d = simulateNight(script, 0.1, 241);
+    ASSERT_EQ(d.size(), 9u);
     const std::string level = "/Overlays/Volume/Level";
     EXPECT_FALSE(d[0].shown(level)); // nothing at start
     EXPECT_NEAR(d[1].device()["masterVolume"].get<float>(), 0.1f, 1e-6f);
@@ -271,6 +272,9 @@ TEST(MainNight, EveryVolumePressIsHeardAndTheLevelShowsForTwoSeconds) {
     EXPECT_NEAR(d[4].device()["masterVolume"].get<float>(), 0.9f, 1e-6f);
     EXPECT_EQ(d[4].field(level, "TextLabel", "text"), "Volume 90 %");
     EXPECT_EQ(d[5].field(level, "TextLabel", "text"), "Sound paused");
+    EXPECT_TRUE(d[6].shown(level)); // for as long as the pause lasts
+    EXPECT_EQ(d[7].field(level, "TextLabel", "text"), "Volume 90 %");
+    EXPECT_FALSE(d[8].shown(level)); // resumed: the level goes after its two seconds
 }
 
 TEST(MainNight, ModesAreLeftCleanlyEveryTime) {

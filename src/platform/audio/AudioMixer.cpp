@@ -217,16 +217,23 @@ bool AudioMixer::playOneShot(VoiceId voice, const AudioClip& clip, float volumeS
     return true;
 }
 
+// Both are set on every frame of the program: only a change goes to the audio thread, where
+// each would restart a ramp.
 void AudioMixer::setMasterVolume(float volume) {
     collectGarbage();
     masterVolume_ = volume;
-    send({.type = CommandType::SetMaster, .value = clampedGain(volume)});
+    if (clampedGain(volume) != sentMaster_) {
+        sentMaster_ = clampedGain(volume);
+        send({.type = CommandType::SetMaster, .value = sentMaster_});
+    }
 }
 
 void AudioMixer::setPaused(bool paused) {
     collectGarbage();
-    paused_ = paused;
-    send({.type = CommandType::SetPaused, .value = paused ? 1.0f : 0.0f});
+    if (paused != paused_) {
+        paused_ = paused;
+        send({.type = CommandType::SetPaused, .value = paused ? 1.0f : 0.0f});
+    }
 }
 
 // ---- audio thread ------------------------------------------------------------------------------

@@ -179,6 +179,7 @@ private:
     std::size_t outstandingReturns_ = 0;
     std::uint32_t playSerials_ = 0;
     float masterVolume_ = 1.0f;
+    float sentMaster_ = 1.0f; // the clamped gain last sent, as the audio thread starts with
     bool paused_ = false;
 
     // Shared.

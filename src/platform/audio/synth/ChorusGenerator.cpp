@@ -26,6 +26,7 @@ void ChorusGenerator::onReset(std::uint64_t seed) {
     birds_.reset(seed);
     frogs_.reset(seed);
     air_.reset();
+    top_.reset();
     for (std::size_t side = 0; side < bedNoise_.size(); ++side) {
         bedNoise_[side].reset();
         bedFilter_[side].clear();
@@ -57,6 +58,7 @@ void ChorusGenerator::onRender(float* out, std::size_t frames) {
         out[2 * i + 1] =
             right + 0.25f * wetRight + bedGain_ * bedFilter_[1].process(bedNoise_[1].next(random_));
     }
+    top_.process(out, frames);
 }
 
 } // namespace nh::audio

@@ -5,6 +5,7 @@
 #include "platform/audio/synth/Generator.h"
 #include "platform/audio/synth/blocks/Biquad.h"
 #include "platform/audio/synth/blocks/ColouredNoise.h"
+#include "platform/audio/synth/blocks/HalfBandLowpass.h"
 #include "platform/audio/synth/blocks/HalfRateReverb.h"
 #include "platform/audio/synth/blocks/SlowDrift.h"
 
@@ -32,6 +33,9 @@ private:
     BirdChorus birds_;
     FrogChorus frogs_;
     HalfRateReverb air_;
+    // Birds and frogs run at half rate and the rest is dull: this keeps their mirror images out of
+    // the top octave.
+    HalfBandLowpass top_;
     std::array<ColouredNoise, 2> bedNoise_;
     std::array<Biquad, 2> bedFilter_;
     SlowDrift bedDrift_;

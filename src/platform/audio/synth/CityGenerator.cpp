@@ -70,8 +70,7 @@ void CityGenerator::onReset(std::uint64_t seed) {
     samplesToStep_ = random_.range(1.0f, 5.0f) * sampleRate();
     stepsLeft_ = 0.0f;
     street_.reset();
-    topLeft_.reset();
-    topRight_.reset();
+    top_.reset();
     onControl();
 }
 
@@ -223,15 +222,10 @@ void CityGenerator::onRender(float* out, std::size_t frames) {
         float wetLeft = 0.0f;
         float wetRight = 0.0f;
         street_.process(left * 0.5f + horn, right * 0.5f, wetLeft, wetRight);
-        voices.left[i] = left + 0.3f * horn + 0.3f * wetLeft;
-        voices.right[i] = right + 0.1f * horn + 0.3f * wetRight;
+        out[2 * i] = left + 0.3f * horn + 0.3f * wetLeft;
+        out[2 * i + 1] = right + 0.1f * horn + 0.3f * wetRight;
     }
-    topLeft_.process(voices.left.data(), frames);
-    topRight_.process(voices.right.data(), frames);
-    for (std::size_t i = 0; i < frames; ++i) {
-        out[2 * i] = voices.left[i];
-        out[2 * i + 1] = voices.right[i];
-    }
+    top_.process(out, frames);
 }
 
 } // namespace nh::audio

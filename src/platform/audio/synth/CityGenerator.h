@@ -86,7 +86,7 @@ private:
     HalfRateReverb street_;
     // The traffic, talkers and sparrows run at half rate and everything else is dull: this keeps
     // their mirror images out of the top octave, where they would show as a band above 12 kHz.
-    HalfBandLowpass topLeft_, topRight_;
+    HalfBandLowpass top_;
 };
 
 } // namespace nh::audio

@@ -68,8 +68,7 @@ void CricketsGenerator::onReset(std::uint64_t seed) {
     airLeft_.clear();
     airRight_.clear();
     field_.reset();
-    topLeft_.reset();
-    topRight_.reset();
+    top_.reset();
     swell_.reset(random_);
     onControl();
 }
@@ -126,19 +125,17 @@ void CricketsGenerator::onRender(float* out, std::size_t frames) {
         }
     }
     for (std::size_t i = 0; i < frames; ++i) {
+        const float left = song.left[i];
+        const float right = song.right[i];
         float wetLeft = 0.0f;
         float wetRight = 0.0f;
-        field_.process(song.left[i], song.right[i], wetLeft, wetRight);
-        song.left[i] += 0.5f * wetLeft + 0.0025f * airLeft_.process(airNoiseLeft_.next(random_));
-        song.right[i] +=
-            0.5f * wetRight + 0.0025f * airRight_.process(airNoiseRight_.next(random_));
+        field_.process(left, right, wetLeft, wetRight);
+        out[2 * i] =
+            left + 0.5f * wetLeft + 0.0025f * airLeft_.process(airNoiseLeft_.next(random_));
+        out[2 * i + 1] =
+            right + 0.5f * wetRight + 0.0025f * airRight_.process(airNoiseRight_.next(random_));
     }
-    topLeft_.process(song.left.data(), frames);
-    topRight_.process(song.right.data(), frames);
-    for (std::size_t i = 0; i < frames; ++i) {
-        out[2 * i] = song.left[i];
-        out[2 * i + 1] = song.right[i];
-    }
+    top_.process(out, frames);
 }
 
 } // namespace nh::audio

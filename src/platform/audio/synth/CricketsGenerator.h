@@ -64,7 +64,7 @@ private:
     Biquad airLeft_, airRight_;
     HalfRateReverb field_;
     // Everything here lies under 6 kHz: this keeps the half-rate singers' images out of the top.
-    HalfBandLowpass topLeft_, topRight_;
+    HalfBandLowpass top_;
     SlowDrift swell_;
     float nearGain_ = 1.0f;
 };

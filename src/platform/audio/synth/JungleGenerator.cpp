@@ -44,6 +44,7 @@ void JungleGenerator::onReset(std::uint64_t seed) {
     birds_.reset(seed + 2);
     drips_.clear();
     canopy_.reset();
+    top_.reset();
     onControl();
     dripClock_.reset(random_);
 }
@@ -98,6 +99,7 @@ void JungleGenerator::onRender(float* out, std::size_t frames) {
         out[2 * i] = left + 0.3f * wetLeft;
         out[2 * i + 1] = right + 0.3f * wetRight;
     }
+    top_.process(out, frames);
 }
 
 } // namespace nh::audio

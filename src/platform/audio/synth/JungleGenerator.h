@@ -5,6 +5,7 @@
 #include "platform/audio/synth/Generator.h"
 #include "platform/audio/synth/blocks/Biquad.h"
 #include "platform/audio/synth/blocks/ColouredNoise.h"
+#include "platform/audio/synth/blocks/HalfBandLowpass.h"
 #include "platform/audio/synth/blocks/HalfRate.h"
 #include "platform/audio/synth/blocks/HalfRateReverb.h"
 #include "platform/audio/synth/blocks/ModalBank.h"
@@ -49,6 +50,9 @@ private:
     PoissonClock dripClock_;
     ModalBank drips_;
     HalfRateReverb canopy_;
+    // Cicadas, frogs and birds run at half rate and nothing else reaches the top octave: this keeps
+    // their mirror images out of it.
+    HalfBandLowpass top_;
 };
 
 } // namespace nh::audio

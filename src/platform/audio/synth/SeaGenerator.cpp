@@ -38,6 +38,20 @@ void SeaGenerator::arrive(Wave& wave) {
     wave.panner = Panner::at(random_.range(-0.7f, 0.7f));
 }
 
+float SeaGenerator::nextCycle() {
+    if (cyclesDealt_ == kDeck) {
+        const float share = (kLongestCycle - kShortestCycle) / static_cast<float>(kDeck);
+        for (std::size_t i = 0; i < kDeck; ++i) {
+            cycles_[i] = kShortestCycle + share * (static_cast<float>(i) + random_.uniform());
+        }
+        for (std::size_t i = kDeck - 1; i > 0; --i) {
+            std::swap(cycles_[i], cycles_[random_.next() % (i + 1)]);
+        }
+        cyclesDealt_ = 0;
+    }
+    return cycles_[cyclesDealt_++];
+}
+
 void SeaGenerator::onReset(std::uint64_t seed) {
     random_.reseed(seed, 0x77617665ULL);
     for (Wave& wave : waves_) {
@@ -59,7 +73,8 @@ void SeaGenerator::onReset(std::uint64_t seed) {
     nextWave_ = 1;
     arrive(waves_[0]);
     waves_[0].age = waves_[0].approach * 0.6f;
-    secondsToNextWave_ = random_.range(kShortestCycle, kLongestCycle) - waves_[0].age;
+    cyclesDealt_ = kDeck;
+    secondsToNextWave_ = nextCycle() - waves_[0].age;
     onControl();
     fizzClock_.reset(random_);
 }
@@ -97,7 +112,7 @@ void SeaGenerator::onControl() {
     if (secondsToNextWave_ <= 0.0f) {
         arrive(waves_[nextWave_]);
         nextWave_ = (nextWave_ + 1) % waves_.size();
-        secondsToNextWave_ = random_.range(kShortestCycle, kLongestCycle);
+        secondsToNextWave_ = nextCycle();
     }
     hissGain_ = {kDistantFoam, kDistantFoam};
     float body = 0.0f;

@@ -43,11 +43,17 @@ private:
         std::array<Biquad, 2> body;
     };
     void arrive(Wave& wave);
+    float nextCycle();
     void shape(Wave& wave);
 
     Pcg32 random_;
     std::array<Wave, 2> waves_;
     std::size_t nextWave_ = 0;
+    // Cycle lengths dealt from a shuffled deck, one from each quarter of the range: every minute
+    // holds about as many waves, so no minute is much louder than the next.
+    static constexpr std::size_t kDeck = 4;
+    std::array<float, kDeck> cycles_{};
+    std::size_t cyclesDealt_ = kDeck;
     float secondsToNextWave_ = 0.0f;
     std::array<ColouredNoise, 2> pink_;
     ColouredNoise brown_;

@@ -13,6 +13,7 @@ void SunShaftGenerator::onReset(std::uint64_t seed) {
     breeze_.reset(seed);
     birds_.reset(seed + 1);
     insect_.reset(seed + 2);
+    top_.reset();
     onControl();
 }
 
@@ -27,6 +28,7 @@ void SunShaftGenerator::onRender(float* out, std::size_t frames) {
         out[2 * i] = left;
         out[2 * i + 1] = right;
     }
+    top_.process(out, frames);
 }
 
 } // namespace nh::audio

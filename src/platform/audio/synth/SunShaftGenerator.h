@@ -4,6 +4,7 @@
 #include "platform/audio/synth/Generator.h"
 #include "platform/audio/synth/InsectFlyby.h"
 #include "platform/audio/synth/WindLayer.h"
+#include "platform/audio/synth/blocks/HalfBandLowpass.h"
 
 namespace nh::audio {
 
@@ -20,6 +21,8 @@ private:
     WindLayer breeze_;
     BirdChorus birds_;
     InsectFlyby insect_;
+    // The birds run at half rate: this keeps the mirror images of their songs out of the top.
+    HalfBandLowpass top_;
 };
 
 } // namespace nh::audio

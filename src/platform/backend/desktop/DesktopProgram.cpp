@@ -13,6 +13,7 @@
 #include "platform/backend/desktop/SleepInhibitor.h"
 #include "platform/backend/sdl/AudioDevice.h"
 #include "platform/backend/sdl/Window.h"
+#include "platform/process/HeapPolicy.h"
 #include "platform/render/Overlay.h"
 #include "platform/render/gl/Renderer.h"
 #include "platform/scene/Engine.h"
@@ -42,8 +43,9 @@ namespace {
 constexpr double longestFrame = 0.25;
 
 // The sleep screen is drawn once and then kept all night, so it counts as shown only once what
-// it ends has gone from the picture: the modes it closes a frame later, the timer's note a
-// second later, the scene change's cross-fade.
+// it ends has gone from the picture (the modes it closes a frame later, the timer's note a
+// second later, the scene change's cross-fade), and again only once what a key showed on it
+// (the volume, a note) has gone.
 constexpr double sleepScreenSettles = 2.5;
 
 // How long the program may run frames without drawing while it waits for the scene's sound.
@@ -124,6 +126,7 @@ PacerSettings pacerSettings(const DesktopOptions& options) {
 } // namespace
 
 int runDesktop(const DesktopOptions& options) {
+    HeapPolicy::configureForLongRun();
     capSoftwareRendererThreads();
     DesktopSession session({options.keepSettings, options.diagnostics}, std::cerr);
     sdl::WindowSettings settings = session.windowSettings(options.fullscreen);
@@ -203,7 +206,7 @@ int runDesktop(const DesktopOptions& options) {
     sdl::InputFrame previousInput;
     bool pointerUsed = false;
     int frames = 0;
-    double sleepScreenSince = -1; // when it began to show, -1 while it does not
+    double sleepScreenSince = -1; // since when it has stood still, -1 while it does not show
     bool sceneFailed = false;     // a requested scene could not be loaded: the run ends with 1
     for (;;) {
         const sdl::InputFrame& in = window->pumpEvents();
@@ -271,7 +274,7 @@ int runDesktop(const DesktopOptions& options) {
         if (scene) {
             if (!sleepScreenShows(*scene)) {
                 sleepScreenSince = -1;
-            } else if (sleepScreenSince < 0) {
+            } else if (sleepScreenSince < 0 || input || !overlay.labels().empty()) {
                 sleepScreenSince = wall;
             }
             state.sleepScreen =

@@ -4,11 +4,12 @@
 
 namespace nh {
 
-double FramePacer::motionRate(float speed) const {
+double FramePacer::motionRate(float speed, bool restful) const {
     if (speed <= 0) {
         return 0;
     }
-    return std::clamp(speed / settings_.stepPerFrame, settings_.lowestRate, settings_.highestRate);
+    const double step = restful ? settings_.restfulStepPerFrame : settings_.stepPerFrame;
+    return std::clamp(speed / step, settings_.lowestRate, settings_.highestRate);
 }
 
 double FramePacer::idleSeconds(const PacerInput& in) const {
@@ -64,15 +65,16 @@ PacerDecision FramePacer::tick(const PacerInput& in) {
     const bool interacting = idle < s.interactionSeconds;
     const bool uiFading = out.uiOpacity > 0 && out.uiOpacity < 1;
     const bool dimFading = dimming && out.brightness > s.dimLevel;
-    double rate = motionRate(speed);
+    const bool restful = out.uiOpacity <= 0;
+    double rate = motionRate(speed, restful);
     if ((in.changed && !in.sleepScreen) || interacting || uiFading) {
         rate = s.highestRate;
     } else if (!dimming) {
         rate = std::min(rate, out.uiOpacity > 0 ? s.watchedRate : s.restfulRate);
     } else if (dimFading) {
         // The fade's own pace, in colour levels a second.
-        rate = std::max(rate,
-                        motionRate(static_cast<float>(255 * (1 - s.dimLevel) / s.dimFadeSeconds)));
+        rate = std::max(
+            rate, motionRate(static_cast<float>(255 * (1 - s.dimLevel) / s.dimFadeSeconds), false));
     } else if (dimming) {
         rate = std::min(rate, s.lowestRate);
     }

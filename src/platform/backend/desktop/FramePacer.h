@@ -6,6 +6,9 @@ struct PacerSettings {
     // A moving picture is drawn often enough that nothing in it moves further than this from
     // one frame to the next: pixels, or 8-bit colour levels for fades.
     double stepPerFrame = 1.5;
+    // Once the menu has faded the picture is watched from across the room and its scene is
+    // drawn at half the resolution: a step twice as long looks as smooth from there.
+    double restfulStepPerFrame = 3;
     double highestRate = 30; // Frames per second; also after input and while the menu fades
     // Without input a viewer watches rather than steers: fast motion (rain, snow, flicker) reads
     // as smooth at these rates and costs a half to two thirds of the highest one.
@@ -58,7 +61,7 @@ public:
     const PacerSettings& settings() const { return settings_; }
 
 private:
-    double motionRate(float speed) const;
+    double motionRate(float speed, bool restful) const;
     double idleSeconds(const PacerInput& in) const;
     bool dims(const PacerInput& in) const;
 

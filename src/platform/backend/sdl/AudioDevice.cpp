@@ -37,7 +37,7 @@ bool AudioDevice::openWithCurrentDriver() {
     wanted.freq = sampleRate;
     wanted.format = AUDIO_F32SYS;
     wanted.channels = channels;
-    wanted.samples = 1024;
+    wanted.samples = framesPerBuffer;
     wanted.callback = &AudioDevice::callback;
     wanted.userdata = this;
     SDL_AudioSpec obtained{};

@@ -17,6 +17,10 @@ public:
 
     static constexpr int sampleRate = 48000;
     static constexpr int channels = 2;
+    // 43 ms a callback. Each wake-up of the audio thread finds the synthesis' state gone from
+    // the caches and pays a thread switch: at 21 ms the live sound cost half as much again as
+    // rendering the same sound offline, at 43 ms about as much.
+    static constexpr int framesPerBuffer = 2048;
 
     explicit AudioDevice(RenderFunction render); // Opens and starts playing
     ~AudioDevice();

@@ -12,8 +12,9 @@ layout(location = 1) in float aSize;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in float aRotation;
 uniform mat4 uViewProjection;
-uniform float uPixelsPerUnit;   // Pixels covered by one world unit at one unit of depth
+uniform float uPixelsPerUnit;   // Full-size pixels covered by one world unit at unit depth
 uniform float uMaxPointSize;
+uniform float uLookScale;       // Full-size pixels per drawn pixel
 out vec4 vColor;
 flat out vec2 vTurn; // cos and sin of the rotation
 void main() {
@@ -21,7 +22,12 @@ void main() {
     float pixels = aSize * uPixelsPerUnit / max(gl_Position.w, 1e-3);
     // Below two pixels a sprite would shimmer: keep it two pixels and fade it instead.
     float coverage = clamp(pixels / 2.0, 0.0, 1.0);
-    gl_PointSize = clamp(pixels, 2.0, uMaxPointSize);
+    // Sized as at full size; drawn smaller, no smaller than two of the pixels drawn and as
+    // much fainter, so it sends the same light.
+    float wanted = max(pixels, 2.0) / uLookScale;
+    float drawn = clamp(wanted, 2.0, uMaxPointSize);
+    gl_PointSize = drawn;
+    coverage *= min(wanted * wanted / (drawn * drawn), 1.0);
     vColor = vec4(aColor.rgb, aColor.a * coverage);
     vTurn = vec2(cos(aRotation), sin(aRotation));
 }
@@ -50,8 +56,9 @@ layout(location = 2) in vec4 aColor;
 layout(location = 3) in float aRotation;
 layout(location = 4) in vec3 aVelocity;
 uniform mat4 uViewProjection;
-uniform vec2 uHalfViewport;     // Pixels
+uniform vec2 uHalfViewport;     // Full-size pixels
 uniform float uPixelsPerUnit;
+uniform float uLookScale;       // Full-size pixels per drawn pixel
 uniform float uExposure;        // Seconds of motion the streak shows
 out vec4 vColor;
 out vec2 vStreak;               // Across -1..1, along 0 at the drop .. 1 at its tail
@@ -74,13 +81,15 @@ void main() {
     vec2 side = vec2(-direction.y, direction.x);
     float width = aSize * uPixelsPerUnit / head.w;
     float shown = clamp(width, 1.5, 3.0);
+    // No thinner than one of the pixels drawn, and as much fainter: the same light.
+    float drawn = max(shown, uLookScale);
     float across = (gl_VertexID & 1) == 0 ? -1.0 : 1.0;
     float end = float((gl_VertexID >> 1) & 1);
-    vec2 pixel = mix(headPixel + direction * shown * 0.5, tailPixel - direction * shown * 0.5, end)
-               + side * across * shown * 0.5;
+    vec2 pixel = mix(headPixel + direction * drawn * 0.5, tailPixel - direction * drawn * 0.5, end)
+               + side * across * drawn * 0.5;
     gl_Position = vec4(pixel / uHalfViewport, head.z / head.w, 1.0);
     // Thinner than it is drawn: fainter instead; a long smear spreads the drop's light.
-    float spread = clamp(4.0 * shown / (length + shown), 0.35, 1.0);
+    float spread = clamp(4.0 * shown / (length + shown), 0.35, 1.0) * shown / drawn;
     vColor = vec4(aColor.rgb, aColor.a * clamp(width / 1.5, 0.15, 1.0) * spread);
     vColor.a *= clamp(3.0 / width, 0.5, 1.0); // Near drops: thin and faint, not rods
     vStreak = vec2(across, end);
@@ -199,8 +208,12 @@ ParticlePass::~ParticlePass() {
 }
 
 void ParticlePass::begin(const glm::mat4& viewProjection, const glm::mat4& projection,
-                         glm::vec2 viewportPixels) {
+                         glm::vec2 viewportPixels, float lookScale) {
+    // Sizes are reckoned in the pixels of the full-size scene, so that a scene drawn smaller
+    // and scaled up shows its particles as they are at full size.
+    viewportPixels *= lookScale;
     program_.use();
+    glUniform1f(program_.uniform("uLookScale"), lookScale);
     glUniformMatrix4fv(program_.uniform("uViewProjection"), 1, GL_FALSE,
                        glm::value_ptr(viewProjection));
     glUniform1f(program_.uniform("uPixelsPerUnit"), 0.5f * viewportPixels.y * projection[1][1]);
@@ -209,6 +222,7 @@ void ParticlePass::begin(const glm::mat4& viewProjection, const glm::mat4& proje
     glUniform1f(program_.uniform("uMaxPointSize"), range[1]);
     glUniform1i(program_.uniform("uTexture"), 0);
     streaks_.use();
+    glUniform1f(streaks_.uniform("uLookScale"), lookScale);
     glUniformMatrix4fv(streaks_.uniform("uViewProjection"), 1, GL_FALSE,
                        glm::value_ptr(viewProjection));
     glUniform2f(streaks_.uniform("uHalfViewport"), 0.5f * viewportPixels.x,

@@ -16,8 +16,10 @@ public:
     ParticlePass(const ParticlePass&) = delete;
     ParticlePass& operator=(const ParticlePass&) = delete;
 
+    // lookScale: pixels of the full-size scene per pixel drawn (above 1 when the scene is
+    // drawn smaller than usual, to be scaled up).
     void begin(const glm::mat4& viewProjection, const glm::mat4& projection,
-               glm::vec2 viewportPixels);
+               glm::vec2 viewportPixels, float lookScale);
     void draw(const render::ParticleBatch& batch);
 
 private:

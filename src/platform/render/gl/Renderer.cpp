@@ -3,6 +3,7 @@
 #include "platform/render/gl/SceneResolution.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iostream>
 
 namespace nh::gl {
@@ -10,6 +11,16 @@ namespace {
 
 float depthAlong(const render::CameraView& camera, glm::vec3 point) {
     return glm::dot(point - camera.position, render::cameraForward(camera));
+}
+
+// How far along the view the far side of a mesh reaches: its centre plus the radius of a unit
+// mesh under its scale. Drawn by it, nearest first, the ground, walls and backdrops come after
+// what stands in front of them, so their hidden pixels fail the depth test unshaded.
+float farthestDepth(const render::CameraView& camera, const glm::mat4& world) {
+    const float radius = 0.5f * std::sqrt(glm::dot(glm::vec3(world[0]), glm::vec3(world[0])) +
+                                          glm::dot(glm::vec3(world[1]), glm::vec3(world[1])) +
+                                          glm::dot(glm::vec3(world[2]), glm::vec3(world[2])));
+    return depthAlong(camera, glm::vec3(world[3])) + radius;
 }
 
 glm::vec3 centroid(const render::ParticleBatch& batch) {
@@ -67,6 +78,10 @@ void Renderer::draw(const render::RenderFrame& frame, glm::ivec2 drawablePixels)
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, lastSize_.x, lastSize_.y);
     }
+    // Particles and stars keep the size they have in the full-size scene.
+    const glm::ivec2 fullSize = SceneResolution::forWindow(lastSize_, largestSide_);
+    lookScale_ =
+        offscreen ? static_cast<float>(fullSize.y) / static_cast<float>(sceneSize_.y) : 1.0f;
     drawScene(frame, glm::vec2(sceneSize_));
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
@@ -91,6 +106,7 @@ void Renderer::draw(const render::RenderFrame& frame, glm::ivec2 drawablePixels)
     }
     ui_.draw(frame.ui, window);
     text_.endFrame();
+    GlProgram::frameDrawn();
 }
 
 float Renderer::holdForCrossFade(float crossFade, float time) {
@@ -145,7 +161,7 @@ void Renderer::drawScene(const render::RenderFrame& frame, glm::vec2 viewport) {
     drawOpaque(frame);
     // After the opaque meshes, so that only the sky left showing is shaded.
     if (sky.visible) {
-        sky_.draw(frame, viewProjection, 0.5f * viewport.y * projection[1][1]);
+        sky_.draw(frame, viewProjection, 0.5f * viewport.y * projection[1][1], lookScale_);
     }
 
     drawBlended(frame, viewProjection, projection, viewport);
@@ -188,12 +204,12 @@ void Renderer::drawBlended(const render::RenderFrame& frame, const glm::mat4& vi
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    particles_.begin(viewProjection, projection, viewport);
+    particles_.begin(viewProjection, projection, viewport, lookScale_);
     bool particleProgram = true;
     for (const BlendedItem& item : blended_) {
         const bool wantsParticles = item.kind == BlendedItem::Kind::Particles;
         if (wantsParticles != particleProgram) {
-            wantsParticles ? particles_.begin(viewProjection, projection, viewport)
+            wantsParticles ? particles_.begin(viewProjection, projection, viewport, lookScale_)
                            : surfaces_.begin(frame, viewProjection);
             particleProgram = wantsParticles;
         }
@@ -213,11 +229,11 @@ void Renderer::drawBlended(const render::RenderFrame& frame, const glm::mat4& vi
 }
 
 void Renderer::drawOpaque(const render::RenderFrame& frame) {
-    // Nearest first: hidden pixels then fail the depth test before they are shaded.
+    // Nearest far side first: hidden pixels then fail the depth test before they are shaded.
     opaque_.clear();
     for (std::size_t i = 0; i < frame.meshes.size(); ++i) {
         if (!SurfacePass::isBlended(frame.meshes[i].material)) {
-            opaque_.emplace_back(depthAlong(frame.camera, glm::vec3(frame.meshes[i].world[3])), i);
+            opaque_.emplace_back(farthestDepth(frame.camera, frame.meshes[i].world), i);
         }
     }
     std::stable_sort(opaque_.begin(), opaque_.end(),

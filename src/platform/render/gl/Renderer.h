@@ -73,7 +73,8 @@ private:
     int largestSide_ = 0; // What the GL can allocate or address
     glm::ivec2 lastSize_{0};
     glm::ivec2 sceneSize_{0};
-    std::vector<BlendedItem> blended_;                  // Kept between frames for its capacity
+    float lookScale_ = 1.0f;           // Pixels of the full-size scene per pixel of the scene drawn
+    std::vector<BlendedItem> blended_; // Kept between frames for its capacity
     std::vector<std::pair<float, std::size_t>> opaque_; // Depth, mesh index
 };
 

@@ -47,13 +47,18 @@ layout(location = 3) in float aSeed;
 uniform mat4 uViewProjection;
 uniform float uTime;
 uniform float uTwinkle;
+uniform float uLookScale; // Full-size pixels per drawn pixel, for the stars' sizes
 out float vBrightness;
 void main() {
     vec4 clip = uViewProjection * vec4(aDirection, 0.0);
     gl_Position = vec4(clip.xy, clip.w * 0.99999, clip.w);
-    gl_PointSize = aPixels;
+    // A star as small as at full size, but no smaller than a pixel and a half drawn, and as
+    // much fainter.
+    float wanted = aPixels / uLookScale;
+    float drawn = max(wanted, min(aPixels, 1.5));
+    gl_PointSize = drawn;
     float twinkle = 1.0 - uTwinkle * 0.3 * (0.5 + 0.5 * sin(uTime * (1.0 + aSeed * 3.0) + aSeed * 80.0));
-    vBrightness = aBrightness * twinkle;
+    vBrightness = aBrightness * twinkle * wanted * wanted / (drawn * drawn);
 }
 )";
 
@@ -124,13 +129,13 @@ SkyPass::~SkyPass() {
 }
 
 void SkyPass::draw(const render::RenderFrame& frame, const glm::mat4& viewProjection,
-                   float pixelsPerRadian) {
+                   float pixelsPerRadian, float lookScale) {
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
     drawGradient(frame, viewProjection);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-    drawCelestial(frame, viewProjection, pixelsPerRadian);
+    drawCelestial(frame, viewProjection, pixelsPerRadian, lookScale);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     clouds_.draw(frame, viewProjection, pixelsPerRadian);
     glDisable(GL_BLEND);
@@ -149,7 +154,7 @@ void SkyPass::drawGradient(const render::RenderFrame& frame, const glm::mat4& vi
 }
 
 void SkyPass::drawCelestial(const render::RenderFrame& frame, const glm::mat4& viewProjection,
-                            float pixelsPerRadian) {
+                            float pixelsPerRadian, float lookScale) {
     const render::SkyState& sky = frame.sky;
     const glm::vec3 sun = glm::normalize(sky.sunDirection);
     const glm::vec3 moon = glm::normalize(sky.moonDirection);
@@ -175,11 +180,13 @@ void SkyPass::drawCelestial(const render::RenderFrame& frame, const glm::mat4& v
 
     const float starAlpha = night * clear * calm;
     if (starAlpha > 0.0f) {
+        glUniform1f(points_.uniform("uLookScale"), lookScale);
         glUniform1f(points_.uniform("uTwinkle"), 1.0f);
         glUniform1f(points_.uniform("uEdge"), 1.0f);
         glUniform4f(points_.uniform("uColor"), 0.9f, 0.93f, 1.0f, starAlpha);
         glDrawArrays(GL_POINTS, 0, static_cast<GLsizei>(starCount_));
     }
+    glUniform1f(points_.uniform("uLookScale"), 1.0f); // The discs are sized in drawn pixels
     glUniform1f(points_.uniform("uTwinkle"), 0.0f);
     glUniform1f(points_.uniform("uEdge"), 0.12f);
     if (sunUp > 0.0f) {

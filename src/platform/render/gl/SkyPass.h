@@ -21,8 +21,9 @@ public:
     SkyPass(const SkyPass&) = delete;
     SkyPass& operator=(const SkyPass&) = delete;
 
+    // lookScale: pixels of the full-size scene per pixel drawn; the stars keep their size.
     void draw(const render::RenderFrame& frame, const glm::mat4& viewProjection,
-              float pixelsPerRadian);
+              float pixelsPerRadian, float lookScale);
 
 private:
     struct CelestialPoint {
@@ -34,7 +35,7 @@ private:
 
     void drawGradient(const render::RenderFrame& frame, const glm::mat4& viewProjection);
     void drawCelestial(const render::RenderFrame& frame, const glm::mat4& viewProjection,
-                       float pixelsPerRadian);
+                       float pixelsPerRadian, float lookScale);
 
     GlProgram gradient_;
     GlProgram points_;

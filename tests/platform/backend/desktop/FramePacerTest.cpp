@@ -100,6 +100,21 @@ TEST(FramePacerTest, TheMenuFadesAndTheNightDimsWithoutInputAndInputBringsBoth) 
     EXPECT_FLOAT_EQ(woken.uiOpacity, 1.0f);
 }
 
+TEST(FramePacerTest, OnceTheMenuHasFadedSlowMotionIsDrawnAtHalfTheRate) {
+    struct Motion {
+        float speed;
+        int shown, faded; // frames in five seconds
+    };
+    for (const Motion m : {Motion{15, 50, 25}, Motion{600, 100, 75}}) {
+        PacedLoop run;
+        const auto moving = [&m](PacerInput& in) { in.speed = m.speed; };
+        run.framesBetween(0, 10, moving);
+        EXPECT_NEAR(run.framesBetween(10, 15, moving), m.shown, 1) << m.speed;
+        run.framesBetween(15, 25, moving);
+        EXPECT_NEAR(run.framesBetween(25, 30, moving), m.faded, 1) << m.speed;
+    }
+}
+
 TEST(FramePacerTest, DaylightIsNeverDimmed) {
     PacedLoop run;
     run.framesBetween(0, 120, [](PacerInput& in) { in.night = false; });

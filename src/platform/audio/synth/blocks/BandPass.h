@@ -21,7 +21,8 @@ public:
     }
 
     float process(float x) {
-        const float y = gain_ * (x - x2_) - a1_ * y1_ - a2_ * y2_;
+        // The last output enters last, as in Biquad: a short chain from one output to the next.
+        const float y = (gain_ * (x - x2_) - a2_ * y2_) - a1_ * y1_;
         x2_ = x1_;
         x1_ = x;
         y2_ = y1_;

@@ -21,7 +21,9 @@ public:
     }
 
     float process(float x) {
-        const float y = b0_ * x + b1_ * x1_ + b2_ * x2_ - a1_ * y1_ - a2_ * y2_;
+        // The last output enters last: the chain from one output to the next is one multiply and
+        // one add, which bounds how fast a filter in a loop can run.
+        const float y = ((b0_ * x + b1_ * x1_) + (b2_ * x2_ - a2_ * y2_)) - a1_ * y1_;
         x2_ = x1_;
         x1_ = x;
         y2_ = y1_;

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <initializer_list>
 
 namespace nh::audio {
@@ -35,6 +36,8 @@ public:
         clear();
     }
     void clear() {
+        cosine_.fill(0.0f);
+        sine_.fill(0.0f);
         count_ = 0;
         framesToRetune_ = 0;
     }
@@ -65,18 +68,23 @@ public:
             framesToRetune_ = kRetuneFrames;
         }
         --framesToRetune_;
-        float sumLeft = 0.0f;
-        float sumRight = 0.0f;
-        for (std::size_t i = 0; i < count_; ++i) {
-            const float c = turnCos_[i] * cosine_[i] - turnSin_[i] * sine_[i];
-            const float s = turnSin_[i] * cosine_[i] + turnCos_[i] * sine_[i];
-            cosine_[i] = c;
-            sine_[i] = s;
-            sumLeft += s * left_[i];
-            sumRight += s * right_[i];
+        // Four voices at a time; the slots past the last sounding voice hold silence.
+        Quad sumLeft{};
+        Quad sumRight{};
+        for (std::size_t i = 0; i < count_; i += kLanes) {
+            const Quad turnCos = load(turnCos_, i);
+            const Quad turnSin = load(turnSin_, i);
+            const Quad cosine = load(cosine_, i);
+            const Quad sine = load(sine_, i);
+            const Quad c = turnCos * cosine - turnSin * sine;
+            const Quad s = turnSin * cosine + turnCos * sine;
+            store(cosine_, i, c);
+            store(sine_, i, s);
+            sumLeft += s * load(left_, i);
+            sumRight += s * load(right_, i);
         }
-        left += sumLeft;
-        right += sumRight;
+        left += (sumLeft[0] + sumLeft[2]) + (sumLeft[1] + sumLeft[3]);
+        right += (sumRight[0] + sumRight[2]) + (sumRight[1] + sumRight[3]);
     }
 
 private:
@@ -105,9 +113,21 @@ private:
                             &floor_, &left_, &right_}) {
             (*array)[to] = (*array)[from];
         }
+        cosine_[from] = sine_[from] = 0.0f; // a silent slot stays silent when turned
     }
 
+    static constexpr std::size_t kLanes = 4;
+    static_assert(kVoices % kLanes == 0);
+    using Quad = float __attribute__((vector_size(16)));
     using Lane = std::array<float, kVoices>;
+    static Quad load(const Lane& lane, std::size_t i) {
+        Quad quad;
+        std::memcpy(&quad, lane.data() + i, sizeof quad);
+        return quad;
+    }
+    static void store(Lane& lane, std::size_t i, Quad quad) {
+        std::memcpy(lane.data() + i, &quad, sizeof quad);
+    }
     Lane cosine_{}, sine_{}, turnCos_{}, turnSin_{}, increment_{}, glide_{}, radius_{}, floor_{},
         left_{}, right_{};
     std::size_t count_ = 0;

@@ -2,38 +2,49 @@
 
 #include "platform/audio/synth/Generator.h"
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstring>
 
 namespace nh::audio {
 
-// A 19-tap half-band low-pass (a Kaiser-windowed sinc: half its taps are zero), flat to 7 kHz at
-// 48 kHz, -6 dB at a quarter of the sample rate and at least 63 dB down above 19 kHz. After
-// voices run at half the rate and interpolated linearly, it takes out the mirror images of their
-// tones, which the interpolation leaves only 20-30 dB down near the top of the band. It filters
-// a control period at a time, so that the compiler works on several samples at once. The output
-// lags by nine samples.
+// A 19-tap half-band low-pass on interleaved stereo (a Kaiser-windowed sinc: half its taps are
+// zero), flat to 7 kHz at 48 kHz, -6 dB at a quarter of the sample rate and at least 63 dB down
+// above 19 kHz. After voices run at half the rate and interpolated linearly, it takes out the
+// mirror images of their tones, which the interpolation leaves only 20-30 dB down near the top of
+// the band. It filters a control period at a time, four samples at once. The output lags by nine
+// samples.
 class HalfBandLowpass {
 public:
-    // Filters up to Generator::kControlFrames samples in place.
-    void process(float* samples, std::size_t frames) {
-        std::copy(samples, samples + frames, buffer_.begin() + kDelay);
-        // Four outputs at a time; the last group may run past `frames` into stale samples, and
-        // those outputs are dropped.
-        for (std::size_t i = 0; i < frames; i += kLanes) {
-            const float* x = buffer_.data() + i + kCentre;
-            Lanes sum = 0.5f * load(x);
-            for (std::size_t k = 0; k < kTaps; ++k) {
-                sum += kCoefficients[k] * (load(x - 1 - 2 * k) + load(x + 1 + 2 * k));
+    // Filters up to Generator::kControlFrames interleaved stereo frames in place.
+    void process(float* interleavedStereo, std::size_t frames) {
+        for (std::size_t side = 0; side < 2; ++side) {
+            Channel& channel = channels_[side];
+            for (std::size_t i = 0; i < frames; ++i) {
+                channel.input[kDelay + i] = interleavedStereo[2 * i + side];
             }
-            std::memcpy(filtered_.data() + i, &sum, sizeof sum);
+            // Four outputs at a time; the last group may run past `frames` into stale samples,
+            // and those outputs are dropped.
+            for (std::size_t i = 0; i < frames; i += kLanes) {
+                const float* x = channel.input.data() + i + kCentre;
+                Lanes sum = 0.5f * load(x);
+                for (std::size_t k = 0; k < kTaps; ++k) {
+                    sum += kCoefficients[k] * (load(x - 1 - 2 * k) + load(x + 1 + 2 * k));
+                }
+                std::memcpy(filtered_.data() + i, &sum, sizeof sum);
+            }
+            for (std::size_t i = 0; i < frames; ++i) {
+                interleavedStereo[2 * i + side] = filtered_[i];
+            }
+            std::memmove(channel.input.data(), channel.input.data() + frames,
+                         kDelay * sizeof(float));
         }
-        std::copy(filtered_.begin(), filtered_.begin() + frames, samples);
-        std::copy(buffer_.begin() + frames, buffer_.begin() + frames + kDelay, buffer_.begin());
     }
-    void reset() { buffer_.fill(0.0f); }
+    void reset() {
+        for (Channel& channel : channels_) {
+            channel.input.fill(0.0f);
+        }
+    }
 
 private:
     static constexpr std::size_t kTaps = 5; // non-zero taps each side of the centre
@@ -48,7 +59,10 @@ private:
         std::memcpy(&lanes, x, sizeof lanes);
         return lanes;
     }
-    std::array<float, kDelay + Generator::kControlFrames + kLanes> buffer_{};
+    struct Channel {
+        std::array<float, kDelay + Generator::kControlFrames + kLanes> input{};
+    };
+    std::array<Channel, 2> channels_;
     std::array<float, Generator::kControlFrames + kLanes> filtered_{};
 };
 
