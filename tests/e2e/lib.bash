@@ -73,6 +73,13 @@ json.dump(scene, open(sys.argv[2], "w"))
 PY
 }
 
+# grey mean|maxima [WxH+X+Y]: the mean or the brightest grey (0..1) of what the window "$window"
+# shows now, or of a part of it; read from the X server, so that no key is sent to take it.
+grey() {
+    import -window "$window" now.png
+    convert now.png ${2:+-crop "$2"} -colorspace Gray -format "%[fx:$1]" info:
+}
+
 # The program's media controls on the session bus.
 player=(org.mpris.MediaPlayer2.nighthush /org/mpris/MediaPlayer2 org.mpris.MediaPlayer2.Player)
 property() { busctl --user get-property "${player[@]}" "$1" 2>/dev/null; }

@@ -4,13 +4,6 @@
 # uncovered (sound plays on throughout).
 source "$(dirname "${BASH_SOURCE[0]}")/lib.bash"
 
-# brightness: the mean grey of what the window shows now, 0..1 (read from the X server, so
-# that no key is sent to take it).
-brightness() {
-    import -window "$window" now.png
-    convert now.png -colorspace Gray -format '%[fx:mean]' info:
-}
-
 # ticks SECONDS: the CPU time (clock ticks) the program uses over that many seconds.
 ticks() {
     local before after
@@ -24,23 +17,23 @@ ticks() {
 SDL_AUDIODRIVER=dummy start --no-restore --clock 2026-06-21T23:30:00 --dim-after 0.05
 window=$(xdotool search --sync --name '^NightHush$' | head -1)
 sleep 2
-lit=$(brightness)
+lit=$(grey mean)
 sleep 9
-dimmed=$(brightness)
+dimmed=$(grey mean)
 awk -v d="$dimmed" -v l="$lit" 'BEGIN { exit !(d < l / 3) }' ||
     fail "the picture did not dim (grey $lit, then $dimmed)"
 xdotool key shift
 sleep 1.5
-woken=$(brightness)
+woken=$(grey mean)
 awk -v w="$woken" -v l="$lit" 'BEGIN { exit !(w > l * 0.6) }' ||
     fail "Shift did not wake the dimmed picture (grey $lit, dimmed $dimmed, after Shift $woken)"
 
 # A session of meditation outlasts the idle time undimmed: the guide is there to be followed.
 xdotool key b
 sleep 2
-guide=$(brightness)
+guide=$(grey mean)
 sleep 10
-followed=$(brightness)
+followed=$(grey mean)
 awk -v f="$followed" -v g="$guide" 'BEGIN { exit !(f > g * 0.5) }' ||
     fail "the breathing guide was dimmed (grey $guide, then $followed)"
 xdotool key b

@@ -8,17 +8,6 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.bash"
 
 short_timer 12
 
-# brightest X Y W H: the brightest grey (0..1) of a part of what the window shows, read from
-# the X server so that no key is sent to take it.
-brightest() {
-    import -window "$window" now.png
-    convert now.png -crop "$3x$4+$1+$2" -colorspace Gray -format '%[fx:maxima]' info:
-}
-mean() {
-    import -window "$window" now.png
-    convert now.png -colorspace Gray -format '%[fx:mean]' info:
-}
-
 SDL_AUDIODRIVER=dummy start --no-restore --scenes "$work/scenes" --clock 2026-06-21T23:00:00
 window=$(xdotool search --sync --name '^NightHush$' | head -1)
 sleep 2
@@ -29,21 +18,21 @@ for night in 1 2; do
     sleep 1
     xdotool key F6
     sleep 18
-    sliders=$(brightest 300 430 680 90)
-    note=$(brightest 1000 10 280 40)
+    sliders=$(grey maxima 680x90+300+430)
+    note=$(grey maxima 280x40+1000+10)
     awk -v s="$sliders" -v n="$note" 'BEGIN { exit !(s < 0.3 && n < 0.3) }' ||
         fail "night $night: the sleep screen keeps what the timer ended (sliders $sliders, note $note)"
     xdotool key KP_Divide # the volume shows for two seconds at the top
     sleep 1
-    level=$(brightest 720 8 200 44)
+    level=$(grey maxima 200x44+720+8)
     sleep 4
-    gone=$(brightest 720 8 200 44)
+    gone=$(grey maxima 200x44+720+8)
     awk -v l="$level" -v g="$gone" 'BEGIN { exit !(l > 0.6 && g < 0.3) }' ||
         fail "night $night: the volume did not come and go on the sleep screen ($level, then $gone)"
-    dark=$(mean)
+    dark=$(grey mean)
     xdotool key k
     sleep 3
-    lit=$(mean)
+    lit=$(grey mean)
     awk -v d="$dark" -v l="$lit" 'BEGIN { exit !(l > d * 1.5) }' ||
         fail "night $night: a scene key did not close the sleep screen (grey $dark, then $lit)"
 done
