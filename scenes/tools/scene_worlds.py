@@ -916,8 +916,8 @@ def train_seat(x, z, turn, aisle=1):
 
 
 def train_scene():
+    # Every part in this scene is a draw of its own: the poles are posts without cross-arms.
     poles = [node("Pole", model("Post", "cylinder", "Pole", position=(0, 2.2, 0), scale=(0.14, 4.4, 0.14)),
-                  model("Arm", "cube", "Pole", position=(0, 4.2, 0), scale=(1.2, 0.1, 0.1)),
                   position=(-25 + i * 12.5, 0, -4)) for i in range(4)]
     near = [node("Tree", model("Crown", "pine", "DarkPine", scale=(2, 4, 2)), position=(-25 + i * 7.3, 0, -8 - 2 * (i % 3)))
             for i in range(7)]
@@ -927,11 +927,7 @@ def train_scene():
     # The carriage stands 0.6 below the world's floor: its window (1.5-3.4 m up in the world)
     # fills the middle of the picture, the rack above it runs along the top edge.
     w, h, y = 5.0, 1.9, 3.05
-    # The curtains and the sill frame the sides and foot of the window.
-    frame = [model("Head", "cube", "Frame", position=(0, y + h / 2, 4.3), scale=(w + 0.3, 0.15, 0.3))]
-    rack = [model("Rail", "cylinder", "Chrome", position=(0, 4.25, 4.8), rotation=(0, 0, 90), scale=(0.05, 9, 0.05)),
-            node("Lights", components=[mesh("cylinder", "Lamp"), comp("RenderAtNight")], position=(0, 4.16, 4.32),
-                 rotation=(0, 0, 90), scale=(0.05, 8, 0.05))]
+    rack = [model("Rail", "cube", "Chrome", position=(0, 4.25, 4.8), scale=(9, 0.05, 0.05))]
     return [
         # Through the window the meadow shows from 15 m out (z = -6); nearer, it would lie
         # hidden under the carriage, whose floor is the carpet.
@@ -941,13 +937,11 @@ def train_scene():
         passing("TrainJourney", "Hills", hills),
         node("Carriage",
              wall_with_window("CabinPanel", (w, h), y, 4.2),
-             *frame,
              model("Sill", "cube", "Table", position=(0, y - h / 2 - 0.05, 4.5), scale=(w + 0.4, 0.07, 0.45)),
              *[model("Curtain", "cube", "Seat", position=(side * (w / 2 - 0.15), y + 0.1, 4.42), scale=(0.35, h + 0.3, 0.1))
                for side in (-1, 1)],
              model("Table", "cube", "Table", position=(0, 1.3, 5.0), scale=(1.5, 0.07, 1.1)),
              model("TableLeg", "cylinder", "Chrome", position=(0, 0.65, 5.2), scale=(0.08, 1.3, 0.08)),
-             model("Cup", "cylinder", "Cup", position=(0.35, 1.42, 4.9), scale=(0.14, 0.18, 0.14)),
              train_seat(-2.6, 5.0, 0), train_seat(2.6, 5.0, 180, aisle=-1),
              *rack,
              model("Floor", "plane", "Carpet", position=(0, 0.01, 6.6), scale=(12, 1, 4.8)),
