@@ -73,10 +73,20 @@ json.dump(scene, open(sys.argv[2], "w"))
 PY
 }
 
-# grey mean|maxima [WxH+X+Y]: the mean or the brightest grey (0..1) of what the window "$window"
-# shows now, or of a part of it; read from the X server, so that no key is sent to take it.
+# window_picture FILE: what the window "$window" shows now, read from the X server so that no
+# key is sent to take it. The root window is read and cropped to the window: reading the window
+# itself can wait forever on an event that a window already on top never gets.
+window_picture() {
+    local X Y WIDTH HEIGHT SCREEN WINDOW
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    timeout 20 import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$1" ||
+        fail "the window's picture could not be read from the X server"
+}
+
+# grey mean|maxima [WxH+X+Y]: the mean or the brightest grey (0..1) of what the window shows
+# now, or of a part of it.
 grey() {
-    import -window "$window" now.png
+    window_picture now.png
     convert now.png ${2:+-crop "$2"} -colorspace Gray -format "%[fx:$1]" info:
 }
 

@@ -32,7 +32,7 @@ grep -qF "$work/scenes/Main.json:2:12: a node's \"name\" must be a string, not a
 # The first picture may take a moment (the renderer starts after the sound would have).
 window=$(xdotool search --sync --name '^NightHush$' | head -1)
 for _ in $(seq 50); do
-    import -window "$window" corner.png
+    window_picture corner.png
     red=$(convert corner.png -crop 1240x60+0+40 -channel R -separate -format '%[fx:maxima]' info:)
     awk -v r="$red" 'BEGIN { exit !(r > 0.8) }' && break
     sleep 0.1
