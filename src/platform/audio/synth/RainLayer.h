@@ -32,7 +32,6 @@ public:
 
 private:
     struct Channel {
-        BandPass tickTone, splatTone;
         Biquad washLow;
         OnePole washHigh, air;
     };
@@ -45,6 +44,7 @@ private:
     ImpactBus ticks_, splats_;
     BubbleBank bubbles_;
     std::array<Channel, 2> channels_;
+    StereoBandPass tickTone_, splatTone_;
     static constexpr int kRetuneTicks = 8;
     float settledIntensity_ = -1.0f;
     int ticksToRetune_ = 0;
