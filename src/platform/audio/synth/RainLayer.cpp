@@ -42,12 +42,12 @@ void RainLayer::reset(std::uint64_t seed) {
     splats_.clear();
     bubbles_.clear();
     for (Channel& channel : channels_) {
-        channel.washLow.clear();
         channel.washHigh.reset();
         channel.air.reset();
     }
     tickTone_.clear();
     splatTone_.clear();
+    washLow_.clear();
     settledIntensity_ = -1.0f;
     ticksToRetune_ = kRetuneTicks;
     control(0.5f);
@@ -81,8 +81,8 @@ void RainLayer::control(float intensity) {
     if (++ticksToRetune_ >= kRetuneTicks) {
         ticksToRetune_ = 0;
         const float top = (9000.0f - 6500.0f * intensity) * (1.0f + 0.1f * wander);
-        channels_[0].washLow.setLowpass(top, 0.5f, sampleRate_);
-        channels_[1].washLow.setLowpass(top * 1.04f, 0.5f, sampleRate_);
+        washLow_.setLowpass(0, top, 0.5f, sampleRate_);
+        washLow_.setLowpass(1, top * 1.04f, 0.5f, sampleRate_);
     }
     washGain_ = washLevel_ * (1.0f + 0.25f * burst + 0.3f * intensity * gust_.advance(random_));
 }
@@ -115,6 +115,7 @@ void RainLayer::process(float* out, std::size_t frames) {
     std::array<Channel, 2> channels = channels_;
     StereoBandPass tickTone = tickTone_;
     StereoBandPass splatTone = splatTone_;
+    StereoBiquad washLow = washLow_;
     ImpactBus ticks = ticks_;
     ImpactBus splats = splats_;
     for (std::size_t frame = 0; frame < frames; ++frame) {
@@ -133,11 +134,11 @@ void RainLayer::process(float* out, std::size_t frames) {
             tickTone.process(StereoSample{noise[0] * ticks.left(), noise[1] * ticks.right()});
         const StereoSample splat =
             splatTone.process(StereoSample{noise[1] * splats.left(), noise[0] * splats.right()});
+        const StereoSample wash = washLow.process(StereoSample{noise[0], noise[1]});
         std::array<float, 2> sample{};
         for (std::size_t side = 0; side < 2; ++side) {
             Channel& channel = channels[side];
-            sample[side] =
-                washGain_ * channel.washHigh.highpass(channel.washLow.process(noise[side]));
+            sample[side] = washGain_ * channel.washHigh.highpass(wash[side]);
             // Air and distance soften the top octave of the impacts, and with it their
             // inter-sample peaks.
             sample[side] += channel.air.lowpass(tick[side]);
@@ -153,6 +154,7 @@ void RainLayer::process(float* out, std::size_t frames) {
     channels_ = channels;
     tickTone_ = tickTone;
     splatTone_ = splatTone;
+    washLow_ = washLow;
     ticks_ = ticks;
     splats_ = splats;
 }

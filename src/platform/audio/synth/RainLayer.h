@@ -32,7 +32,6 @@ public:
 
 private:
     struct Channel {
-        Biquad washLow;
         OnePole washHigh, air;
     };
     void fall();
@@ -45,6 +44,7 @@ private:
     BubbleBank bubbles_;
     std::array<Channel, 2> channels_;
     StereoBandPass tickTone_, splatTone_;
+    StereoBiquad washLow_;
     static constexpr int kRetuneTicks = 8;
     float settledIntensity_ = -1.0f;
     int ticksToRetune_ = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/audio/synth/blocks/StereoSample.h"
+
 #include <cmath>
 #include <cstddef>
 #include <numbers>
@@ -57,8 +59,6 @@ private:
 };
 
 using BandPass = BandPassOf<float>;
-// Left and right side by side.
-using StereoSample = float __attribute__((vector_size(8)));
 using StereoBandPass = BandPassOf<StereoSample>;
 
 } // namespace nh::audio
