@@ -23,6 +23,8 @@ public:
     void render(float* interleavedStereo, std::size_t frames);
 
     float sampleRate() const { return sampleRate_; }
+    // True for a source whose loudness never wanders (plain noise): nothing need ride its level.
+    virtual bool steady() const { return false; }
     float controlRate() const { return sampleRate_ / static_cast<float>(kControlFrames); }
 
 protected:

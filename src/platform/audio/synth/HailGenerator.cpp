@@ -21,8 +21,8 @@ void HailGenerator::onPrepare() {
     knocks_.prepare(0.012f, sampleRate());
     for (std::size_t side = 0; side < 2; ++side) {
         const float detune = side == 0 ? 1.0f : 1.07f;
-        crackTone_[side].set(3600.0f * detune, 0.8f, sampleRate());
-        knockTone_[side].set(900.0f * detune, 1.2f, sampleRate());
+        crackTone_.setLane(side, 3600.0f * detune, 0.8f, sampleRate());
+        knockTone_.setLane(side, 900.0f * detune, 1.2f, sampleRate());
         air_[side].setCutoff(8000.0f, sampleRate());
     }
     rings_.prepare(sampleRate());
@@ -34,12 +34,12 @@ void HailGenerator::onReset(std::uint64_t seed) {
     random_.reseed(seed, 0x6861696cULL);
     rain_.reset(seed + 1);
     std::fill(pending_.begin(), pending_.end(), Pending{});
+    crackTone_.clear();
+    knockTone_.clear();
     now_ = 0;
     cracks_.clear();
     knocks_.clear();
     for (std::size_t side = 0; side < 2; ++side) {
-        crackTone_[side].clear();
-        knockTone_[side].clear();
         air_[side].reset();
     }
     rings_.clear();
@@ -128,10 +128,12 @@ void HailGenerator::onRender(float* out, std::size_t frames) {
         float noiseRight = 0.0f;
         random_.bipolarPair(noiseLeft, noiseRight);
         // Air softens the top octave of the cracks, and with it their inter-sample peaks.
-        left += air_[0].lowpass(crackTone_[0].process(noiseLeft * cracks_.left())) +
-                knockTone_[0].process(noiseRight * knocks_.left());
-        right += air_[1].lowpass(crackTone_[1].process(noiseRight * cracks_.right())) +
-                 knockTone_[1].process(noiseLeft * knocks_.right());
+        const StereoSample crack = crackTone_.process(
+            StereoSample{noiseLeft * cracks_.left(), noiseRight * cracks_.right()});
+        const StereoSample knock = knockTone_.process(
+            StereoSample{noiseRight * knocks_.left(), noiseLeft * knocks_.right()});
+        left += air_[0].lowpass(crack[0]) + knock[0];
+        right += air_[1].lowpass(crack[1]) + knock[1];
         cracks_.advance();
         knocks_.advance();
         rings_.process(left, right);

@@ -39,7 +39,7 @@ private:
     std::vector<Pending> pending_;
     std::size_t now_ = 0;
     ImpactBus cracks_, knocks_;
-    std::array<BandPass, 2> crackTone_, knockTone_;
+    StereoBandPass crackTone_, knockTone_;
     std::array<OnePole, 2> air_;
     BubbleBank rings_;
     float sizeScale_ = 1.0f;

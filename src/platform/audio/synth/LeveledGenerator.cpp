@@ -33,6 +33,7 @@ LeveledGenerator::LeveledGenerator(std::unique_ptr<Generator> inner, float gainD
 
 void LeveledGenerator::onPrepare() {
     inner_->prepare(sampleRate());
+    rides_ = !inner_->steady();
     // The loudness meter's weighting: a +4 dB shelf above 1.7 kHz, then a low cut at 38 Hz.
     const double rate = sampleRate();
     {
@@ -73,6 +74,9 @@ void LeveledGenerator::onReset(std::uint64_t seed) {
 }
 
 void LeveledGenerator::onControl() {
+    if (!rides_) {
+        return;
+    }
     blockEnergy_ += energy_;
     energy_ = 0.0;
     if (++blockPeriods_ >= periodsPerBlock_) {
@@ -117,7 +121,9 @@ void LeveledGenerator::measure(const float* in, std::size_t frames) {
 
 void LeveledGenerator::onRender(float* out, std::size_t frames) {
     inner_->render(out, frames);
-    measure(out, frames);
+    if (rides_) {
+        measure(out, frames);
+    }
     // Most blocks never reach the limiter's knee: find that out first, four samples at a time,
     // and shape only the blocks that need it (the same result either way).
     const float level = gain_ * rider_;

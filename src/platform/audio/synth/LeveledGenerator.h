@@ -10,7 +10,8 @@ namespace nh::audio {
 // calibrated loudness with peaks held below the true-peak limit. A very slow level rider follows
 // a loudness-weighted, gated measure of the last tens of seconds and steers it (by a few dB at
 // most) to the common target, so sparse or slowly wandering scenes neither sag nor swell over
-// any minute, while everything faster than a few seconds (crest, surf cycles, gusts) passes.
+// any minute, while everything faster than a few seconds (crest, surf cycles, gusts) passes. A
+// steady source (plain noise) needs no rider and skips the meter.
 class LeveledGenerator final : public Generator {
 public:
     LeveledGenerator(std::unique_ptr<Generator> inner, float gainDb);
@@ -65,6 +66,7 @@ private:
     double blocks_ = 0.0;
     double recentBlocks_ = 1.0;
     double longRunBlocks_ = 1.0;
+    bool rides_ = true; // a steady source keeps its calibrated gain: no meter, no rider
     float rider_ = 1.0f;
     float riderTarget_ = 1.0f;
     float riderSmoothing_ = 1.0f;

@@ -9,6 +9,7 @@ namespace nh::audio {
 class NoiseColourGenerator final : public Generator {
 public:
     explicit NoiseColourGenerator(ColouredNoise::Colour colour) : colour_(colour) {}
+    bool steady() const override { return true; }
 
 protected:
     void onPrepare() override;

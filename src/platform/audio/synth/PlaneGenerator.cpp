@@ -1,7 +1,5 @@
 #include "platform/audio/synth/PlaneGenerator.h"
 
-#include <initializer_list>
-
 #include "platform/audio/synth/blocks/FastSine.h"
 
 namespace nh::audio {
@@ -10,10 +8,10 @@ void PlaneGenerator::onPrepare() {
     roarNoiseLeft_.prepare(ColouredNoise::Colour::Pink, sampleRate());
     roarNoiseRight_.prepare(ColouredNoise::Colour::Pink, sampleRate());
     hissNoise_.prepare(ColouredNoise::Colour::White, sampleRate());
-    roarPeakLeft_.setBandpass(180.0f, 0.8f, sampleRate());
-    roarPeakRight_.setBandpass(200.0f, 0.8f, sampleRate());
-    roarLowLeft_.setLowpass(650.0f, 0.6f, sampleRate());
-    roarLowRight_.setLowpass(700.0f, 0.6f, sampleRate());
+    roarPeak_.setBandpass(0, 180.0f, 0.8f, sampleRate());
+    roarPeak_.setBandpass(1, 200.0f, 0.8f, sampleRate());
+    roarLow_.setLowpass(0, 650.0f, 0.6f, sampleRate());
+    roarLow_.setLowpass(1, 700.0f, 0.6f, sampleRate());
     hissFilter_.setHighpass(4000.0f, 0.7f, sampleRate());
     beatDrift_.prepare(20.0f, controlRate());
 }
@@ -23,10 +21,9 @@ void PlaneGenerator::onReset(std::uint64_t seed) {
     roarNoiseLeft_.reset();
     roarNoiseRight_.reset();
     hissNoise_.reset();
-    for (Biquad* filter :
-         {&roarPeakLeft_, &roarPeakRight_, &roarLowLeft_, &roarLowRight_, &hissFilter_}) {
-        filter->clear();
-    }
+    roarPeak_.clear();
+    roarLow_.clear();
+    hissFilter_.clear();
     enginePhaseA_ = 0.0f;
     enginePhaseB_ = random_.uniform();
     engineHzA_ = random_.range(95.0f, 125.0f);
@@ -48,13 +45,11 @@ void PlaneGenerator::onRender(float* out, std::size_t frames) {
         const float hiss = 0.008f * hissFilter_.process(hissNoise_.next(random_));
         const float noiseLeft = roarNoiseLeft_.next(random_);
         const float noiseRight = roarNoiseRight_.next(random_);
+        const StereoSample noise = {noiseLeft, noiseRight};
         // The fuselage passes little above a few hundred hertz: the roar is broad but dark.
-        const float left =
-            roarLowLeft_.process(0.6f * roarPeakLeft_.process(noiseLeft) + 0.3f * noiseLeft);
-        const float right =
-            roarLowRight_.process(0.6f * roarPeakRight_.process(noiseRight) + 0.3f * noiseRight);
-        out[2 * i] = left + engines + hiss;
-        out[2 * i + 1] = right + engines + hiss;
+        const StereoSample roar = roarLow_.process(0.6f * roarPeak_.process(noise) + 0.3f * noise);
+        out[2 * i] = roar[0] + engines + hiss;
+        out[2 * i + 1] = roar[1] + engines + hiss;
     }
 }
 

@@ -20,7 +20,8 @@ protected:
 private:
     Pcg32 random_;
     ColouredNoise roarNoiseLeft_, roarNoiseRight_, hissNoise_;
-    Biquad roarPeakLeft_, roarPeakRight_, roarLowLeft_, roarLowRight_, hissFilter_;
+    StereoBiquad roarPeak_, roarLow_;
+    Biquad hissFilter_;
     float enginePhaseA_ = 0.0f;
     float enginePhaseB_ = 0.0f;
     float engineHzA_ = 110.0f;

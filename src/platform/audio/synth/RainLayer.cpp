@@ -28,9 +28,9 @@ void RainLayer::prepare(float sampleRate, float controlRate) {
     bubbles_.prepare(sampleRate);
     for (Channel& channel : channels_) {
         channel.air.setCutoff(6000.0f, sampleRate);
-        channel.tickTone.set(4500.0f, 0.6f, sampleRate);
-        channel.splatTone.set(1100.0f, 0.7f, sampleRate);
     }
+    tickTone_.set(4500.0f, 0.6f, sampleRate);
+    splatTone_.set(1100.0f, 0.7f, sampleRate);
 }
 
 void RainLayer::reset(std::uint64_t seed) {
@@ -42,12 +42,12 @@ void RainLayer::reset(std::uint64_t seed) {
     splats_.clear();
     bubbles_.clear();
     for (Channel& channel : channels_) {
-        channel.tickTone.clear();
-        channel.splatTone.clear();
-        channel.washLow.clear();
         channel.washHigh.reset();
         channel.air.reset();
     }
+    tickTone_.clear();
+    splatTone_.clear();
+    washLow_.clear();
     settledIntensity_ = -1.0f;
     ticksToRetune_ = kRetuneTicks;
     control(0.5f);
@@ -81,8 +81,8 @@ void RainLayer::control(float intensity) {
     if (++ticksToRetune_ >= kRetuneTicks) {
         ticksToRetune_ = 0;
         const float top = (9000.0f - 6500.0f * intensity) * (1.0f + 0.1f * wander);
-        channels_[0].washLow.setLowpass(top, 0.5f, sampleRate_);
-        channels_[1].washLow.setLowpass(top * 1.04f, 0.5f, sampleRate_);
+        washLow_.setLowpass(0, top, 0.5f, sampleRate_);
+        washLow_.setLowpass(1, top * 1.04f, 0.5f, sampleRate_);
     }
     washGain_ = washLevel_ * (1.0f + 0.25f * burst + 0.3f * intensity * gust_.advance(random_));
 }
@@ -113,6 +113,9 @@ void RainLayer::fall() {
 void RainLayer::process(float* out, std::size_t frames) {
     Pcg32 random = random_;
     std::array<Channel, 2> channels = channels_;
+    StereoBandPass tickTone = tickTone_;
+    StereoBandPass splatTone = splatTone_;
+    StereoBiquad washLow = washLow_;
     ImpactBus ticks = ticks_;
     ImpactBus splats = splats_;
     for (std::size_t frame = 0; frame < frames; ++frame) {
@@ -127,17 +130,19 @@ void RainLayer::process(float* out, std::size_t frames) {
         }
         std::array<float, 2> noise{};
         random.bipolarPair(noise[0], noise[1]);
-        const std::array<float, 2> tick = {ticks.left(), ticks.right()};
-        const std::array<float, 2> splat = {splats.left(), splats.right()};
+        const StereoSample tick =
+            tickTone.process(StereoSample{noise[0] * ticks.left(), noise[1] * ticks.right()});
+        const StereoSample splat =
+            splatTone.process(StereoSample{noise[1] * splats.left(), noise[0] * splats.right()});
+        const StereoSample wash = washLow.process(StereoSample{noise[0], noise[1]});
         std::array<float, 2> sample{};
         for (std::size_t side = 0; side < 2; ++side) {
             Channel& channel = channels[side];
-            sample[side] =
-                washGain_ * channel.washHigh.highpass(channel.washLow.process(noise[side]));
+            sample[side] = washGain_ * channel.washHigh.highpass(wash[side]);
             // Air and distance soften the top octave of the impacts, and with it their
             // inter-sample peaks.
-            sample[side] += channel.air.lowpass(channel.tickTone.process(noise[side] * tick[side]));
-            sample[side] += channel.splatTone.process(noise[1 - side] * splat[side]);
+            sample[side] += channel.air.lowpass(tick[side]);
+            sample[side] += splat[side];
         }
         ticks.advance();
         splats.advance();
@@ -147,6 +152,9 @@ void RainLayer::process(float* out, std::size_t frames) {
     }
     random_ = random;
     channels_ = channels;
+    tickTone_ = tickTone;
+    splatTone_ = splatTone;
+    washLow_ = washLow;
     ticks_ = ticks;
     splats_ = splats;
 }

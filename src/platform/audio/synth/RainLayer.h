@@ -32,8 +32,6 @@ public:
 
 private:
     struct Channel {
-        BandPass tickTone, splatTone;
-        Biquad washLow;
         OnePole washHigh, air;
     };
     void fall();
@@ -45,6 +43,8 @@ private:
     ImpactBus ticks_, splats_;
     BubbleBank bubbles_;
     std::array<Channel, 2> channels_;
+    StereoBandPass tickTone_, splatTone_;
+    StereoBiquad washLow_;
     static constexpr int kRetuneTicks = 8;
     float settledIntensity_ = -1.0f;
     int ticksToRetune_ = 0;

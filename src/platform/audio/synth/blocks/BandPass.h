@@ -1,28 +1,38 @@
 #pragma once
 
+#include "platform/audio/synth/blocks/StereoSample.h"
+
 #include <cmath>
+#include <cstddef>
 #include <numbers>
 
 namespace nh::audio {
 
 // The audio-cookbook band-pass with 0 dB at the centre, as Biquad::setBandpass designs it, in
 // three multiplies a sample: its numerator is b0 (1 - z^-2), so the input needs only one. For the
-// many noise bands of the weather textures, whose centres move at control rate.
-class BandPass {
+// many noise bands of the weather textures, whose centres move at control rate. `Sample` is a
+// float, or a vector of floats for several bands (left and right) filtered at once, each lane
+// with its own tuning and the same arithmetic as a single band.
+template <class Sample> class BandPassOf {
 public:
+    // Tunes every lane.
     void set(float frequency, float q, float sampleRate) {
-        const float nyquistSafe = std::fmin(std::fmax(frequency, 1.0f), 0.49f * sampleRate);
-        const float omega = 2.0f * std::numbers::pi_v<float> * nyquistSafe / sampleRate;
-        const float alpha = std::sin(omega) / (2.0f * std::fmax(q, 0.05f));
-        const float a0 = 1.0f + alpha;
-        gain_ = alpha / a0;
-        a1_ = -2.0f * std::cos(omega) / a0;
-        a2_ = (1.0f - alpha) / a0;
+        const Design design = designFor(frequency, q, sampleRate);
+        gain_ = Sample{} + design.gain;
+        a1_ = Sample{} + design.a1;
+        a2_ = Sample{} + design.a2;
+    }
+    // Tunes one lane of a vector of bands.
+    void setLane(std::size_t lane, float frequency, float q, float sampleRate) {
+        const Design design = designFor(frequency, q, sampleRate);
+        gain_[lane] = design.gain;
+        a1_[lane] = design.a1;
+        a2_[lane] = design.a2;
     }
 
-    float process(float x) {
+    Sample process(Sample x) {
         // The last output enters last, as in Biquad: a short chain from one output to the next.
-        const float y = (gain_ * (x - x2_) - a2_ * y2_) - a1_ * y1_;
+        const Sample y = (gain_ * (x - x2_) - a2_ * y2_) - a1_ * y1_;
         x2_ = x1_;
         x1_ = x;
         y2_ = y1_;
@@ -30,11 +40,25 @@ public:
         return y;
     }
 
-    void clear() { x1_ = x2_ = y1_ = y2_ = 0.0f; }
+    void clear() { x1_ = x2_ = y1_ = y2_ = Sample{}; }
 
 private:
-    float gain_ = 0.0f, a1_ = 0.0f, a2_ = 0.0f;
-    float x1_ = 0.0f, x2_ = 0.0f, y1_ = 0.0f, y2_ = 0.0f;
+    struct Design {
+        float gain, a1, a2;
+    };
+    static Design designFor(float frequency, float q, float sampleRate) {
+        const float nyquistSafe = std::fmin(std::fmax(frequency, 1.0f), 0.49f * sampleRate);
+        const float omega = 2.0f * std::numbers::pi_v<float> * nyquistSafe / sampleRate;
+        const float alpha = std::sin(omega) / (2.0f * std::fmax(q, 0.05f));
+        const float a0 = 1.0f + alpha;
+        return {alpha / a0, -2.0f * std::cos(omega) / a0, (1.0f - alpha) / a0};
+    }
+
+    Sample gain_{}, a1_{}, a2_{};
+    Sample x1_{}, x2_{}, y1_{}, y2_{};
 };
+
+using BandPass = BandPassOf<float>;
+using StereoBandPass = BandPassOf<StereoSample>;
 
 } // namespace nh::audio

@@ -1,29 +1,41 @@
 #pragma once
 
+#include "platform/audio/synth/blocks/StereoSample.h"
+
 #include <cmath>
+#include <cstddef>
 #include <numbers>
 
 namespace nh::audio {
 
 // Direct form I biquad with the usual audio-cookbook designs. Coefficient updates are cheap enough
-// to run at control rate from the audio thread.
-class Biquad {
+// to run at control rate from the audio thread. `Sample` is a float, or a vector of floats for
+// several filters (left and right) run at once, each lane with its own design and the same
+// arithmetic as a single filter.
+template <class Sample> class BiquadOf {
 public:
     void setLowpass(float frequency, float q, float sampleRate) {
-        design(frequency, q, sampleRate, Shape::Lowpass);
+        assign(design(frequency, q, sampleRate, Shape::Lowpass));
     }
     void setHighpass(float frequency, float q, float sampleRate) {
-        design(frequency, q, sampleRate, Shape::Highpass);
+        assign(design(frequency, q, sampleRate, Shape::Highpass));
     }
     // Band-pass with 0 dB gain at the centre.
     void setBandpass(float frequency, float q, float sampleRate) {
-        design(frequency, q, sampleRate, Shape::Bandpass);
+        assign(design(frequency, q, sampleRate, Shape::Bandpass));
+    }
+    // Designs one lane of a vector of filters.
+    void setLowpass(std::size_t lane, float frequency, float q, float sampleRate) {
+        assign(lane, design(frequency, q, sampleRate, Shape::Lowpass));
+    }
+    void setBandpass(std::size_t lane, float frequency, float q, float sampleRate) {
+        assign(lane, design(frequency, q, sampleRate, Shape::Bandpass));
     }
 
-    float process(float x) {
+    Sample process(Sample x) {
         // The last output enters last: the chain from one output to the next is one multiply and
         // one add, which bounds how fast a filter in a loop can run.
-        const float y = ((b0_ * x + b1_ * x1_) + (b2_ * x2_ - a2_ * y2_)) - a1_ * y1_;
+        const Sample y = ((b0_ * x + b1_ * x1_) + (b2_ * x2_ - a2_ * y2_)) - a1_ * y1_;
         x2_ = x1_;
         x1_ = x;
         y2_ = y1_;
@@ -31,12 +43,30 @@ public:
         return y;
     }
 
-    void clear() { x1_ = x2_ = y1_ = y2_ = 0.0f; }
+    void clear() { x1_ = x2_ = y1_ = y2_ = Sample{}; }
 
 private:
     enum class Shape { Lowpass, Highpass, Bandpass };
+    struct Design {
+        float b0, b1, b2, a1, a2;
+    };
 
-    void design(float frequency, float q, float sampleRate, Shape shape) {
+    void assign(const Design& d) {
+        b0_ = Sample{} + d.b0;
+        b1_ = Sample{} + d.b1;
+        b2_ = Sample{} + d.b2;
+        a1_ = Sample{} + d.a1;
+        a2_ = Sample{} + d.a2;
+    }
+    void assign(std::size_t lane, const Design& d) {
+        b0_[lane] = d.b0;
+        b1_[lane] = d.b1;
+        b2_[lane] = d.b2;
+        a1_[lane] = d.a1;
+        a2_[lane] = d.a2;
+    }
+
+    static Design design(float frequency, float q, float sampleRate, Shape shape) {
         const float nyquistSafe = std::fmin(std::fmax(frequency, 1.0f), 0.49f * sampleRate);
         const float omega = 2.0f * std::numbers::pi_v<float> * nyquistSafe / sampleRate;
         const float cosine = std::cos(omega);
@@ -60,15 +90,14 @@ private:
             b2 = -alpha;
             break;
         }
-        b0_ = b0 / a0;
-        b1_ = b1 / a0;
-        b2_ = b2 / a0;
-        a1_ = -2.0f * cosine / a0;
-        a2_ = (1.0f - alpha) / a0;
+        return {b0 / a0, b1 / a0, b2 / a0, -2.0f * cosine / a0, (1.0f - alpha) / a0};
     }
 
-    float b0_ = 1.0f, b1_ = 0.0f, b2_ = 0.0f, a1_ = 0.0f, a2_ = 0.0f;
-    float x1_ = 0.0f, x2_ = 0.0f, y1_ = 0.0f, y2_ = 0.0f;
+    Sample b0_ = Sample{} + 1.0f, b1_{}, b2_{}, a1_{}, a2_{};
+    Sample x1_{}, x2_{}, y1_{}, y2_{};
 };
+
+using Biquad = BiquadOf<float>;
+using StereoBiquad = BiquadOf<StereoSample>;
 
 } // namespace nh::audio
