@@ -1,6 +1,6 @@
 #include "platform/render/gl/GlProgram.h"
 
-#include "platform/process/HeapPolicy.h"
+#include "platform/process/HeapTrim.h"
 
 #include <stdexcept>
 #include <string>
@@ -57,7 +57,7 @@ GlProgram::GlProgram(const char* vertexSource, const char* fragmentSource) {
 void GlProgram::frameDrawn() {
     if (framesSinceCompile_ >= 0 && ++framesSinceCompile_ >= kIdleFrames) {
         glReleaseShaderCompiler();
-        HeapPolicy::giveBackFreePages(); // its pages lie between the programs' own
+        HeapTrim::giveBackFreePages(); // its pages lie between the programs' own
         framesSinceCompile_ = -1;
     }
 }
