@@ -1,5 +1,6 @@
-#include "platform/render/gl/GlProgram.h"
+#include "platform/render/gl/DriverMemory.h"
 #include "platform/backend/sdl/Window.h"
+#include "platform/render/gl/GlProgram.h"
 
 #include <array>
 #include <cstdlib>
@@ -37,15 +38,15 @@ std::array<unsigned char, 4> drawCentre(GlProgram& program, int width, int heigh
     return pixel;
 }
 
-TEST(GlProgram, ProgramsAreStillMadeAfterTheDriverLetsItsCompilerGo) {
+TEST(DriverMemory, ProgramsAreStillMadeAfterTheDriverLetsItsCompilerGo) {
     if (std::getenv("DISPLAY") == nullptr) {
         GTEST_SKIP() << "no DISPLAY: run under xvfb-run";
     }
     sdl::Window window(sdl::WindowSettings{"NightHush", 64, 64, false, 60.0});
     const sdl::WindowMetrics metrics = window.metrics();
     GlProgram first(vertexSource, fragmentSource);
-    for (int frame = 0; frame < GlProgram::kIdleFrames; ++frame) {
-        GlProgram::frameDrawn();
+    for (int frame = 0; frame < DriverMemory::kIdleFrames; ++frame) {
+        DriverMemory::frameDrawn();
     }
     // Made once the compiler has been let go: the driver builds it again.
     GlProgram later(vertexSource, fragmentSource);
