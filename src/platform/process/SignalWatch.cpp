@@ -1,12 +1,19 @@
 #include "platform/process/SignalWatch.h"
 
+#include <unistd.h>
+
 namespace nh {
 namespace {
 
 volatile std::sig_atomic_t last = 0;
+volatile std::sig_atomic_t alarmSeconds = 0; // 0: no alarm; cleared once started
 
 void onSignal(int number) {
     last = number;
+    if (alarmSeconds > 0) {
+        alarm(static_cast<unsigned>(alarmSeconds));
+        alarmSeconds = 0;
+    }
 }
 
 } // namespace
@@ -14,6 +21,7 @@ void onSignal(int number) {
 SignalWatch::SignalWatch(Repeat repeat, FileSizeLimit limit)
     : count_(limit == FileSizeLimit::FailsWrites ? 4 : 3) {
     last = 0;
+    alarmSeconds = 0;
     for (int i = 0; i < count_; ++i) {
         struct sigaction action {};
         sigemptyset(&action.sa_mask);
@@ -28,6 +36,7 @@ SignalWatch::SignalWatch(Repeat repeat, FileSizeLimit limit)
 }
 
 SignalWatch::~SignalWatch() {
+    alarmSeconds = 0;
     for (int i = 0; i < count_; ++i) {
         sigaction(watched[i], &previous_[i], nullptr);
     }
@@ -39,6 +48,13 @@ int SignalWatch::received() {
 
 const volatile std::sig_atomic_t* SignalWatch::flag() {
     return &last;
+}
+
+void SignalWatch::alarmOnSignal(unsigned seconds) {
+    alarmSeconds = last == 0 ? static_cast<std::sig_atomic_t>(seconds) : 0;
+    if (last != 0) {
+        alarm(seconds); // one has come already
+    }
 }
 
 } // namespace nh

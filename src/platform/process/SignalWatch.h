@@ -24,6 +24,9 @@ public:
     static int received();
     // The same, for code that polls it without knowing about the watch.
     static const volatile std::sig_atomic_t* flag();
+    // From now on the first signal also starts the process's alarm clock (SIGALRM in
+    // `seconds`), so that a watchdog needs no thread of its own to notice it.
+    void alarmOnSignal(unsigned seconds);
 
 private:
     static constexpr int watched[] = {SIGINT, SIGTERM, SIGHUP, SIGXFSZ};

@@ -13,7 +13,6 @@
 #include "platform/backend/desktop/SleepInhibitor.h"
 #include "platform/backend/sdl/AudioDevice.h"
 #include "platform/backend/sdl/Window.h"
-#include "platform/process/HeapPolicy.h"
 #include "platform/render/Overlay.h"
 #include "platform/render/gl/Renderer.h"
 #include "platform/scene/Engine.h"
@@ -126,7 +125,6 @@ PacerSettings pacerSettings(const DesktopOptions& options) {
 } // namespace
 
 int runDesktop(const DesktopOptions& options) {
-    HeapPolicy::configureForLongRun();
     capSoftwareRendererThreads();
     DesktopSession session({options.keepSettings, options.diagnostics}, std::cerr);
     sdl::WindowSettings settings = session.windowSettings(options.fullscreen);

@@ -5,53 +5,45 @@
 #include <cstdlib>
 
 namespace nh {
+namespace {
+
+volatile std::sig_atomic_t exitCode = -1; // -1 until the loop arms the watchdog
+
+void onAlarm(int) {
+    static constexpr char message[] = "nighthush: did not end within a second; stopped\n";
+    [[maybe_unused]] auto ignored = ::write(STDERR_FILENO, message, sizeof message - 1);
+    std::_Exit(exitCode >= 0 ? exitCode : 128 + SignalWatch::received());
+}
+
+} // namespace
 
 QuitWatchdog::QuitWatchdog() {
-    thread_ = std::thread([this] { watch(); });
+    exitCode = -1;
+    struct sigaction action {};
+    sigemptyset(&action.sa_mask);
+    action.sa_handler = &onAlarm;
+    sigaction(SIGALRM, &action, &previousAlarm_);
+    signals_.alarmOnSignal(static_cast<unsigned>(grace.count()));
 }
 
 QuitWatchdog::~QuitWatchdog() {
-    {
-        std::lock_guard lock(mutex_);
-        stopping_ = true;
-    }
-    wake_.notify_all();
-    thread_.join();
+    alarm(0); // the program ended in time
+    sigaction(SIGALRM, &previousAlarm_, nullptr);
 }
 
 int QuitWatchdog::signal() const {
     return SignalWatch::received();
 }
 
-void QuitWatchdog::arm(int exitCode) {
-    {
-        std::lock_guard lock(mutex_);
-        if (armed_) {
-            return;
-        }
-        armed_ = true;
-        exitCode_ = exitCode;
-    }
-    wake_.notify_all();
-}
-
-void QuitWatchdog::watch() {
-    // A signal is looked for every few milliseconds; the handler itself may do nothing more.
-    constexpr auto poll = std::chrono::milliseconds(20);
-    std::unique_lock lock(mutex_);
-    while (!stopping_ && !armed_ && SignalWatch::received() == 0) {
-        wake_.wait_for(lock, poll);
-    }
-    if (stopping_) {
+void QuitWatchdog::arm(int code) {
+    if (armed_) {
         return;
     }
-    const int code = armed_ ? exitCode_ : 128 + SignalWatch::received();
-    if (wake_.wait_for(lock, grace, [this] { return stopping_; })) {
-        return; // the program ended in time
+    armed_ = true;
+    if (SignalWatch::received() == 0) { // otherwise the signal has started the clock already
+        exitCode = code;
+        alarm(static_cast<unsigned>(grace.count()));
     }
-    static constexpr char message[] = "nighthush: did not end within a second; stopped\n";
-    [[maybe_unused]] auto ignored = ::write(STDERR_FILENO, message, sizeof message - 1);
-    std::_Exit(code);
 }
 
 } // namespace nh

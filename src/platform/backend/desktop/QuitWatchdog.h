@@ -2,22 +2,19 @@
 
 #include "platform/process/SignalWatch.h"
 
-#include <atomic>
 #include <chrono>
-#include <condition_variable>
-#include <mutex>
-#include <thread>
+#include <csignal>
 
 namespace nh {
 
 // Makes sure the window program ends within a second of being asked to, whatever a frame or
 // the teardown is doing. SIGINT, SIGTERM and SIGHUP are caught and reported by signal(), for the
 // frame loop to end as on a quit request; once the loop has seen a quit (armed()), or a signal
-// has come and the loop has not taken it up, a thread ends the process after `grace` with the
-// exit code given (or 128 + the signal's number).
+// has come, the process's alarm clock ends it after `grace` with the exit code given (or 128 +
+// the signal's number). No thread waits for that all night: the alarm is the kernel's.
 class QuitWatchdog {
 public:
-    static constexpr std::chrono::milliseconds grace{1000};
+    static constexpr std::chrono::seconds grace{1};
 
     QuitWatchdog();
     ~QuitWatchdog();
@@ -30,15 +27,9 @@ public:
     void arm(int exitCode);
 
 private:
-    void watch();
-
     SignalWatch signals_{SignalWatch::Repeat::Caught};
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    bool stopping_ = false;
+    struct sigaction previousAlarm_ {};
     bool armed_ = false;
-    int exitCode_ = 0;
-    std::thread thread_;
 };
 
 } // namespace nh

@@ -17,10 +17,11 @@ public:
 
     static constexpr int sampleRate = 48000;
     static constexpr int channels = 2;
-    // 43 ms a callback. Each wake-up of the audio thread finds the synthesis' state gone from
-    // the caches and pays a thread switch: at 21 ms the live sound cost half as much again as
-    // rendering the same sound offline, at 43 ms about as much.
-    static constexpr int framesPerBuffer = 2048;
+    // 85 ms a callback. Each wake-up of the audio thread finds the synthesis' state gone from
+    // the caches and pays a thread switch: with 21 ms callbacks the live sound cost 1.5 to 2
+    // times what rendering the same sound offline costs, with 43 ms 1.2 to 1.5 times, with
+    // 85 ms within a tenth of it. The price: a click or a slider is heard up to 85 ms later.
+    static constexpr int framesPerBuffer = 4096;
 
     explicit AudioDevice(RenderFunction render); // Opens and starts playing
     ~AudioDevice();

@@ -1,6 +1,6 @@
 #include "platform/render/gl/GlProgram.h"
 
-#include "platform/process/HeapPolicy.h"
+#include "platform/render/gl/DriverMemory.h"
 
 #include <stdexcept>
 #include <string>
@@ -36,7 +36,7 @@ GLuint compile(GLenum stage, const char* source) {
 } // namespace
 
 GlProgram::GlProgram(const char* vertexSource, const char* fragmentSource) {
-    framesSinceCompile_ = 0;
+    DriverMemory::programMade();
     const GLuint vertex = compile(GL_VERTEX_SHADER, vertexSource);
     const GLuint fragment = compile(GL_FRAGMENT_SHADER, fragmentSource);
     program_ = glCreateProgram();
@@ -51,14 +51,6 @@ GlProgram::GlProgram(const char* vertexSource, const char* fragmentSource) {
         const std::string log = infoLog(program_, true);
         glDeleteProgram(program_);
         throw std::runtime_error("shader link failed: " + log);
-    }
-}
-
-void GlProgram::frameDrawn() {
-    if (framesSinceCompile_ >= 0 && ++framesSinceCompile_ >= kIdleFrames) {
-        glReleaseShaderCompiler();
-        HeapPolicy::giveBackFreePages(); // its pages lie between the programs' own
-        framesSinceCompile_ = -1;
     }
 }
 

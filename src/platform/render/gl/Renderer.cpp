@@ -1,5 +1,6 @@
 #include "platform/render/gl/Renderer.h"
 
+#include "platform/render/gl/DriverMemory.h"
 #include "platform/render/gl/SceneResolution.h"
 
 #include <algorithm>
@@ -106,7 +107,7 @@ void Renderer::draw(const render::RenderFrame& frame, glm::ivec2 drawablePixels)
     }
     ui_.draw(frame.ui, window);
     text_.endFrame();
-    GlProgram::frameDrawn();
+    DriverMemory::frameDrawn();
 }
 
 float Renderer::holdForCrossFade(float crossFade, float time) {

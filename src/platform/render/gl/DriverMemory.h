@@ -1,0 +1,28 @@
+#pragma once
+
+#include <chrono>
+
+namespace nh::gl {
+
+// What the GL driver leaves in the heap. A software rasteriser keeps its compiler's library of
+// built-in functions (about 6 MB) until told compiling is over, and compiles a shader variant
+// with its code generator whenever a draw meets a new state: each compile frees most of what it
+// took, scattered between the blocks still in use, where the heap keeps them resident (10 to
+// 15 MB a scene). Programs come in bursts (at start, for a scene's new materials), so the
+// compiler is let go once kIdleFrames frames pass without a new one (the driver rebuilds it
+// if one comes later), and the heap's free pages go back then and at most every kTrimSeconds
+// while frames are drawn.
+class DriverMemory {
+public:
+    static constexpr int kIdleFrames = 30;
+    static constexpr std::chrono::seconds kTrimSeconds{5};
+
+    static void programMade();
+    static void frameDrawn(); // Once per frame drawn
+
+private:
+    static inline int framesSinceProgram_ = -1; // -1: no compiler to let go
+    static inline std::chrono::steady_clock::time_point lastTrim_{};
+};
+
+} // namespace nh::gl
