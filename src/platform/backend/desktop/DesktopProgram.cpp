@@ -14,6 +14,7 @@
 #include "platform/backend/sdl/AudioDevice.h"
 #include "platform/backend/sdl/Window.h"
 #include "platform/render/Overlay.h"
+#include "platform/render/gl/DriverMemory.h"
 #include "platform/render/gl/Renderer.h"
 #include "platform/scene/Engine.h"
 #include "platform/sky/Sky.h"
@@ -306,8 +307,13 @@ int runDesktop(const DesktopOptions& options) {
             renderer->draw(*picture, {width, height});
             session.afterDraw(*renderer, device.takeScreenshotRequest(), look.uiOpacity <= 0, wall);
             window->swap();
-        } else if (!state.visible && !starting) {
-            device.takeScreenshotRequest(); // nothing on screen to capture
+        } else {
+            if (renderer) {
+                gl::DriverMemory::frameSkipped();
+            }
+            if (!state.visible && !starting) {
+                device.takeScreenshotRequest(); // nothing on screen to capture
+            }
         }
         if (frames == 0 && options.diagnostics) {
             std::cerr << "video driver: " << window->videoDriver() << "\n"

@@ -18,9 +18,20 @@ void DriverMemory::frameDrawn() {
         framesSinceProgram_ = -1;
         trim = true;
     }
+    lastFrame_ = now;
+    drawnSinceTrim_ = !trim;
     if (trim) {
         HeapTrim::giveBackFreePages();
         lastTrim_ = now;
+    }
+}
+
+void DriverMemory::frameSkipped() {
+    const auto now = std::chrono::steady_clock::now();
+    if (drawnSinceTrim_ && now - lastFrame_ >= kRestSeconds) {
+        HeapTrim::giveBackFreePages();
+        lastTrim_ = now;
+        drawnSinceTrim_ = false;
     }
 }
 
