@@ -190,7 +190,8 @@ SCENE_MATERIALS = {
     "FarBuilding": lit("#2E3442"),
     "Lit": glow("#FFD58A"),
     "CityGlass": lit("#5D7391"),
-    "LitCool": glow("#BFD8FF", emission=0.8),
+    "Daylight": glow("#D6E6F8", emission=0.95),
+    "NightGlass": glow("#2C3A58", emission=0.6),
     "Railing": lit("#20242C"),
     "Pot": lit("#8A5A40"),
     "Tile": lit("#8E9EA6"),
@@ -317,6 +318,18 @@ def lit_window(name, position, size, material="Window", dark="WindowDark"):
     return node(name,
                 node("Night", components=[mesh("quad", material), comp("RenderAtNight")], scale=(size[0], size[1], 1)),
                 node("Day", components=[mesh("quad", dark)], position=(0, 0, -0.005), scale=(size[0], size[1], 1)),
+                node("Bars", model("V", "cube", "DarkWood", scale=(0.05, size[1], 0.03)),
+                     model("H", "cube", "DarkWood", scale=(size[0], 0.05, 0.03))),
+                position=position)
+
+
+def room_window(name, position, size):
+    """A window seen from inside a room: the day's bright sky by day, the night's deep blue at
+    other hours (twilight is neither day nor night, so the night glass is always behind)."""
+    return node(name,
+                node("Day", components=[mesh("quad", "Daylight"), comp("RenderAtDay")], scale=(size[0], size[1], 1)),
+                node("Night", components=[mesh("quad", "NightGlass")], position=(0, 0, -0.005),
+                     scale=(size[0], size[1], 1)),
                 node("Bars", model("V", "cube", "DarkWood", scale=(0.05, size[1], 0.03)),
                      model("H", "cube", "DarkWood", scale=(size[0], 0.05, 0.03))),
                 position=position)
@@ -1051,7 +1064,7 @@ def fan_scene():
         model("Wall", "cube", "Wall", position=(0, 4, -4), scale=(44, 16, 0.2)),
         model("Skirting", "cube", "Skirting", position=(0, 0.15, -3.85), scale=(44, 0.3, 0.1)),
         model("Floor", "cube", "Floor", position=(0, -0.05, 2), scale=(44, 0.1, 14)),
-        lit_window("Window", (-5.5, 3.6, -3.88), (2.6, 2.2), "LitCool"),
+        room_window("Window", (-5.5, 3.6, -3.88), (2.6, 2.2)),
         model("Desk", "cube", "Desk", position=(0, 1.1, -1.8), scale=(7, 0.12, 2.8)),
         *[model("Leg", "cube", "DarkWood", position=(x, 0.52, z), scale=(0.12, 1.04, 0.12))
           for x in (-3.3, 3.3) for z in (-3.0, -0.6)],
