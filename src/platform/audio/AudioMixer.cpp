@@ -222,9 +222,9 @@ bool AudioMixer::playOneShot(VoiceId voice, const AudioClip& clip, float volumeS
 void AudioMixer::setMasterVolume(float volume) {
     collectGarbage();
     masterVolume_ = volume;
-    if (clampedGain(volume) != sentMaster_) {
-        sentMaster_ = clampedGain(volume);
-        send({.type = CommandType::SetMaster, .value = sentMaster_});
+    if (const float gain = clampedGain(volume); gain != sentMaster_) {
+        sentMaster_ = gain;
+        send({.type = CommandType::SetMaster, .value = gain});
     }
 }
 

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "platform/audio/synth/blocks/Biquad.h"
 #include "platform/audio/synth/blocks/StereoSample.h"
 
-#include <cmath>
 #include <cstddef>
-#include <numbers>
 
 namespace nh::audio {
 
@@ -47,11 +46,9 @@ private:
         float gain, a1, a2;
     };
     static Design designFor(float frequency, float q, float sampleRate) {
-        const float nyquistSafe = std::fmin(std::fmax(frequency, 1.0f), 0.49f * sampleRate);
-        const float omega = 2.0f * std::numbers::pi_v<float> * nyquistSafe / sampleRate;
-        const float alpha = std::sin(omega) / (2.0f * std::fmax(q, 0.05f));
+        const auto [cosine, alpha] = CookbookTerms::at(frequency, q, sampleRate);
         const float a0 = 1.0f + alpha;
-        return {alpha / a0, -2.0f * std::cos(omega) / a0, (1.0f - alpha) / a0};
+        return {alpha / a0, -2.0f * cosine / a0, (1.0f - alpha) / a0};
     }
 
     Sample gain_{}, a1_{}, a2_{};

@@ -8,6 +8,19 @@
 
 namespace nh::audio {
 
+// The terms every audio-cookbook design starts from: the centre's angle kept below Nyquist, its
+// cosine, and the bandwidth term alpha.
+struct CookbookTerms {
+    float cosine;
+    float alpha;
+
+    static CookbookTerms at(float frequency, float q, float sampleRate) {
+        const float nyquistSafe = std::fmin(std::fmax(frequency, 1.0f), 0.49f * sampleRate);
+        const float omega = 2.0f * std::numbers::pi_v<float> * nyquistSafe / sampleRate;
+        return {std::cos(omega), std::sin(omega) / (2.0f * std::fmax(q, 0.05f))};
+    }
+};
+
 // Direct form I biquad with the usual audio-cookbook designs. Coefficient updates are cheap enough
 // to run at control rate from the audio thread. `Sample` is a float, or a vector of floats for
 // several filters (left and right) run at once, each lane with its own design and the same
@@ -67,10 +80,7 @@ private:
     }
 
     static Design design(float frequency, float q, float sampleRate, Shape shape) {
-        const float nyquistSafe = std::fmin(std::fmax(frequency, 1.0f), 0.49f * sampleRate);
-        const float omega = 2.0f * std::numbers::pi_v<float> * nyquistSafe / sampleRate;
-        const float cosine = std::cos(omega);
-        const float alpha = std::sin(omega) / (2.0f * std::fmax(q, 0.05f));
+        const auto [cosine, alpha] = CookbookTerms::at(frequency, q, sampleRate);
         const float a0 = 1.0f + alpha;
         float b0 = 0.0f;
         float b1 = 0.0f;
