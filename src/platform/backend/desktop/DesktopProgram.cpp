@@ -88,26 +88,31 @@ double secondsSinceLaunch() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9 - started;
 }
 
-// The sleep timer's screen shows while its component is active (found by the name scene files
-// use, as the platform knows no application classes).
-bool sleepScreenShows(Scene& scene) {
-    return std::any_of(scene.components().begin(), scene.components().end(), [](Component* c) {
-        return c->typeName() == "SleepTimer" && c->isActiveAndEnabled();
-    });
+// What the scene's components tell the frame loop, read in one pass over them a tick.
+struct ScreenMarks {
+    // The sleep timer's screen shows while its component is active (found by the name scene
+    // files use, as the platform knows no application classes).
+    bool sleepScreen = false;
+    // Something on screen that a person follows (the breathing guide) keeps the picture from
+    // dimming.
+    bool watchedClosely = false;
+};
+
+ScreenMarks screenMarks(Scene& scene) {
+    ScreenMarks marks;
+    for (Component* c : scene.components()) {
+        if (c->typeName() == "SleepTimer") {
+            marks.sleepScreen = marks.sleepScreen || c->isActiveAndEnabled();
+        } else if (const auto* mark = dynamic_cast<const StaysShown*>(c); mark && mark->keepsLit) {
+            marks.watchedClosely = marks.watchedClosely || c->isActiveAndEnabled();
+        }
+    }
+    return marks;
 }
 
 bool nightIn(Scene& scene) {
     const Sky* sky = Sky::current(scene);
     return !sky || !sky->isDay();
-}
-
-// Something on screen that a person follows (the breathing guide) keeps the picture from
-// dimming.
-bool watchedClosely(Scene& scene) {
-    return std::any_of(scene.components().begin(), scene.components().end(), [](Component* c) {
-        const auto* mark = dynamic_cast<const StaysShown*>(c);
-        return mark && mark->keepsLit && c->isActiveAndEnabled();
-    });
 }
 
 // Software OpenGL starts a rasteriser thread and an idle compute thread for every core; four
@@ -271,14 +276,15 @@ int runDesktop(const DesktopOptions& options) {
         state.exposed = window->takeExposed();
         state.forced = device.hasScreenshotRequest();
         if (scene) {
-            if (!sleepScreenShows(*scene)) {
+            const ScreenMarks marks = screenMarks(*scene);
+            if (!marks.sleepScreen) {
                 sleepScreenSince = -1;
             } else if (sleepScreenSince < 0 || input || !overlay.labels().empty()) {
                 sleepScreenSince = wall;
             }
             state.sleepScreen =
                 sleepScreenSince >= 0 && wall - sleepScreenSince >= sleepScreenSettles;
-            state.night = nightIn(*scene) && !watchedClosely(*scene);
+            state.night = nightIn(*scene) && !marks.watchedClosely;
         }
         // The picture is described on every watched tick, drawn or not, to tell how it moves.
         const render::RenderFrame* picture = nullptr;
