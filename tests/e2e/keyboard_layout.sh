@@ -9,7 +9,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.bash"
 command -v setxkbmap >/dev/null || fail "setxkbmap is not installed"
 
 layout=$(setxkbmap -query | sed -n 's/^layout: *//p')
-trap 'setxkbmap "${layout:-us}"; [ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
+trap 'status=$?; setxkbmap "${layout:-us}" || true; cleanup "$status"' EXIT
 setxkbmap fr
 
 start

@@ -22,7 +22,18 @@ program="$1"
 e2e_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 work="$(mktemp -d)"
 pid=""
-trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
+# cleanup [STATUS]: ends the run with STATUS (default: the script's own). The program is waited
+# for before its folder goes: it may still be writing its shader cache there.
+cleanup() {
+    local status=${1:-$?}
+    if [ -n "$pid" ]; then
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    fi
+    rm -rf "$work"
+    exit "$status"
+}
+trap cleanup EXIT
 cd "$work"
 # Nothing of the user's own: no saved settings, screenshots in the working folder.
 export XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache"
