@@ -16,7 +16,14 @@ ticks() {
 # Midnight, dimmed after 3 s without input (it takes 4 s to reach its darkest).
 SDL_AUDIODRIVER=dummy start --no-restore --clock 2026-06-21T23:30:00 --dim-after 0.05
 window=$(xdotool search --sync --name '^NightHush$' | head -1)
-sleep 2
+# A slow build may take seconds over its first frames: wait for the scene, then start the idle
+# time afresh with a pointer movement.
+for _ in $(seq 60); do
+    awk -v g="$(grey mean)" 'BEGIN { exit !(g > 0.02) }' && break
+    sleep 0.5
+done
+xdotool mousemove 30 30
+sleep 1.5
 lit=$(grey mean)
 sleep 9
 dimmed=$(grey mean)
