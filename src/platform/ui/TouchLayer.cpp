@@ -84,9 +84,11 @@ void TouchLayer::apply(Scene& scene, FrameInput& input, int screenWidth, int scr
             p.overUi = false;
         }
     }
-    if (dragged && p.buttonHeld(0)) {
+    // A click pressed and released within one frame still sets the slider where it landed.
+    if (dragged && (p.buttonHeld(0) || p.buttonDown(0))) {
         dragTo(*dragged, p.position, screenWidth, screenHeight);
-    } else {
+    }
+    if (!p.buttonHeld(0)) {
         dragged_ = {};
     }
     // A press that landed on a control never also steers the camera.

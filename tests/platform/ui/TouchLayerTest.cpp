@@ -67,5 +67,19 @@ TEST_F(Touch, DraggingASliderSetsItsValueAlongTheTrack) {
     EXPECT_NEAR(slider->value, 0.75f, 1e-6);
 }
 
+TEST_F(Touch, AClickReleasedWithinOneFrameSetsTheSliderAndEndsTheDrag) {
+    auto* slider = driver.scene().findNode("/Volume")->getComponent<Slider>();
+    FrameInput click;
+    click.pointer.position = {640, 648}; // the middle of the track
+    click.pointer.down[0] = true;
+    layer.apply(driver.scene(), click, 1280, 720);
+    EXPECT_NEAR(slider->value, 0.5f, 1e-6);
+    FrameInput held; // a later hold elsewhere starts no drag of its own
+    held.pointer.position = {540, 648};
+    held.pointer.held[0] = true;
+    layer.apply(driver.scene(), held, 1280, 720);
+    EXPECT_NEAR(slider->value, 0.5f, 1e-6);
+}
+
 } // namespace
 } // namespace nh
