@@ -39,7 +39,8 @@ for entry in ${NH_GALLERY_TIMES:-day=2026-06-21T13:00:00 night=2026-06-21T00:30:
         name="${scene%%:*}"
         [ "$wanted" = "  " ] || [[ "$wanted" == *" $name "* ]] || continue
         xdotool key "${scene##*:}"
-        sleep 2.5
+        # Past the cross-fade and past the note that the last screenshot was saved.
+        sleep 4.5
         rm -f Screenshot.png
         xdotool key Tab
         for _ in $(seq 50); do [ -s Screenshot.png ] && break; sleep 0.1; done
