@@ -4,12 +4,15 @@
 # on standard error, and the program carries on.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.bash"
 
-# tab_until FILE: presses Tab and waits for FILE to appear.
+# tab_until FILE: presses Tab and waits for FILE to appear, pressing again every 2 s for 20 s
+# (a slow build may not have its first picture up when the window appears).
 tab_until() {
-    xdotool key Tab
-    for _ in $(seq 50); do
-        [ -s "$1" ] && return 0
-        sleep 0.1
+    for _ in $(seq 10); do
+        xdotool key Tab
+        for _ in $(seq 20); do
+            [ -s "$1" ] && return 0
+            sleep 0.1
+        done
     done
     fail "Tab wrote no $1 (stderr: $(cat "$work/stderr"))"
 }
