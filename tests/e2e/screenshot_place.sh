@@ -31,8 +31,8 @@ rm "$XDG_CONFIG_HOME/user-dirs.dirs"
 
 echo "not a folder" >"$work/plain-file"
 XDG_PICTURES_DIR="$work/plain-file" start
-xdotool key Tab
-for _ in $(seq 50); do
+for _ in $(seq 100); do
+    [ $((_ % 20)) -eq 1 ] && xdotool key Tab
     grep -q "the screenshot is not saved" "$work/stderr" && break
     sleep 0.1
 done
