@@ -117,10 +117,13 @@ until_shows() {
 # shot NAME: presses Tab and keeps the screenshot as NAME.png.
 shot() {
     rm -f Screenshot.png
-    xdotool key Tab
-    for _ in $(seq 50); do
-        [ -s Screenshot.png ] && break
-        sleep 0.1
+    # Pressed again every 4 s: a slow build may not take a key while its first frames are drawn.
+    for _ in $(seq 5); do
+        xdotool key Tab
+        for _ in $(seq 40); do
+            [ -s Screenshot.png ] && break 2
+            sleep 0.1
+        done
     done
     [ -s Screenshot.png ] || fail "Tab wrote no Screenshot.png"
     cp Screenshot.png "$1.png"
