@@ -10,7 +10,7 @@ namespace {
 volatile std::sig_atomic_t exitCode = -1; // -1 until the loop arms the watchdog
 
 void onAlarm(int) {
-    static constexpr char message[] = "nighthush: did not end within a second; stopped\n";
+    static constexpr char message[] = "nighthush: did not end in time; stopped\n";
     [[maybe_unused]] auto ignored = ::write(STDERR_FILENO, message, sizeof message - 1);
     std::_Exit(exitCode >= 0 ? exitCode : 128 + SignalWatch::received());
 }

@@ -7,14 +7,14 @@
 
 namespace nh {
 
-// Makes sure the window program ends within a second of being asked to, whatever a frame or
+// Makes sure the window program ends within seconds of being asked to, whatever a frame or
 // the teardown is doing. SIGINT, SIGTERM and SIGHUP are caught and reported by signal(), for the
 // frame loop to end as on a quit request; once the loop has seen a quit (armed()), or a signal
 // has come, the process's alarm clock ends it after `grace` with the exit code given (or 128 +
 // the signal's number). No thread waits for that all night: the alarm is the kernel's.
 class QuitWatchdog {
 public:
-    static constexpr std::chrono::seconds grace{1};
+    static constexpr std::chrono::seconds grace{3}; // room for a slow machine's teardown
 
     QuitWatchdog();
     ~QuitWatchdog();
