@@ -189,6 +189,9 @@ SCENE_MATERIALS = {
     "Building": lit("#3A4150"),
     "BuildingLight": lit("#55607A"),
     "FarBuilding": lit("#2E3442"),
+    # The houses across the street from the cafe: plaster and brick, pale enough to read as day.
+    "Shopfront": lit("#8C7B6C"),
+    "ShopfrontFar": lit("#77737A"),
     "Lit": glow("#FFD58A"),
     "CityGlass": lit("#5D7391"),
     "Daylight": glow("#D6E6F8", emission=0.95),
@@ -404,7 +407,7 @@ def rain_scene(name, strength):
     kids = [storm_sky(("Clear", "Fog", "Storm")[strength], lightning=strength == 2)]
     kids += [
         ground("Meadow"), far_hills(), treeline(z=-16),
-        clouds("Clouds", ("GreyCloud", "GreyCloud", "StormCloud")[strength], (4, 6, 8)[strength], 11, -30, 16),
+        clouds("Clouds", ("GreyCloud", "GreyCloud", "StormCloud")[strength], (6, 6, 8)[strength], 11, -30, 16),
         hut(-1.5, -3),
         model("Puddle", "cylinder", "Puddle", position=(3.2, 0.03, 0.6), scale=(3.4, 0.02, 1.8),
               extra=[comp("WaterScroll", scrollSpeed=0.0, scrollSpeedY=0.25 + 0.2 * strength,
@@ -493,18 +496,18 @@ def wind_scene(name, strength):
         # The tree and the grass lean downwind, more the stronger it blows: the strength shows in
         # a still picture as well as in the sway.
         node("Bent", broadleaf(0, 0, 1.5, "Leaves", (sway[0] * 0.6, sway[1] * 0.7)), position=(3.5, 0, -6),
-             rotation=(0, 0, -(0, 3, 7)[strength])),
+             rotation=(0, 0, -(0, 4, 10)[strength])),
         *[model("Post", "cube", "DarkWood", position=(-8 + i * 1.8, 0.5, -2.5 + 0.1 * i), scale=(0.1, 1.0, 0.1)) for i in range(6)],
         model("Rail", "cube", "Wood", position=(-3.5, 0.85, -2.2), rotation=(0, -3, 0), scale=(9.2, 0.06, 0.05)),
-        grass_field(36, -10, 10, -4, 4.5, 1.0, "Grass", sway, bend=(0, 8, 18)[strength]),
-        grass_field(10, -12, 12, -9, -5, 1.0, "DarkGrass", sway, seed=3, bend=(0, 8, 18)[strength]),
+        grass_field(36, -10, 10, -4, 4.5, 1.0, "Grass", sway, bend=(0, 10, 22)[strength]),
+        grass_field(10, -12, 12, -9, -5, 1.0, "DarkGrass", sway, seed=3, bend=(0, 10, 22)[strength]),
         # Dry brown leaves: dark by day against the sky, and dim at night, where green-gold
         # ones would glow like fireflies.
         node("Blown", components=[particles((15, 40, 90)[strength], "leaf", 0.2, 4, speed=0.3,
                                             gravity=((2, 5, 12)[strength], -0.2, 0), shape_size=(2, 4, 10),
                                             color=(0.22, 0.18, 0.1, 0.9))],
              position=(-10, 1.5, -3)),
-        clouds("Clouds", ("Cloud", "GreyCloud", "GreyCloud")[strength], 6, 10, -28, 14,
+        clouds("Clouds", ("Cloud", "GreyCloud", "StormCloud")[strength], (5, 7, 9)[strength], 10, -28, 14,
                loop=("EndlessLoop1", "EndlessLoop1", "EndlessLoop")[strength], scene=name,
                spread=(150, 150, 50)[strength]),
         node("Sound", components=[sound(name)]),
@@ -823,7 +826,7 @@ def crickets_scene():
           for k in range(2)],
         grass_field(30, -11, 11, -4, 3.5, 1.1, "DarkGrass", (20, 3)),
         grass_field(10, -13, 13, -9, -5, 1.3, "Grass", (20, 3), seed=5),
-        fireflies(24, (0, 1.0, -3), (14, 2, 7)),
+        fireflies(40, (0, 1.0, -3), (14, 2, 7)),
         node("Sound", components=[sound("NightCrickets")]),
         node("NightChorus", components=[sound("CricketsNight", 0.7), comp("AudioAtNightOrTwilight", fadeTime=20)]),
     ]
@@ -1132,7 +1135,7 @@ def cafe_scene():
         wall_with_window("CafeWall", (9, 3.8), 2.8, -4.1),
         model("Floor", "cube", "DarkWood", position=(0, -0.05, 1), scale=(44, 0.1, 12)),
         model("Street", "plane", "Street", position=(0, 0.0, -9), scale=(40, 1, 10)),
-        *[model("Shop", "cube", ("Building", "FarBuilding")[i % 2], position=(-12 + 6 * i, 3, -14), scale=(5.6, 6 + i % 3, 1))
+        *[model("Shop", "cube", ("Shopfront", "ShopfrontFar")[i % 2], position=(-12 + 6 * i, 3, -14), scale=(5.6, 6 + i % 3, 1))
           for i in range(5)],
         # The windows across the street: dark glass by day, lit from sunset on.
         *[lit_window("ShopWindow", (-12 + 6 * i + 1.2 * (k - 0.5), 2.0 + 2.2 * ((i + k) % 2), -13.45), (0.9, 0.8), "Lit")
