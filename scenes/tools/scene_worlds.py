@@ -676,7 +676,7 @@ def birds_scene():
         r = 3 + 0.8 * (i % 3)
         b["position"] = [r * math.cos(math.radians(angle)), 2.6 + 0.5 * (i % 3), r * math.sin(math.radians(angle))]
         b["rotation"] = [0, -angle, 0]
-    perched = [songbird("Perched", m, False, 0.55) for m in ("BirdBreast", "Bird", "BirdBlue")]
+    perched = [songbird("Perched", m, False, 0.8) for m in ("BirdBreast", "Bird", "BirdBlue")]
     for b, (x, y, z) in zip(perched, ((-3.6, 2.25, -4.9), (-2.6, 2.45, -4.6), (4.1, 1.35, -2.9))):
         b["position"] = [x, y, z]
         b["rotation"] = [0, 160, 0]
