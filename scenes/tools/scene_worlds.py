@@ -40,6 +40,11 @@ def water(hex_, a, tex1, scale1, tex2, scale2):
                          "_MainTex2": {"texture": tex2, "scale": list(scale2)}}}
 
 
+# The noise colours' dim gradients, bottom to top, each a dark shade of its name: silver-grey,
+# rose, umber.
+NOISE_HEX = {"WhiteNoise": ("#22262E", "#4A5262"), "PinkNoise": ("#301620", "#6A3246"),
+             "BrownNoise": ("#1E120A", "#4A2D16")}
+
 SCENE_MATERIALS = {
     # Ground and stone.
     "Grass": lit("#6E9A5B"),
@@ -160,9 +165,7 @@ SCENE_MATERIALS = {
     "Wing": lit("#C5CCD6"),
     "CloudDeck": lit("#D5DCE6", texture="noise", scale=(6, 3)),
     # Abstract fields: dim, so that they suit a dark room at any hour.
-    "WhiteNoise": gradient("#1A2230", "#384457"),
-    "PinkNoise": gradient("#24152A", "#4B2B44"),
-    "BrownNoise": gradient("#1B110A", "#3C2615"),
+    **{name: gradient(*colours) for name, colours in NOISE_HEX.items()},
     "Heart": gradient("#12060F", "#3A1026"),
     "HeartGlow": {"shader": "sprite", "colors": {"_Color": rgba("#E0506E")}},
     # Rooms.
@@ -1253,11 +1256,7 @@ def shower_scene():
     ]
 
 
-NOISE_COLOURS = {
-    "WhiteNoise": (rgba("#1A2230"), rgba("#384457")),
-    "PinkNoise": (rgba("#24152A"), rgba("#4B2B44")),
-    "BrownNoise": (rgba("#1B110A"), rgba("#3C2615")),
-}
+NOISE_COLOURS = {name: (rgba(bottom), rgba(top)) for name, (bottom, top) in NOISE_HEX.items()}
 
 GROUPS = ((("Drizzle", "ModerateRain", "RainStorm"), rain_scene),
           (("SnowFlurry", "ModerateSnow", "Blizzard"), snow_scene),
