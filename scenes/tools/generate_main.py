@@ -521,7 +521,7 @@ def templates():
 # therefore bound here to the sky that keeps running while its scene plays: the scene's own sky
 # where it has one, the main /Sky otherwise.
 SKY_MEMBERS = {kind + "At" + cond for kind in ("Light", "Particle", "Audio", "Render")
-               for cond in ("Day", "Night", "Weather")} | {"DeviceTime"}
+               for cond in ("Day", "Night", "DayOrTwilight", "NightOrTwilight", "Weather")} | {"DeviceTime"}
 
 
 def find_sky(tree, path):

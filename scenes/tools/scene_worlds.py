@@ -40,6 +40,11 @@ def water(hex_, a, tex1, scale1, tex2, scale2):
                          "_MainTex2": {"texture": tex2, "scale": list(scale2)}}}
 
 
+# The noise colours' dim gradients, bottom to top, each a dark shade of its name: silver-grey,
+# rose, umber.
+NOISE_HEX = {"WhiteNoise": ("#22262E", "#4A5262"), "PinkNoise": ("#301620", "#6A3246"),
+             "BrownNoise": ("#1E120A", "#4A2D16")}
+
 SCENE_MATERIALS = {
     # Ground and stone.
     "Grass": lit("#6E9A5B"),
@@ -103,6 +108,7 @@ SCENE_MATERIALS = {
     "WindowDark": lit("#2B3442"),
     "Curtain": glow("#FFB870", emission=0.9),
     "Lamp": glow("#FFD9A0"),
+    "LampOff": lit("#C8C2B4"),
     "Ember": glow("#FF7A2E"),
     "FlameOuter": glow("#FF8A3A", 0.85),
     "FlameInner": glow("#FFD27A", 0.9),
@@ -131,8 +137,8 @@ SCENE_MATERIALS = {
     "Foam": {"shader": "unlit", "colors": {"_Color": [0.95, 0.97, 1, 0.55]}},
     "Deep": gradient("#041226", "#1B5E86"),
     "Ray": {"shader": "unlit", "colors": {"_Color": [0.8, 0.95, 1.0, 0.1]}},
-    "Shaft": {"shader": "unlit", "colors": {"_Color": [1.0, 0.95, 0.75, 0.1]}},
-    "Moonbeam": {"shader": "unlit", "colors": {"_Color": [0.62, 0.74, 0.95, 0.08]}},
+    "Shaft": {"shader": "unlit", "colors": {"_Color": [1.0, 0.86, 0.52, 0.13]}},
+    "Moonbeam": {"shader": "unlit", "colors": {"_Color": [0.55, 0.68, 0.95, 0.07]}},
     # Sky things.
     "Cloud": lit("#F4F6FA"),
     "GreyCloud": lit("#AEB5C0"),
@@ -159,9 +165,7 @@ SCENE_MATERIALS = {
     "Wing": lit("#C5CCD6"),
     "CloudDeck": lit("#D5DCE6", texture="noise", scale=(6, 3)),
     # Abstract fields: dim, so that they suit a dark room at any hour.
-    "WhiteNoise": gradient("#1A2230", "#384457"),
-    "PinkNoise": gradient("#24152A", "#4B2B44"),
-    "BrownNoise": gradient("#1B110A", "#3C2615"),
+    **{name: gradient(*colours) for name, colours in NOISE_HEX.items()},
     "Heart": gradient("#12060F", "#3A1026"),
     "HeartGlow": {"shader": "sprite", "colors": {"_Color": rgba("#E0506E")}},
     # Rooms.
@@ -188,6 +192,9 @@ SCENE_MATERIALS = {
     "Building": lit("#3A4150"),
     "BuildingLight": lit("#55607A"),
     "FarBuilding": lit("#2E3442"),
+    # The houses across the street from the cafe: plaster and brick, pale enough to read as day.
+    "Shopfront": lit("#8C7B6C"),
+    "ShopfrontFar": lit("#77737A"),
     "Lit": glow("#FFD58A"),
     "CityGlass": lit("#5D7391"),
     "Daylight": glow("#D6E6F8", emission=0.95),
@@ -203,6 +210,20 @@ SCENE_MATERIALS = {
 
 # ---------------------------------------------------------------------------------------------
 # Shared pieces.
+
+# The members of the parts that belong to one side of the day. Twilight is neither day nor
+# night, so lamps are lit from sunset on and the day's own light lasts until night has fallen:
+# at dusk a scene keeps both its subject and its evening lamps.
+AFTER_SUNSET = "RenderAtNightOrTwilight"
+BEFORE_NIGHT = "RenderAtDayOrTwilight"
+
+
+def lamp_bulb(position, s, name="Lamp"):
+    """A lamp's bulb: pale glass by day, glowing from sunset on (the lit one is a little larger
+    and hides the pale one)."""
+    return node(name, model("Off", "sphere", "LampOff", scale=0.94),
+                node("Lit", components=[mesh("sphere", "Lamp"), comp(AFTER_SUNSET)]),
+                position=position, scale=s)
 
 def spin(x=0.0, y=0.0, z=0.0):
     return comp("KunaiRotation", xSpeed=x, ySpeed=y, zSpeed=z)
@@ -313,10 +334,10 @@ def storm_sky(kind="Storm", lightning=False):
 
 
 def lit_window(name, position, size, material="Window", dark="WindowDark"):
-    """A window: warm and glowing at night, dark glass at other hours. Twilight is neither day
-    nor night, so the glass is always there, behind the glow."""
+    """A window: warm and glowing from sunset to sunrise, dark glass by day (the glass is always
+    there, behind the glow)."""
     return node(name,
-                node("Night", components=[mesh("quad", material), comp("RenderAtNight")], scale=(size[0], size[1], 1)),
+                node("Night", components=[mesh("quad", material), comp(AFTER_SUNSET)], scale=(size[0], size[1], 1)),
                 node("Day", components=[mesh("quad", dark)], position=(0, 0, -0.005), scale=(size[0], size[1], 1)),
                 node("Bars", model("V", "cube", "DarkWood", scale=(0.05, size[1], 0.03)),
                      model("H", "cube", "DarkWood", scale=(size[0], 0.05, 0.03))),
@@ -336,14 +357,14 @@ def room_window(name, position, size):
 
 
 def night_light(position, intensity, range_, colour="#FFC27A", fade=3):
-    return node("Glow", components=[light(intensity, rgba(colour), range_), comp("LightAtNight", fadeTime=fade)],
+    return node("Glow", components=[light(intensity, rgba(colour), range_), comp("LightAtNightOrTwilight", fadeTime=fade)],
                 position=position)
 
 
 def fireflies(rate=12, at=(0, 1.2, -2), size=(10, 2, 6)):
     return node("Fireflies", components=[particles(rate, "firefly", 0.12, 4, speed=0.15, gravity=(0, 0.05, 0),
                                                   shape_size=size, color=(1.0, 0.92, 0.5, 1)),
-                                        comp("ParticleAtNight", fadeTime=4)],
+                                        comp("ParticleAtNightOrTwilight", fadeTime=4)],
                 position=at)
 
 
@@ -384,10 +405,12 @@ def rain_scene(name, strength):
     # Streaks are drawn at most 3 pixels wide and fade as they widen past that, so larger drops
     # would only be fainter: strength shows in their number, length and slant instead.
     size = (0.05, 0.055, 0.06)[strength]
-    kids = [storm_sky(("Fog", "Fog", "Storm")[strength], lightning=strength == 2)]
+    # Three skies, so that the strengths tell apart in a still picture: a drizzle under a bright
+    # sky with a few grey clouds, rain under a grey haze, the storm dark with lightning.
+    kids = [storm_sky(("Clear", "Fog", "Storm")[strength], lightning=strength == 2)]
     kids += [
         ground("Meadow"), far_hills(), treeline(z=-16),
-        clouds("Clouds", ("GreyCloud", "GreyCloud", "StormCloud")[strength], (4, 6, 8)[strength], 11, -30, 16),
+        clouds("Clouds", ("GreyCloud", "GreyCloud", "StormCloud")[strength], (6, 6, 8)[strength], 11, -30, 16),
         hut(-1.5, -3),
         model("Puddle", "cylinder", "Puddle", position=(3.2, 0.03, 0.6), scale=(3.4, 0.02, 1.8),
               extra=[comp("WaterScroll", scrollSpeed=0.0, scrollSpeedY=0.25 + 0.2 * strength,
@@ -476,18 +499,18 @@ def wind_scene(name, strength):
         # The tree and the grass lean downwind, more the stronger it blows: the strength shows in
         # a still picture as well as in the sway.
         node("Bent", broadleaf(0, 0, 1.5, "Leaves", (sway[0] * 0.6, sway[1] * 0.7)), position=(3.5, 0, -6),
-             rotation=(0, 0, -(0, 3, 7)[strength])),
+             rotation=(0, 0, -(0, 4, 10)[strength])),
         *[model("Post", "cube", "DarkWood", position=(-8 + i * 1.8, 0.5, -2.5 + 0.1 * i), scale=(0.1, 1.0, 0.1)) for i in range(6)],
         model("Rail", "cube", "Wood", position=(-3.5, 0.85, -2.2), rotation=(0, -3, 0), scale=(9.2, 0.06, 0.05)),
-        grass_field(36, -10, 10, -4, 4.5, 1.0, "Grass", sway, bend=(0, 8, 18)[strength]),
-        grass_field(10, -12, 12, -9, -5, 1.0, "DarkGrass", sway, seed=3, bend=(0, 8, 18)[strength]),
+        grass_field(36, -10, 10, -4, 4.5, 1.0, "Grass", sway, bend=(0, 10, 22)[strength]),
+        grass_field(10, -12, 12, -9, -5, 1.0, "DarkGrass", sway, seed=3, bend=(0, 10, 22)[strength]),
         # Dry brown leaves: dark by day against the sky, and dim at night, where green-gold
         # ones would glow like fireflies.
         node("Blown", components=[particles((15, 40, 90)[strength], "leaf", 0.2, 4, speed=0.3,
                                             gravity=((2, 5, 12)[strength], -0.2, 0), shape_size=(2, 4, 10),
                                             color=(0.22, 0.18, 0.1, 0.9))],
              position=(-10, 1.5, -3)),
-        clouds("Clouds", ("Cloud", "GreyCloud", "GreyCloud")[strength], 6, 10, -28, 14,
+        clouds("Clouds", ("Cloud", "GreyCloud", "StormCloud")[strength], (5, 7, 9)[strength], 10, -28, 14,
                loop=("EndlessLoop1", "EndlessLoop1", "EndlessLoop")[strength], scene=name,
                spread=(150, 150, 50)[strength]),
         node("Sound", components=[sound(name)]),
@@ -509,7 +532,7 @@ def shed():
                 model("Door", "cube", "DarkWood", position=(0.5, 0.75, 1.01), scale=(0.7, 1.5, 0.04)),
                 lit_window("Window", (-0.6, 1.1, 1.02), (0.5, 0.4)),
                 model("Barrel", "cylinder", "Rust", position=(1.8, 0.45, 0.6), scale=(0.6, 0.9, 0.6)),
-                node("Lamp", components=[mesh("sphere", "Lamp"), comp("RenderAtNight")], position=(-0.2, 1.75, 1.1), scale=0.14),
+                lamp_bulb((-0.2, 1.75, 1.1), 0.14),
                 night_light((-0.2, 1.6, 1.6), 1.6, 7, "#FFD9A0"),
                 position=(-2.5, 0, -3.5), rotation=(0, 8, 0))
 
@@ -519,7 +542,8 @@ HAIL_DRIFTS = ((-1.3, -2.2, 2.4, 0.6, 5), (-0.1, -1.9, 0.9, 0.5, 0))
 
 
 def hail_scene(name, strength):
-    kids = [storm_sky(lightning=strength == 2)] if strength >= 1 else [storm_sky("Fog")]
+    # A shower from a bright sky, a grey haze, then the dark storm with lightning.
+    kids = [storm_sky(("Clear", "Fog", "Storm")[strength], lightning=strength == 2)]
     kids += [
         ground("Lawn"), far_hills(), treeline(z=-17),
         clouds("Clouds", ("GreyCloud", "StormCloud", "StormCloud")[strength], 6 + strength, 11, -30, 16),
@@ -574,7 +598,7 @@ def waterfall_scene():
           for i, (x, z) in enumerate(((-5, 0.5), (5.2, 1), (-6.5, -2), (6.8, -2.5)))],
         node("Mist", components=[particles(20, "disc", 1.1, 3, speed=0.6, gravity=(0, 0.2, 0.1),
                                            shape_size=(3, 0.3, 1), color=(0.9, 0.95, 1, 0.2)),
-                                 comp("ParticleAtDay", fadeTime=5)],
+                                 comp("ParticleAtDayOrTwilight", fadeTime=5)],
              position=(0, 0.3, -5.2)),
         node("NightMist", components=[particles(20, "disc", 1.1, 3, speed=0.6, gravity=(0, 0.2, 0.1),
                                                 shape_size=(3, 0.3, 1), color=(0.45, 0.55, 0.7, 0.1)),
@@ -617,7 +641,7 @@ def sea_scene():
              model("Tower", "cylinder", "Cup", position=(0, 2.5, 0), scale=(1.3, 5, 1.3)),
              model("Band", "cylinder", "Roof", position=(0, 3.2, 0), scale=(1.32, 0.7, 1.32)),
              model("Gallery", "cylinder", "Railing", position=(0, 5.1, 0), scale=(1.8, 0.15, 1.8)),
-             node("Lantern", components=[mesh("sphere", "Lamp"), comp("RenderAtNight")], position=(0, 5.6, 0), scale=0.9),
+             lamp_bulb((0, 5.6, 0), 0.9, "Lantern"),
              model("Cap", "cone", "Roof", position=(0, 6.4, 0), scale=(1.4, 0.9, 1.4)),
              position=(-19, 4.2, -29)),
         model("FarHeadland", "mound", "FarHill", position=(24, -1, -44), scale=(30, 5, 10)),
@@ -632,26 +656,30 @@ def sea_scene():
     ]
 
 
-def songbird(name, material, flap=True, scale=1.0):
-    """A bird with two wings; flapping ones beat them up and down three times a second."""
+def songbird(name, material, flap=True, scale=1.0, member=None):
+    """A bird with two wings; flapping ones beat them up and down three times a second. With
+    `member`, a day/night member shows each of its parts (it drives its own node's renderer)."""
+    extra = [comp(member)] if member else []
+
     def wing(side):
-        w = model("Wing", "wing", material, scale=(0.9 * side, 1, 1))
+        w = model("Wing", "wing", material, scale=(0.9 * side, 1, 1), extra=extra)
         if not flap:
             w["rotation"] = [0, 0, -10 * side]
             w["scale"] = [0.35 * side, 1, 0.6]
             return node("Wing" + ("R" if side > 0 else "L"), w, position=(0.1 * side, 0.08, 0))
         return swaying("Wing" + ("R" if side > 0 else "L"), w, (0.12 * side, 0.08, 0), 1000 * side, 35, axis="x")
-    return node(name, model("Body", "bird", material), wing(1), wing(-1), scale=scale)
+    return node(name, model("Body", "bird", material, extra=extra), wing(1), wing(-1), scale=scale)
 
 
 def birds_scene():
-    flock = [songbird(f"Bird{i}", ("Bird", "BirdBlue")[i % 2]) for i in range(5)]
+    # The flock flies by day and home at dusk; at night only the perched birds are left, asleep.
+    flock = [songbird(f"Bird{i}", ("Bird", "BirdBlue")[i % 2], member=BEFORE_NIGHT) for i in range(5)]
     for i, b in enumerate(flock):
         angle = i * 72
         r = 3 + 0.8 * (i % 3)
-        b["position"] = [r * math.cos(math.radians(angle)), 1.9 + 0.45 * (i % 3), r * math.sin(math.radians(angle))]
+        b["position"] = [r * math.cos(math.radians(angle)), 2.6 + 0.5 * (i % 3), r * math.sin(math.radians(angle))]
         b["rotation"] = [0, -angle, 0]
-    perched = [songbird("Perched", m, False, 0.55) for m in ("BirdBreast", "Bird", "BirdBlue")]
+    perched = [songbird("Perched", m, False, 0.8) for m in ("BirdBreast", "Bird", "BirdBlue")]
     for b, (x, y, z) in zip(perched, ((-3.6, 2.25, -4.9), (-2.6, 2.45, -4.6), (4.1, 1.35, -2.9))):
         b["position"] = [x, y, z]
         b["rotation"] = [0, 160, 0]
@@ -667,14 +695,15 @@ def birds_scene():
                 position=(-4 + i * 0.9, 0.25, 0.5 + (i % 3) * 0.5), scale=0.2) for i in range(10)],
         grass_field(12, -8, 8, -0.5, 3, 0.45, "Grass", (30, 2)),
         *perched,
-        node("Flock", *flock, components=[comp("SgtRotate", DegreesPerSecond=[0, 22, 0]), comp("RenderAtDay")],
-             position=(0.5, 0, -3)),
+        # Circling over the bushes, far enough from the lens that no bird passes as a blur.
+        node("Flock", *flock, components=[comp("SgtRotate", DegreesPerSecond=[0, 22, 0])],
+             position=(0.5, 0, -7)),
         node("Petals", components=[particles(12, "leaf", 0.08, 5, gravity=(0.3, -0.25, 0),
                                              shape_size=(10, 0.5, 4), color=(1, 0.75, 0.85, 0.9))],
              position=(0, 3, -3)),
         fireflies(6, (0, 1.2, -3)),
         node("Sound", components=[sound("BirdChirping")]),
-        node("DawnChorus", components=[sound("BirdsDay", 0.6), comp("AudioAtDay", fadeTime=20)]),
+        node("DawnChorus", components=[sound("BirdsDay", 0.6), comp("AudioAtDayOrTwilight", fadeTime=20)]),
     ]
 
 
@@ -703,7 +732,7 @@ def frogs_scene():
              *[model("Leg", "cylinder", "DarkWood", position=(x, 0.1, z), scale=(0.1, 0.5, 0.1))
                for x in (-0.55, 0.55) for z in (-2, 0, 2)],
              model("Post", "cylinder", "DarkWood", position=(0.5, 0.9, 1.9), scale=(0.08, 1.4, 0.08)),
-             node("Lamp", components=[mesh("sphere", "Lamp"), comp("RenderAtNight")], position=(0.5, 1.7, 1.9), scale=0.22),
+             lamp_bulb((0.5, 1.7, 1.9), 0.22),
              model("Cap", "cone", "DarkWood", position=(0.5, 1.88, 1.9), scale=(0.32, 0.15, 0.32)),
              night_light((0.5, 1.7, 2.1), 1.6, 6),
              position=(5.5, 0, -2.2), rotation=(0, -15, 0)),
@@ -730,7 +759,7 @@ def whale_scene():
         node("School", *[model("Fish", "whale", "Fish", position=(-1 + 0.6 * (i % 4), 0.4 * (i // 4), 5 + 0.3 * (i % 3)),
                                rotation=(0, 180, 0), scale=0.5) for i in range(8)],
              components=[comp("SgtRotate", DegreesPerSecond=[0, 9, 0])], position=(2, 2.5, -8)),
-        *[node("Ray", components=[mesh("quad", "Ray"), comp("RenderAtDay")], position=(-6 + i * 4, 6, -14),
+        *[node("Ray", components=[mesh("quad", "Ray"), comp(BEFORE_NIGHT)], position=(-6 + i * 4, 6, -14),
                rotation=(0, 0, 12 - i * 6), scale=(1.4, 18, 1)) for i in range(4)],
         node("Bubbles", components=[particles(25, "bubble", 0.15, 6, speed=0.2, gravity=(0, 0.6, 0),
                                               shape_size=(12, 0.2, 6), color=(0.8, 0.95, 1, 0.6))],
@@ -769,17 +798,18 @@ def sunshaft_scene():
         *[model("Fern", "frond", "Fern", position=(x, 0, z), rotation=(0, 60 * i, 0), scale=1.1)
           for i, (x, z) in enumerate(((-4, -1), (4.5, -2), (-1, -3.5), (1.8, 0.5), (-7, 0.8)))],
         rock(2.5, -2.5, 0.8, "MossRock"),
-        # Sun shafts by day, fainter cool moonbeams in the same places by night: the clearing
-        # keeps its subject at every hour.
+        # Golden sun shafts by day and in the low sun of dusk, fainter cool moonbeams in the same
+        # places once night has fallen: the clearing keeps its subject at every hour.
         *[node(name, components=[mesh("quad", material), comp(member)],
                position=(-2 + i * 1.8, 3.5, -3.5), rotation=(0, 0, 18), scale=(0.9 + 0.3 * (i % 2), 9, 1))
-          for i in range(4) for name, material, member in (("Shaft", "Shaft", "RenderAtDay"),
+          for i in range(4) for name, material, member in (("Shaft", "Shaft", BEFORE_NIGHT),
                                                            ("Moonbeam", "Moonbeam", "RenderAtNight"))],
-        node("ShaftLight", components=[light(1.2, rgba("#FFE9B0"), 9), comp("LightAtDay", fadeTime=5)], position=(0, 4, -1)),
+        node("ShaftLight", components=[light(1.2, rgba("#FFE9B0"), 9), comp("LightAtDayOrTwilight", fadeTime=5)],
+             position=(0, 4, -1)),
         node("MoonLight", components=[light(0.6, rgba("#9FB8E0"), 8), comp("LightAtNight", fadeTime=5)], position=(0, 4, -1)),
         node("Motes", components=[particles(30, "disc", 0.05, 8, speed=0.05, gravity=(0.02, 0.01, 0),
                                             shape_size=(6, 4, 3), color=(1, 0.95, 0.8, 0.6)),
-                                  comp("ParticleAtDay", fadeTime=5)],
+                                  comp("ParticleAtDayOrTwilight", fadeTime=5)],
              position=(0, 2.5, -3)),
         fireflies(14, (0, 1.0, -3)),
         node("Sound", components=[sound("SunShaft")]),
@@ -799,9 +829,9 @@ def crickets_scene():
           for k in range(2)],
         grass_field(30, -11, 11, -4, 3.5, 1.1, "DarkGrass", (20, 3)),
         grass_field(10, -13, 13, -9, -5, 1.3, "Grass", (20, 3), seed=5),
-        fireflies(24, (0, 1.0, -3), (14, 2, 7)),
+        fireflies(40, (0, 1.0, -3), (14, 2, 7)),
         node("Sound", components=[sound("NightCrickets")]),
-        node("NightChorus", components=[sound("CricketsNight", 0.7), comp("AudioAtNight", fadeTime=20)]),
+        node("NightChorus", components=[sound("CricketsNight", 0.7), comp("AudioAtNightOrTwilight", fadeTime=20)]),
     ]
 
 
@@ -986,7 +1016,7 @@ def car_scene():
              position=(-3.6, 0.6, -55)),
         # A day/night member shows or hides the renderer of its own node only: each beam has one.
         node("Beams", *[model(n, "cube", "Beam", position=(x, 0.05, -4), rotation=(0, turn, 0), scale=(3.0, 0.01, 14),
-                              extra=[comp("RenderAtNight")]) for n, x, turn in (("Left", -1.0, 4), ("Right", 1.0, -4))]),
+                              extra=[comp(AFTER_SUNSET)]) for n, x, turn in (("Left", -1.0, 4), ("Right", 1.0, -4))]),
         night_light((0, 0.8, 0), 2.2, 16, "#FFF1D0", 2),
         # The driver's seat: dashboard and wheel along the bottom, pillars and roof framing the
         # windscreen, the mirror near the top.
@@ -1004,7 +1034,7 @@ def car_scene():
                   position=(-0.1, 1.05, 7.45), rotation=(-28, 0, 0)),
              # The dials: pale rings by day, glowing ones in front of them at night.
              *[node("Dial", model("Ring", "torus", "Chrome", position=(0, 0, -0.01)),
-                    node("Glow", components=[mesh("torus", "Gauge"), comp("RenderAtNight")]),
+                    node("Glow", components=[mesh("torus", "Gauge"), comp(AFTER_SUNSET)]),
                     position=(x, 1.33, 7.28), rotation=(-30, 0, 0), scale=0.2) for x in (-0.35, 0.2)]),
         node("Sound", components=[sound("CarJourney")]),
     ]
@@ -1021,8 +1051,9 @@ def plane_scene():
              model("Engine", "cylinder", "Wing", position=(4, -0.55, 0.4), rotation=(90, 0, 0), scale=(1.1, 2.6, 1.1)),
              model("Pylon", "cube", "Wing", position=(4, -0.2, 0.4), scale=(0.2, 0.5, 1.2)),
              position=(1.6, 0.2, 1.5), rotation=(0, 90, 3)),
-        node("WingTip", components=[mesh("sphere", "Lamp"), comp("RenderAtNight")], position=(-2.9, 0.75, -10.5), scale=0.25),
-        node("WingGlow", components=[light(1.2, (1, 0.35, 0.35, 1), 4), comp("LightAtNight")], position=(-2.9, 1.0, -10.3)),
+        node("WingTip", components=[mesh("sphere", "Lamp"), comp(AFTER_SUNSET)], position=(-2.9, 0.75, -10.5), scale=0.25),
+        node("WingGlow", components=[light(1.2, (1, 0.35, 0.35, 1), 4), comp("LightAtNightOrTwilight")],
+             position=(-2.9, 1.0, -10.3)),
         node("Cabin",
              wall_with_window("CabinPanel", (2.3, 2.9), 2.05, 6.3, border=8, depth=0.4),
              model("Bezel", "porthole", "Headrest", position=(0, 2.05, 6.52), scale=(2.3, 2.9, 2.5)),
@@ -1084,7 +1115,7 @@ def fan_scene():
              model("Foot", "cylinder", "LampShade", position=(0, 0.03, 0), scale=(0.6, 0.06, 0.6)),
              model("Arm", "cylinder", "LampShade", position=(0.15, 0.6, 0), rotation=(0, 0, -15), scale=(0.06, 1.2, 0.06)),
              model("Shade", "cone", "LampShade", position=(0.4, 1.2, 0.15), rotation=(30, 0, -30), scale=(0.7, 0.6, 0.7)),
-             node("Bulb", components=[mesh("sphere", "Lamp"), comp("RenderAtNight")], position=(0.5, 1.02, 0.25), scale=0.2),
+             lamp_bulb((0.5, 1.02, 0.25), 0.2, "Bulb"),
              position=(2.3, 1.16, -2.3)),
         night_light((2.8, 2.0, -1.6), 1.5, 5, "#FFD9A0"),
         *[model("Book", "cube", ("Book", "BookBlue", "Bench")[k], position=(1.0, 1.22 + 0.12 * k, -2.6),
@@ -1101,16 +1132,17 @@ def cafe_scene():
                     model("Umbrella", "cone", "Umbrella", position=(0, 2.25, 0), scale=(1.3, 0.45, 1.3)),
                     position=(-75 + i * 37.5, 0, -8.5 - (i % 2))) for i in range(4)]
     lamps = [node("StreetLamp", model("Post", "cylinder", "Pole", position=(0, 1.8, 0), scale=(0.1, 3.6, 0.1)),
-                  node("Bulb", components=[mesh("sphere", "Lamp")], position=(0, 3.7, 0), scale=0.3),
+                  lamp_bulb((0, 3.7, 0), 0.3, "Bulb"),
                   position=(x, 0, -11)) for x in (-5, 5)]
     return [
         wall_with_window("CafeWall", (9, 3.8), 2.8, -4.1),
         model("Floor", "cube", "DarkWood", position=(0, -0.05, 1), scale=(44, 0.1, 12)),
         model("Street", "plane", "Street", position=(0, 0.0, -9), scale=(40, 1, 10)),
-        *[model("Shop", "cube", ("Building", "FarBuilding")[i % 2], position=(-12 + 6 * i, 3, -14), scale=(5.6, 6 + i % 3, 1))
+        *[model("Shop", "cube", ("Shopfront", "ShopfrontFar")[i % 2], position=(-12 + 6 * i, 3, -14), scale=(5.6, 6 + i % 3, 1))
           for i in range(5)],
-        *[model("ShopWindow", "quad", "Lit", position=(-12 + 6 * i + 1.2 * (k - 0.5), 2.0 + 2.2 * ((i + k) % 2), -13.45),
-                scale=(0.9, 0.8, 1)) for i in range(5) for k in range(2) if (i + k) % 3],
+        # The windows across the street: dark glass by day, lit from sunset on.
+        *[lit_window("ShopWindow", (-12 + 6 * i + 1.2 * (k - 0.5), 2.0 + 2.2 * ((i + k) % 2), -13.45), (0.9, 0.8), "Lit")
+          for i in range(5) for k in range(2) if (i + k) % 3],
         *lamps,
         passing("Cafe", "People", walkers),
         node("RainOutside", components=[particles(500, "streak", 0.04, 1.0, gravity=(0, -12, 0), shape_size=(16, 0.5, 4),
@@ -1149,7 +1181,7 @@ def city_scene():
         h = (4 + (i * 7 % 5) * 1.8) * (1.4 if far else 1.0)
         material = "FarBuilding" if far else ("Building" if i % 2 else "BuildingLight")
         windows = [] if far else [
-            node("Window", components=[mesh("quad", "Lit"), comp("RenderAtNight")],
+            node("Window", components=[mesh("quad", "Lit"), comp(AFTER_SUNSET)],
                  position=(-0.5 + (j % 2), 1 + 1.2 * (j // 2), 1.01), scale=(0.35, 0.4, 1))
             for j in range(int(h // 1.2) * 2 - 2) if (i + j) % 3]
         # A band of glass along each floor, behind the lit windows: offices rather than blank
@@ -1157,7 +1189,7 @@ def city_scene():
         floors = [] if far else [
             model("Floor", "quad", "CityGlass", position=(0, 1 + 1.2 * k, 1.005), scale=(1.8, 0.42, 1))
             for k in range(int(h // 1.2) - 1)]
-        lights = [node("Lights", components=[mesh("quad", "Lit"), comp("RenderAtNight")],
+        lights = [node("Lights", components=[mesh("quad", "Lit"), comp(AFTER_SUNSET)],
                        position=(0, h * 0.55, 1.01), scale=(1.4, h * 0.7, 1))] if far and i % 2 else []
         return node("Building", model("Block", "cube", material, position=(0, h / 2, 0), scale=(2.2 if not far else 3, h, 2)),
                     *windows, *floors, *lights, position=(-10 + i * 2.6 + (1.3 if far else 0), -2, z - (i % 3) * 2))
@@ -1224,11 +1256,7 @@ def shower_scene():
     ]
 
 
-NOISE_COLOURS = {
-    "WhiteNoise": (rgba("#1A2230"), rgba("#384457")),
-    "PinkNoise": (rgba("#24152A"), rgba("#4B2B44")),
-    "BrownNoise": (rgba("#1B110A"), rgba("#3C2615")),
-}
+NOISE_COLOURS = {name: (rgba(bottom), rgba(top)) for name, (bottom, top) in NOISE_HEX.items()}
 
 GROUPS = ((("Drizzle", "ModerateRain", "RainStorm"), rain_scene),
           (("SnowFlurry", "ModerateSnow", "Blizzard"), snow_scene),

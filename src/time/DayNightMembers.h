@@ -46,16 +46,24 @@ struct AudioTarget {
 };
 
 using LightAtDay = FadeMember<LightTarget, SkyCondition::Day>;
+using LightAtDayOrTwilight = FadeMember<LightTarget, SkyCondition::DayOrTwilight>;
 using LightAtNight = FadeMember<LightTarget, SkyCondition::Night>;
+using LightAtNightOrTwilight = FadeMember<LightTarget, SkyCondition::NightOrTwilight>;
 using LightAtWeather = FadeMember<LightTarget, SkyCondition::Weather>;
 using ParticleAtDay = FadeMember<ParticleTarget, SkyCondition::Day>;
+using ParticleAtDayOrTwilight = FadeMember<ParticleTarget, SkyCondition::DayOrTwilight>;
 using ParticleAtNight = FadeMember<ParticleTarget, SkyCondition::Night>;
+using ParticleAtNightOrTwilight = FadeMember<ParticleTarget, SkyCondition::NightOrTwilight>;
 using ParticleAtWeather = FadeMember<ParticleTarget, SkyCondition::Weather>;
 using AudioAtDay = FadeMember<AudioTarget, SkyCondition::Day>;
+using AudioAtDayOrTwilight = FadeMember<AudioTarget, SkyCondition::DayOrTwilight>;
 using AudioAtNight = FadeMember<AudioTarget, SkyCondition::Night>;
+using AudioAtNightOrTwilight = FadeMember<AudioTarget, SkyCondition::NightOrTwilight>;
 using AudioAtWeather = FadeMember<AudioTarget, SkyCondition::Weather>;
 using RenderAtDay = RenderMember<SkyCondition::Day>;
+using RenderAtDayOrTwilight = RenderMember<SkyCondition::DayOrTwilight>;
 using RenderAtNight = RenderMember<SkyCondition::Night>;
+using RenderAtNightOrTwilight = RenderMember<SkyCondition::NightOrTwilight>;
 using RenderAtWeather = RenderMember<SkyCondition::Weather>;
 
 } // namespace nh

@@ -7,8 +7,10 @@ namespace nh {
 
 class Scene;
 
-// What a day/night member waits for in the sky.
-enum class SkyCondition { Day, Night, Weather };
+// What a day/night member waits for in the sky. The twilight between day and night belongs to
+// neither, so a part that must not vanish at dusk is a member of day-or-twilight (the low sun's
+// shafts, a flock flying home) or of night-or-twilight (lamps lit at sunset, the first fireflies).
+enum class SkyCondition { Day, Night, DayOrTwilight, NightOrTwilight, Weather };
 
 // Keep a sky that still exists; otherwise take the scene's current sky, or none.
 inline void bindSky(Ref<Sky>& sky, Scene& scene) {
@@ -24,6 +26,10 @@ template <SkyCondition condition> bool skyConditionHolds(const Ref<Sky>& sky, We
         return sky->isDay();
     } else if constexpr (condition == SkyCondition::Night) {
         return sky->isNight();
+    } else if constexpr (condition == SkyCondition::DayOrTwilight) {
+        return !sky->isNight();
+    } else if constexpr (condition == SkyCondition::NightOrTwilight) {
+        return !sky->isDay();
     } else {
         return static_cast<int>(sky->currentWeather()) == static_cast<int>(type);
     }

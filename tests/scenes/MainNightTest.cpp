@@ -193,6 +193,12 @@ const FadeKind fadeKinds[] = {
     {"ParticleAtDay", "particleEmission", "ParticleSystem", "emissionRate"},
     {"AudioAtNight", "audioVolume", "AudioSource", "volume"},
     {"AudioAtDay", "audioVolume", "AudioSource", "volume"},
+    {"LightAtNightOrTwilight", "lightIntensity", "Light", "intensity"},
+    {"LightAtDayOrTwilight", "lightIntensity", "Light", "intensity"},
+    {"ParticleAtNightOrTwilight", "particleEmission", "ParticleSystem", "emissionRate"},
+    {"ParticleAtDayOrTwilight", "particleEmission", "ParticleSystem", "emissionRate"},
+    {"AudioAtNightOrTwilight", "audioVolume", "AudioSource", "volume"},
+    {"AudioAtDayOrTwilight", "audioVolume", "AudioSource", "volume"},
 };
 
 TEST(MainNight, LampsChorusesAndShaftsKeepTheirFullStrengthOverDayNightDayRevisits) {
@@ -244,8 +250,8 @@ TEST(MainNight, LampsChorusesAndShaftsKeepTheirFullStrengthOverDayNightDayRevisi
         }
         return sum;
     };
-    EXPECT_GT(strength(d[1 + 5 * visit.size() + 2], "Drizzle", "LightAtNight"), 0);
-    EXPECT_GT(strength(d[1 + 4 * visit.size() + 1], "SunShaft", "LightAtDay"), 0);
+    EXPECT_GT(strength(d[1 + 5 * visit.size() + 2], "Drizzle", "LightAtNightOrTwilight"), 0);
+    EXPECT_GT(strength(d[1 + 4 * visit.size() + 1], "SunShaft", "LightAtDayOrTwilight"), 0);
 }
 
 TEST(MainNight, EveryVolumePressIsHeardAndShownAndAPauseShowsWhileItLasts) {

@@ -154,6 +154,37 @@ TEST_F(DayNight, TwilightIsNeitherDayNorNight) {
     EXPECT_TRUE(sprites[1]->enabled());
 }
 
+TEST_F(DayNight, TwilightBelongsToTheDayOrTwilightAndNightOrTwilightMembersAlike) {
+    auto errors = driver.load(R"({"nodes": [
+        {"name": "Sky", "components": [{"type": "Sky", "fields": {"latitude": 52, "timeScale": 0}}]},
+        {"name": "Day", "components": [{"type": "SpriteRenderer"}, {"type": "RenderAtDay"}]},
+        {"name": "Night", "components": [{"type": "SpriteRenderer"}, {"type": "RenderAtNight"}]},
+        {"name": "DayOrTwilight", "components": [{"type": "SpriteRenderer"}, {"type": "RenderAtDayOrTwilight"}]},
+        {"name": "NightOrTwilight", "components": [{"type": "SpriteRenderer"},
+            {"type": "RenderAtNightOrTwilight"}]},
+        {"name": "Lamp", "components": [{"type": "Light", "fields": {"intensity": 2}},
+            {"type": "LightAtNightOrTwilight", "fields": {"fadeTime": 0.5}}]}]})");
+    ASSERT_TRUE(errors.empty()) << errors.front();
+    struct Hour {
+        const char* when;
+        bool day, night, dayOrTwilight, nightOrTwilight;
+    };
+    const Hour hours[] = {
+        {"2024-06-21T12:00:00", true, false, true, false},
+        {"2024-06-21T21:00:00", false, false, true, true}, // the sun 5° below the horizon
+        {"2024-06-21T00:00:00", false, true, false, true},
+    };
+    for (const auto& h : hours) {
+        setSky(h.when);
+        driver.run(40);
+        EXPECT_EQ(on<SpriteRenderer>("/Day").enabled(), h.day) << h.when;
+        EXPECT_EQ(on<SpriteRenderer>("/Night").enabled(), h.night) << h.when;
+        EXPECT_EQ(on<SpriteRenderer>("/DayOrTwilight").enabled(), h.dayOrTwilight) << h.when;
+        EXPECT_EQ(on<SpriteRenderer>("/NightOrTwilight").enabled(), h.nightOrTwilight) << h.when;
+        EXPECT_EQ(on<Light>("/Lamp").intensity, h.nightOrTwilight ? 2.0f : 0.0f) << h.when;
+    }
+}
+
 TEST_F(DayNight, ASetSkyIsFollowedAndAnEmptyOneBindsTheCurrentSky) {
     auto errors = driver.load(R"({"nodes": [
         {"name": "Night", "components": [{"type": "Sky", "fields": {"timeScale": 0, "hour": 0}}]},
