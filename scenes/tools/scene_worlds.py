@@ -716,22 +716,31 @@ def frogs_scene():
 
 
 def whale_scene():
+    # The whale circles the middle of the view, mostly seen side-on as it passes in front: its
+    # pale throat and flippers drawn over the dark body, an eye by the corner of the mouth, and
+    # by night a cool light riding above it so it still stands out from the deep.
+    whale = node("Whale",
+                 model("Body", "whale", "Whale", scale=11),
+                 model("Belly", "whalebelly", "WhaleBelly", scale=11),
+                 *[model("Eye", "sphere", "Frame", position=(3.95, -0.42, 1.1 * side), scale=0.26) for side in (-1, 1)],
+                 node("Moonlight", components=[light(2.0, rgba("#8FB4E8"), 10), comp("LightAtNight", fadeTime=3)],
+                      position=(0.5, 2.5, 4.5)),
+                 position=(0, 0, 7.5), rotation=(0, 0, 3))
     return [
         node("Deep", components=[mesh("quad", "Deep")], position=(0, 2, -40), scale=(150, 70, 1)),
         node("Seabed", components=[mesh("terrain", "Seabed")], position=(0, -3, -10), scale=(70, 3, 50)),
         *[rock(x, z, s, "DarkRock", t, -3) for x, z, s, t in ((-8, -6, 3, 0), (9, -9, 4, 90), (-3, -14, 5, 40), (14, -18, 6, 10))],
         *[swaying("Kelp", model("Frond", "leaf", "Kelp", rotation=(-80, 0, 0), scale=(1.4, 1.4, 4 + i % 3)),
                   (-10 + i * 2.3, -3, -7 - (i % 3) * 2), 25 + 3 * i, 6) for i in range(9)],
-        # A second, flatter body a little lower shows as the pale belly under the dark back.
-        node("Swim", node("Whale", model("Body", "whale", "Whale", scale=(11, 11, 11)),
-                          model("Belly", "whale", "WhaleBelly", position=(0.4, -0.55, 0), scale=(9.8, 8.5, 9.4)),
-                          position=(0, 0, 7.5), rotation=(0, 180, 3)),
-             components=[comp("SgtRotate", DegreesPerSecond=[0, 6, 0])], position=(0, 1.4, -13)),
+        node("Swim", whale, components=[comp("SgtRotate", DegreesPerSecond=[0, 6, 0])], position=(0, 2.4, -13)),
         node("School", *[model("Fish", "whale", "Fish", position=(-1 + 0.6 * (i % 4), 0.4 * (i // 4), 5 + 0.3 * (i % 3)),
                                rotation=(0, 180, 0), scale=0.5) for i in range(8)],
-             components=[comp("SgtRotate", DegreesPerSecond=[0, 9, 0])], position=(2, 2.5, -8)),
+             components=[comp("SgtRotate", DegreesPerSecond=[0, 9, 0])], position=(2, 3.5, -8)),
         *[node("Ray", components=[mesh("quad", "Ray"), comp("RenderAtDay")], position=(-6 + i * 4, 6, -14),
                rotation=(0, 0, 12 - i * 6), scale=(1.4, 18, 1)) for i in range(4)],
+        # By night one faint moonlit shaft falls where the whale passes in front.
+        *[node("NightRay", components=[mesh("quad", "Moonbeam"), comp("RenderAtNight")], position=(x, 6, z),
+               rotation=(0, 0, tilt), scale=(w, 20, 1)) for x, z, tilt, w in ((-1.5, -6.5, 6, 3.2), (1.8, -7, -4, 1.6))],
         node("Bubbles", components=[particles(25, "bubble", 0.15, 6, speed=0.2, gravity=(0, 0.6, 0),
                                               shape_size=(12, 0.2, 6), color=(0.8, 0.95, 1, 0.6))],
              position=(0, -2.5, -5)),
@@ -1010,19 +1019,28 @@ def car_scene():
     ]
 
 
+SCENE_MATERIALS["NavLight"] = glow("#9CFFC0")
+
+
 def plane_scene():
-    below = [model("Cloud", "cloud", ("Cloud", "CloudDeck")[i % 2], position=(-75 + i * 15, -5 - 1.5 * (i % 2), -12 - 7 * (i % 3)),
-                   rotation=(0, 40 * i, 0), scale=(18, 5, 10)) for i in range(10)]
+    # Far below: an even carpet of cloud tops, soft heaps on it drifting back, all of it
+    # melting into the haze at the horizon.
+    below = [model("Cloud", "cloud", "Cloud", position=(-75 + i * 15, -10.5 + 0.5 * (i % 2), -22 - 9 * (i % 3)),
+                   rotation=(0, 40 * i, 0), scale=(22, 3, 13)) for i in range(10)]
+    # The wing's root sits below the window's lower left corner; it reaches away and back to
+    # its winglet, just under the horizon on the right. The nacelle hangs ahead of it.
+    root, span = (-10.0, -1.6, 3.0), 26
+    tip = (root[0] + 0.55 * span, root[1] + 0.07 * span, root[2] - 0.98 * span)
     return [
-        model("Deck", "plane", "CloudDeck", position=(0, -6.5, -40), scale=(220, 1, 90)),
+        model("Deck", "plane", "Cloud", position=(0, -10, -120), scale=(600, 1, 260)),
         passing("PlaneJourney", "Clouds", below),
-        # The wing reaches out and back from below the window, its engine hung beneath.
-        node("Wing", model("Surface", "wing", "Wing", scale=(15, 3, 7)),
-             model("Engine", "cylinder", "Wing", position=(4, -0.55, 0.4), rotation=(90, 0, 0), scale=(1.1, 2.6, 1.1)),
-             model("Pylon", "cube", "Wing", position=(4, -0.2, 0.4), scale=(0.2, 0.5, 1.2)),
-             position=(1.6, 0.2, 1.5), rotation=(0, 90, 3)),
-        node("WingTip", components=[mesh("sphere", "Lamp"), comp("RenderAtNight")], position=(-2.9, 0.75, -10.5), scale=0.25),
-        node("WingGlow", components=[light(1.2, (1, 0.35, 0.35, 1), 4), comp("LightAtNight")], position=(-2.9, 1.0, -10.3)),
+        node("Wing", model("Surface", "jetwing", "Wing", scale=span),
+             model("Engine", "cylinder", "Wing", position=(3.2, -1.3, -7.6), rotation=(0, 0, 90), scale=(1.7, 4.2, 1.7)),
+             model("Pylon", "cube", "Wing", position=(4.0, 0.0, -7.6), scale=(2.6, 1.0, 0.25)),
+             position=root),
+        node("WingTip", components=[mesh("sphere", "NavLight"), comp("RenderAtNight")], position=tip, scale=0.45),
+        node("WingGlow", components=[light(1.6, rgba("#9CFFC0"), 6), comp("LightAtNight")],
+             position=(tip[0], tip[1] + 0.4, tip[2] + 0.4)),
         node("Cabin",
              wall_with_window("CabinPanel", (2.3, 2.9), 2.05, 6.3, border=8, depth=0.4),
              model("Bezel", "porthole", "Headrest", position=(0, 2.05, 6.52), scale=(2.3, 2.9, 2.5)),
