@@ -632,33 +632,52 @@ def sea_scene():
     ]
 
 
-def songbird(name, material, flap=True, scale=1.0):
-    """A bird with two wings; flapping ones beat them up and down three times a second."""
+def songbird(name, material, flap=True, scale=1.0, breast=None):
+    """A songbird facing +z. Flying ones beat two wings three times a second; perched ones keep
+    them folded (they are part of the body) and show an eye and, if given, a coloured breast,
+    their feet 0.3 below the body's centre."""
+    # Flying birds are out by day only; a day member hides its own node's renderer alone.
+    day = [comp("RenderAtDay")]
+
     def wing(side):
-        w = model("Wing", "wing", material, scale=(0.9 * side, 1, 1))
-        if not flap:
-            w["rotation"] = [0, 0, -10 * side]
-            w["scale"] = [0.35 * side, 1, 0.6]
-            return node("Wing" + ("R" if side > 0 else "L"), w, position=(0.1 * side, 0.08, 0))
+        w = model("Wing", "wing", material, scale=(0.9 * side, 1, 1), extra=day)
         return swaying("Wing" + ("R" if side > 0 else "L"), w, (0.12 * side, 0.08, 0), 1000 * side, 35, axis="x")
-    return node(name, model("Body", "bird", material), wing(1), wing(-1), scale=scale)
+    if flap:
+        return node(name, model("Body", "bird", material, extra=day), wing(1), wing(-1), scale=scale)
+    return node(name, model("Body", "bird", material),
+                model("Breast", "sphere", breast, position=(0, -0.03, 0.14), scale=(0.34, 0.36, 0.32)) if breast else None,
+                *[model("Eye", "sphere", "Frame", position=(0.1 * side, 0.24, 0.28), scale=0.055) for side in (-1, 1)],
+                scale=scale)
+
+
+def perched(name, material, at, scale, facing, breast=None):
+    """A bird standing on a perch whose top is at `at`, in profile: facing +1 looks right."""
+    b = songbird(name, material, False, scale, breast)
+    b["position"] = [at[0], round(at[1] + 0.3 * scale, 3), at[2]]
+    b["rotation"] = [0, 90 * facing, 0]
+    return b
 
 
 def birds_scene():
-    flock = [songbird(f"Bird{i}", ("Bird", "BirdBlue")[i % 2]) for i in range(5)]
+    # Small and far off, wheeling over the trees behind.
+    flock = [songbird(f"Bird{i}", ("Bird", "BirdBlue")[i % 2], scale=0.4) for i in range(5)]
     for i, b in enumerate(flock):
         angle = i * 72
-        r = 3 + 0.8 * (i % 3)
-        b["position"] = [r * math.cos(math.radians(angle)), 1.9 + 0.45 * (i % 3), r * math.sin(math.radians(angle))]
+        r = 4 + 1.2 * (i % 3)
+        b["position"] = [r * math.cos(math.radians(angle)), 6.5 + 0.6 * (i % 3), r * math.sin(math.radians(angle))]
         b["rotation"] = [0, -angle, 0]
-    perched = [songbird("Perched", m, False, 0.55) for m in ("BirdBreast", "Bird", "BirdBlue")]
-    for b, (x, y, z) in zip(perched, ((-3.6, 2.25, -4.9), (-2.6, 2.45, -4.6), (4.1, 1.35, -2.9))):
-        b["position"] = [x, y, z]
-        b["rotation"] = [0, 160, 0]
+    # The focal robin on a branch reaching in from the left tree, two small birds on the short
+    # bough and one on the fence.
+    birds = [perched("Robin", "Bird", (-0.6, 2.45, -3.2), 1.6, 1, "BirdBreast"),
+             perched("Perched", "BirdBlue", (-3.75, 2.2, -4.8), 0.5, -1),
+             perched("Perched", "Bird", (-2.7, 2.25, -4.8), 0.45, 1, "BirdBreast"),
+             perched("Perched", "BirdBlue", (4.3, 1.33, -2.9), 0.5, -1)]
     return [
         ground("Meadow"), far_hills(), treeline(z=-17),
         broadleaf(-3, -6, 1.6, "Leaves"), broadleaf(7, -9, 1.9, "Leaves"),
         model("Branch", "cylinder", "Trunk", position=(-3.1, 2.1, -4.8), rotation=(0, 0, 80), scale=(0.07, 1.8, 0.07)),
+        model("Perch", "cylinder", "Trunk", position=(-1.5, 2.46, -3.2), rotation=(0, 0, 86), scale=(0.12, 3.6, 0.12)),
+        model("Twig", "cylinder", "Trunk", position=(0.3, 2.65, -3.2), rotation=(0, 0, 40), scale=(0.05, 0.7, 0.05)),
         *[model("Bush", "crown", ("Bush", "Blossom")[i % 2], position=(-6 + i * 3.2, 0, -2.5 - (i % 2) * 1.5),
                 scale=(2.2, 1.5, 1.8)) for i in range(5)],
         model("Fence", "cube", "Wood", position=(4, 0.7, -2.9), scale=(0.1, 1.4, 0.1)),
@@ -666,9 +685,9 @@ def birds_scene():
         *[model("Flower", "sphere", ("Flower", "FlowerYellow", "Blossom")[i % 3],
                 position=(-4 + i * 0.9, 0.25, 0.5 + (i % 3) * 0.5), scale=0.2) for i in range(10)],
         grass_field(12, -8, 8, -0.5, 3, 0.45, "Grass", (30, 2)),
-        *perched,
-        node("Flock", *flock, components=[comp("SgtRotate", DegreesPerSecond=[0, 22, 0]), comp("RenderAtDay")],
-             position=(0.5, 0, -3)),
+        *birds,
+        node("Flock", *flock, components=[comp("SgtRotate", DegreesPerSecond=[0, 14, 0])],
+             position=(3, 0, -16)),
         node("Petals", components=[particles(12, "leaf", 0.08, 5, gravity=(0.3, -0.25, 0),
                                              shape_size=(10, 0.5, 4), color=(1, 0.75, 0.85, 0.9))],
              position=(0, 3, -3)),
