@@ -992,6 +992,10 @@ def train_scene():
     ]
 
 
+SCENE_MATERIALS["Headlight"] = {"shader": "unlit", "colors": {"_Color": [1.0, 0.92, 0.76, 0.3]},
+                                 "textures": {"_MainTex": {"texture": "softdisc", "scale": [1, 1]}}}
+
+
 def car_scene():
     return [
         ground("Verge", size=60, z=-20),
@@ -1012,10 +1016,13 @@ def car_scene():
         node("Oncoming", components=[particles(0.25, "spark", 0.5, 7, speed=0.0, gravity=(0, 0, 2.0),
                                                shape_size=(0.6, 0.05, 0.1), color=(1.0, 0.95, 0.85, 1))],
              position=(-3.6, 0.6, -55)),
-        # A day/night member shows or hides the renderer of its own node only: each beam has one.
-        node("Beams", *[model(n, "cube", "Beam", position=(x, 0.05, -4), rotation=(0, turn, 0), scale=(3.0, 0.01, 14),
-                              extra=[comp("RenderAtNight")]) for n, x, turn in (("Left", -1.0, 4), ("Right", 1.0, -4))]),
-        night_light((0, 0.8, 0), 2.2, 16, "#FFF1D0", 2),
+        # The headlights' pools lie on the road: soft discs centred under the bonnet, so what
+        # shows fades with distance and to the sides. A day/night member shows or hides the
+        # renderer of its own node only: each beam has one.
+        node("Beams", *[model(n, "plane", "Headlight", position=(x, 0.045, 2.0), rotation=(0, turn, 0), scale=(w, 1, 52),
+                              extra=[comp("RenderAtNight")])
+                        for n, x, turn, w in (("Left", -1.1, 3, 5.5), ("Right", 0.9, -3, 5.5), ("Spill", -0.1, 0, 11))]),
+        night_light((0, 0.7, -1), 0.8, 14, "#FFF1D0", 2),
         # The driver's seat: dashboard and wheel along the bottom, pillars and roof framing the
         # windscreen, the mirror near the top.
         node("Car",
