@@ -1220,12 +1220,22 @@ def city_scene():
     ]
 
 
+SCENE_MATERIALS["HeartHalo"] = gradient("#5A1530", "#B8405E")
+SCENE_MATERIALS["HeartHalo"]["colors"]["_Color1"][3] = 0.0
+SCENE_MATERIALS["HeartHalo"]["colors"]["_Color2"][3] = 0.45
+SCENE_MATERIALS["HeartPulse"] = gradient("#6A1A38", "#E0607A")
+SCENE_MATERIALS["HeartPulse"]["colors"]["_Color1"][3] = 0.0
+SCENE_MATERIALS["HeartPulse"]["colors"]["_Color2"][3] = 0.5
+
+
 def heartbeat_scene():
     return [
         node("Glow", components=[mesh("quad", "Heart")], position=(0, 1.5, -6), scale=(44, 28, 1)),
-        # A soft glow each beat that swells, then ebbs: it never switches on or off.
+        # One soft heart that always glows a little; each beat a brighter one swells over it
+        # and ebbs away, so the light rises and falls but never switches on or off.
+        model("Heart", "heart", "HeartHalo", position=(0, 0.85, -2), rotation=(-8, 0, 0), scale=(5.2, 5.2, 1)),
         node("Beat", components=[comp("Spawner", spawnTime=1.0, spawnDelay=0.5, enemies=["#HeartGlow"])],
-             position=(0, 2.0, -2)),
+             position=(0, 0.85, -1.98), rotation=(-8, 0, 0)),
         node("Sound", components=[sound("Heartbeat")]),
     ]
 
@@ -1337,10 +1347,14 @@ def scene_contents(name):
 
 
 def heartbeat_template():
-    return node("HeartGlow", scale=(13, 13, 1), components=[
-        comp("SpriteRenderer", sprite="disc", color=[1, 1, 1, 0], material="material:HeartGlow"),
-        comp("AlphaFade", minimum=0.0, maximum=0.65, duration=0.28, sprite="#HeartGlow"),
-        comp("FadeOutObject", lifetime=0.3)])
+    # A beat's pulse: the inner fade brings it up over 0.3 s, the outer one lets it ebb over
+    # the rest of the second; then it is gone before the next.
+    return node("HeartGlow",
+                node("Swell", components=[mesh("heart", "HeartPulse"),
+                                          comp("FadeObjectInOut", fadeInOnStart=True, fadeTime=0.3)],
+                     scale=(5.6, 5.6, 1)),
+                components=[comp("FadeObjectInOut", fadeOutOnStart=True, fadeDelay=0.3, fadeTime=0.65),
+                            comp("DestroyObjectTimed", Seconds=0.98)])
 
 
 def scene_templates():
