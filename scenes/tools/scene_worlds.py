@@ -646,7 +646,9 @@ def songbird(name, material, flap=True, scale=1.0, breast=None):
         return node(name, model("Body", "bird", material, extra=day), wing(1), wing(-1), scale=scale)
     return node(name, model("Body", "bird", material),
                 model("Breast", "sphere", breast, position=(0, -0.03, 0.14), scale=(0.34, 0.36, 0.32)) if breast else None,
-                *[model("Eye", "sphere", "Frame", position=(0.1 * side, 0.24, 0.28), scale=0.055) for side in (-1, 1)],
+                # Eyes a few pixels across: a turned cube is as round there as a sphere, at a tenth of the cost.
+                *[model("Eye", "cube", "Frame", position=(0.1 * side, 0.24, 0.28), rotation=(45, 0, 45), scale=0.045)
+                  for side in (-1, 1)],
                 scale=scale)
 
 
@@ -670,7 +672,7 @@ def birds_scene():
     # bough and one on the fence.
     birds = [perched("Robin", "Bird", (-0.6, 2.45, -3.2), 1.6, 1, "BirdBreast"),
              perched("Perched", "BirdBlue", (-3.75, 2.2, -4.8), 0.5, -1),
-             perched("Perched", "Bird", (-2.7, 2.25, -4.8), 0.45, 1, "BirdBreast"),
+             perched("Perched", "Bird", (-2.7, 2.25, -4.8), 0.45, 1),
              perched("Perched", "BirdBlue", (4.3, 1.33, -2.9), 0.5, -1)]
     return [
         ground("Meadow"), far_hills(), treeline(z=-17),
@@ -741,10 +743,11 @@ def whale_scene():
     whale = node("Whale",
                  model("Body", "whale", "Whale", scale=11),
                  model("Belly", "whalebelly", "WhaleBelly", scale=11),
-                 *[model("Eye", "sphere", "Frame", position=(3.95, -0.42, 1.1 * side), scale=0.26) for side in (-1, 1)],
+                 *[model("Eye", "cube", "Frame", position=(3.95, -0.42, 1.1 * side), rotation=(45, 0, 45), scale=0.2)
+                   for side in (-1, 1)],
                  node("Moonlight", components=[light(2.0, rgba("#8FB4E8"), 10), comp("LightAtNight", fadeTime=3)],
                       position=(0.5, 2.5, 4.5)),
-                 position=(0, 0, 7.5), rotation=(0, 0, 3))
+                 position=(0, 0, 7.5), rotation=(0, -16, 3))
     return [
         node("Deep", components=[mesh("quad", "Deep")], position=(0, 2, -40), scale=(150, 70, 1)),
         node("Seabed", components=[mesh("terrain", "Seabed")], position=(0, -3, -10), scale=(70, 3, 50)),
