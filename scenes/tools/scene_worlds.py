@@ -1049,6 +1049,8 @@ def car_scene():
 
 
 SCENE_MATERIALS["NavLight"] = glow("#9CFFC0")
+SCENE_MATERIALS["MoonSheen"] = {"shader": "unlit", "colors": {"_Color": [0.6, 0.7, 0.92, 0.24]},
+                                "textures": {"_MainTex": {"texture": "softdisc", "scale": [1, 1]}}}
 
 
 def plane_scene():
@@ -1063,6 +1065,8 @@ def plane_scene():
     return [
         model("Deck", "plane", "Cloud", position=(0, -10, -120), scale=(600, 1, 260)),
         passing("PlaneJourney", "Clouds", below),
+        # By night the moon silvers the carpet beyond the wing, so the wing stands dark on it.
+        model("Sheen", "plane", "MoonSheen", position=(-10, -9.4, -70), scale=(140, 1, 90), extra=[comp("RenderAtNight")]),
         node("Wing", model("Surface", "jetwing", "Wing", scale=span),
              model("Engine", "cylinder", "Wing", position=(3.2, -1.3, -7.6), rotation=(0, 0, 90), scale=(1.7, 4.2, 1.7)),
              model("Pylon", "cube", "Wing", position=(4.0, 0.0, -7.6), scale=(2.6, 1.0, 0.25)),
