@@ -1227,12 +1227,11 @@ def city_scene():
     ]
 
 
-SCENE_MATERIALS["HeartHalo"] = gradient("#5A1530", "#B8405E")
-SCENE_MATERIALS["HeartHalo"]["colors"]["_Color1"][3] = 0.0
-SCENE_MATERIALS["HeartHalo"]["colors"]["_Color2"][3] = 0.45
-SCENE_MATERIALS["HeartPulse"] = gradient("#6A1A38", "#E0607A")
-SCENE_MATERIALS["HeartPulse"]["colors"]["_Color1"][3] = 0.0
-SCENE_MATERIALS["HeartPulse"]["colors"]["_Color2"][3] = 0.5
+# The heart's halo runs from clear at its rim to the heart's own colour over it.
+SCENE_MATERIALS["HeartHalo"] = {"shader": "gradient", "colors": {"_Color1": rgba("#5A1530", 0.0),
+                                                                 "_Color2": rgba("#B8405E", 0.45)}}
+SCENE_MATERIALS["HeartPulse"] = {"shader": "gradient", "colors": {"_Color1": rgba("#6A1A38", 0.0),
+                                                                  "_Color2": rgba("#E0607A", 0.5)}}
 
 
 def heartbeat_scene():
