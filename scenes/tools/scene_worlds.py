@@ -1227,21 +1227,22 @@ def city_scene():
     ]
 
 
-# The heart's halo runs from clear at its rim to the heart's own colour over it.
-SCENE_MATERIALS["HeartHalo"] = {"shader": "gradient", "colors": {"_Color1": rgba("#5A1530", 0.0),
-                                                                 "_Color2": rgba("#B8405E", 0.45)}}
-SCENE_MATERIALS["HeartPulse"] = {"shader": "gradient", "colors": {"_Color1": rgba("#6A1A38", 0.0),
-                                                                  "_Color2": rgba("#E0607A", 0.5)}}
+# The heart's halo runs from clear at its rim to the heart's own colour over it; the beat
+# draws that colour towards the bright one and the rest lets it ebb back.
+HEART_CLEAR, HEART_REST, HEART_BEAT = rgba("#5A1530", 0.0), rgba("#B8405E", 0.45), rgba("#F07088", 0.8)
+SCENE_MATERIALS["HeartHalo"] = {"shader": "gradient", "colors": {"_Color1": HEART_CLEAR, "_Color2": HEART_REST}}
 
 
 def heartbeat_scene():
     return [
         node("Glow", components=[mesh("quad", "Heart")], position=(0, 1.5, -6), scale=(44, 28, 1)),
-        # One soft heart that always glows a little; each beat a brighter one swells over it
-        # and ebbs away, so the light rises and falls but never switches on or off.
-        model("Heart", "heart", "HeartHalo", position=(0, 0.85, -2), rotation=(-8, 0, 0), scale=(5.2, 5.2, 1)),
-        node("Beat", components=[comp("Spawner", spawnTime=1.0, spawnDelay=0.5, enemies=["#HeartGlow"])],
-             position=(0, 0.85, -1.98), rotation=(-8, 0, 0)),
+        # One soft heart at the centre. Its colour always eases back to rest; for a moment each
+        # beat a stronger pull draws it bright, so the light rises and falls smoothly and never
+        # switches on or off.
+        model("Heart", "heart", "HeartHalo", position=(0, 0.85, -2), rotation=(-8, 0, 0), scale=(5.4, 5.4, 1),
+              extra=[comp("ColourChange", m_Material="material:HeartHalo", fadeSpeed=2.5,
+                          BottomColor=HEART_CLEAR, TopColor=HEART_REST)]),
+        node("Beat", components=[comp("Spawner", spawnTime=1.0, spawnDelay=0.5, enemies=["#HeartGlow"])]),
         node("Sound", components=[sound("Heartbeat")]),
     ]
 
@@ -1353,14 +1354,10 @@ def scene_contents(name):
 
 
 def heartbeat_template():
-    # A beat's pulse: the inner fade brings it up over 0.3 s, the outer one lets it ebb over
-    # the rest of the second; then it is gone before the next.
-    return node("HeartGlow",
-                node("Swell", components=[mesh("heart", "HeartPulse"),
-                                          comp("FadeObjectInOut", fadeInOnStart=True, fadeTime=0.3)],
-                     scale=(5.6, 5.6, 1)),
-                components=[comp("FadeObjectInOut", fadeOutOnStart=True, fadeDelay=0.3, fadeTime=0.65),
-                            comp("DestroyObjectTimed", Seconds=0.98)])
+    # A beat: for 0.3 s a strong pull towards the bright colour, then it is gone.
+    return node("HeartGlow", components=[comp("ColourChange", m_Material="material:HeartHalo", fadeSpeed=9,
+                                              BottomColor=HEART_CLEAR, TopColor=HEART_BEAT),
+                                         comp("DestroyObjectTimed", Seconds=0.3)])
 
 
 def scene_templates():
