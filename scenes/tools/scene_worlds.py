@@ -656,37 +656,55 @@ def sea_scene():
     ]
 
 
-def songbird(name, material, flap=True, scale=1.0, member=None):
-    """A bird with two wings; flapping ones beat them up and down three times a second. With
-    `member`, a day/night member shows each of its parts (it drives its own node's renderer)."""
-    extra = [comp(member)] if member else []
+def songbird(name, material, flap=True, scale=1.0, breast=None):
+    """A songbird facing +z. Flying ones beat two wings three times a second; perched ones keep
+    them folded (they are part of the body) and show an eye and, if given, a coloured breast,
+    their feet 0.3 below the body's centre."""
+    # Flying birds are out by day and fly home at dusk; a member hides its own node's renderer
+    # alone.
+    day = [comp(BEFORE_NIGHT)]
 
     def wing(side):
-        w = model("Wing", "wing", material, scale=(0.9 * side, 1, 1), extra=extra)
-        if not flap:
-            w["rotation"] = [0, 0, -10 * side]
-            w["scale"] = [0.35 * side, 1, 0.6]
-            return node("Wing" + ("R" if side > 0 else "L"), w, position=(0.1 * side, 0.08, 0))
+        w = model("Wing", "wing", material, scale=(0.9 * side, 1, 1), extra=day)
         return swaying("Wing" + ("R" if side > 0 else "L"), w, (0.12 * side, 0.08, 0), 1000 * side, 35, axis="x")
-    return node(name, model("Body", "bird", material, extra=extra), wing(1), wing(-1), scale=scale)
+    if flap:
+        return node(name, model("Body", "bird", material, extra=day), wing(1), wing(-1), scale=scale)
+    return node(name, model("Body", "bird", material),
+                model("Breast", "sphere", breast, position=(0, -0.03, 0.14), scale=(0.34, 0.36, 0.32)) if breast else None,
+                # Eyes a few pixels across: a turned cube is as round there as a sphere, at a tenth of the cost.
+                *[model("Eye", "cube", "Frame", position=(0.1 * side, 0.24, 0.28), rotation=(45, 0, 45), scale=0.045)
+                  for side in (-1, 1)],
+                scale=scale)
+
+
+def perched(name, material, at, scale, facing, breast=None):
+    """A bird standing on a perch whose top is at `at`, in profile: facing +1 looks right."""
+    b = songbird(name, material, False, scale, breast)
+    b["position"] = [at[0], round(at[1] + 0.3 * scale, 3), at[2]]
+    b["rotation"] = [0, 90 * facing, 0]
+    return b
 
 
 def birds_scene():
-    # The flock flies by day and home at dusk; at night only the perched birds are left, asleep.
-    flock = [songbird(f"Bird{i}", ("Bird", "BirdBlue")[i % 2], member=BEFORE_NIGHT) for i in range(5)]
+    # Small and far off, wheeling over the trees behind.
+    flock = [songbird(f"Bird{i}", ("Bird", "BirdBlue")[i % 2], scale=0.4) for i in range(5)]
     for i, b in enumerate(flock):
         angle = i * 72
-        r = 3 + 0.8 * (i % 3)
-        b["position"] = [r * math.cos(math.radians(angle)), 2.6 + 0.5 * (i % 3), r * math.sin(math.radians(angle))]
+        r = 4 + 1.2 * (i % 3)
+        b["position"] = [r * math.cos(math.radians(angle)), 6.5 + 0.6 * (i % 3), r * math.sin(math.radians(angle))]
         b["rotation"] = [0, -angle, 0]
-    perched = [songbird("Perched", m, False, 0.8) for m in ("BirdBreast", "Bird", "BirdBlue")]
-    for b, (x, y, z) in zip(perched, ((-3.6, 2.25, -4.9), (-2.6, 2.45, -4.6), (4.1, 1.35, -2.9))):
-        b["position"] = [x, y, z]
-        b["rotation"] = [0, 160, 0]
+    # The focal robin on a branch reaching in from the left tree, two small birds on the short
+    # bough and one on the fence.
+    birds = [perched("Robin", "Bird", (-0.6, 2.45, -3.2), 1.6, 1, "BirdBreast"),
+             perched("Perched", "BirdBlue", (-3.75, 2.2, -4.8), 0.5, -1),
+             perched("Perched", "Bird", (-2.7, 2.25, -4.8), 0.45, 1),
+             perched("Perched", "BirdBlue", (4.3, 1.33, -2.9), 0.5, -1)]
     return [
         ground("Meadow"), far_hills(), treeline(z=-17),
         broadleaf(-3, -6, 1.6, "Leaves"), broadleaf(7, -9, 1.9, "Leaves"),
         model("Branch", "cylinder", "Trunk", position=(-3.1, 2.1, -4.8), rotation=(0, 0, 80), scale=(0.07, 1.8, 0.07)),
+        model("Perch", "cylinder", "Trunk", position=(-1.5, 2.46, -3.2), rotation=(0, 0, 86), scale=(0.12, 3.6, 0.12)),
+        model("Twig", "cylinder", "Trunk", position=(0.3, 2.65, -3.2), rotation=(0, 0, 40), scale=(0.05, 0.7, 0.05)),
         *[model("Bush", "crown", ("Bush", "Blossom")[i % 2], position=(-6 + i * 3.2, 0, -2.5 - (i % 2) * 1.5),
                 scale=(2.2, 1.5, 1.8)) for i in range(5)],
         model("Fence", "cube", "Wood", position=(4, 0.7, -2.9), scale=(0.1, 1.4, 0.1)),
@@ -694,10 +712,9 @@ def birds_scene():
         *[model("Flower", "sphere", ("Flower", "FlowerYellow", "Blossom")[i % 3],
                 position=(-4 + i * 0.9, 0.25, 0.5 + (i % 3) * 0.5), scale=0.2) for i in range(10)],
         grass_field(12, -8, 8, -0.5, 3, 0.45, "Grass", (30, 2)),
-        *perched,
-        # Circling over the bushes, far enough from the lens that no bird passes as a blur.
-        node("Flock", *flock, components=[comp("SgtRotate", DegreesPerSecond=[0, 22, 0])],
-             position=(0.5, 0, -7)),
+        *birds,
+        node("Flock", *flock, components=[comp("SgtRotate", DegreesPerSecond=[0, 14, 0])],
+             position=(3, 0, -16)),
         node("Petals", components=[particles(12, "leaf", 0.08, 5, gravity=(0.3, -0.25, 0),
                                              shape_size=(10, 0.5, 4), color=(1, 0.75, 0.85, 0.9))],
              position=(0, 3, -3)),
@@ -745,22 +762,32 @@ def frogs_scene():
 
 
 def whale_scene():
+    # The whale circles the middle of the view, mostly seen side-on as it passes in front: its
+    # pale throat and flippers drawn over the dark body, an eye by the corner of the mouth, and
+    # by night a cool light riding above it so it still stands out from the deep.
+    whale = node("Whale",
+                 model("Body", "whale", "Whale", scale=11),
+                 model("Belly", "whalebelly", "WhaleBelly", scale=11),
+                 *[model("Eye", "cube", "Frame", position=(3.95, -0.42, 1.1 * side), rotation=(45, 0, 45), scale=0.2)
+                   for side in (-1, 1)],
+                 node("Moonlight", components=[light(2.0, rgba("#8FB4E8"), 10), comp("LightAtNight", fadeTime=3)],
+                      position=(0.5, 2.5, 4.5)),
+                 position=(0, 0, 7.5), rotation=(0, -16, 3))
     return [
         node("Deep", components=[mesh("quad", "Deep")], position=(0, 2, -40), scale=(150, 70, 1)),
         node("Seabed", components=[mesh("terrain", "Seabed")], position=(0, -3, -10), scale=(70, 3, 50)),
         *[rock(x, z, s, "DarkRock", t, -3) for x, z, s, t in ((-8, -6, 3, 0), (9, -9, 4, 90), (-3, -14, 5, 40), (14, -18, 6, 10))],
         *[swaying("Kelp", model("Frond", "leaf", "Kelp", rotation=(-80, 0, 0), scale=(1.4, 1.4, 4 + i % 3)),
                   (-10 + i * 2.3, -3, -7 - (i % 3) * 2), 25 + 3 * i, 6) for i in range(9)],
-        # A second, flatter body a little lower shows as the pale belly under the dark back.
-        node("Swim", node("Whale", model("Body", "whale", "Whale", scale=(11, 11, 11)),
-                          model("Belly", "whale", "WhaleBelly", position=(0.4, -0.55, 0), scale=(9.8, 8.5, 9.4)),
-                          position=(0, 0, 7.5), rotation=(0, 180, 3)),
-             components=[comp("SgtRotate", DegreesPerSecond=[0, 6, 0])], position=(0, 1.4, -13)),
+        node("Swim", whale, components=[comp("SgtRotate", DegreesPerSecond=[0, 6, 0])], position=(0, 2.4, -13)),
         node("School", *[model("Fish", "whale", "Fish", position=(-1 + 0.6 * (i % 4), 0.4 * (i // 4), 5 + 0.3 * (i % 3)),
                                rotation=(0, 180, 0), scale=0.5) for i in range(8)],
-             components=[comp("SgtRotate", DegreesPerSecond=[0, 9, 0])], position=(2, 2.5, -8)),
+             components=[comp("SgtRotate", DegreesPerSecond=[0, 9, 0])], position=(2, 3.5, -8)),
         *[node("Ray", components=[mesh("quad", "Ray"), comp(BEFORE_NIGHT)], position=(-6 + i * 4, 6, -14),
                rotation=(0, 0, 12 - i * 6), scale=(1.4, 18, 1)) for i in range(4)],
+        # By night one faint moonlit shaft falls where the whale passes in front.
+        *[node("NightRay", components=[mesh("quad", "Moonbeam"), comp("RenderAtNight")], position=(x, 6, z),
+               rotation=(0, 0, tilt), scale=(w, 20, 1)) for x, z, tilt, w in ((-1.5, -6.5, 6, 3.2), (1.8, -7, -4, 1.6))],
         node("Bubbles", components=[particles(25, "bubble", 0.15, 6, speed=0.2, gravity=(0, 0.6, 0),
                                               shape_size=(12, 0.2, 6), color=(0.8, 0.95, 1, 0.6))],
              position=(0, -2.5, -5)),
@@ -994,6 +1021,10 @@ def train_scene():
     ]
 
 
+SCENE_MATERIALS["Headlight"] = {"shader": "unlit", "colors": {"_Color": [1.0, 0.92, 0.76, 0.3]},
+                                 "textures": {"_MainTex": {"texture": "softdisc", "scale": [1, 1]}}}
+
+
 def car_scene():
     return [
         ground("Verge", size=60, z=-20),
@@ -1014,10 +1045,13 @@ def car_scene():
         node("Oncoming", components=[particles(0.25, "spark", 0.5, 7, speed=0.0, gravity=(0, 0, 2.0),
                                                shape_size=(0.6, 0.05, 0.1), color=(1.0, 0.95, 0.85, 1))],
              position=(-3.6, 0.6, -55)),
-        # A day/night member shows or hides the renderer of its own node only: each beam has one.
-        node("Beams", *[model(n, "cube", "Beam", position=(x, 0.05, -4), rotation=(0, turn, 0), scale=(3.0, 0.01, 14),
-                              extra=[comp(AFTER_SUNSET)]) for n, x, turn in (("Left", -1.0, 4), ("Right", 1.0, -4))]),
-        night_light((0, 0.8, 0), 2.2, 16, "#FFF1D0", 2),
+        # The headlights' pools lie on the road: soft discs centred under the bonnet, so what
+        # shows fades with distance and to the sides. A day/night member shows or hides the
+        # renderer of its own node only: each beam has one.
+        node("Beams", *[model(n, "plane", "Headlight", position=(x, 0.045, 2.0), rotation=(0, turn, 0), scale=(w, 1, 52),
+                              extra=[comp(AFTER_SUNSET)])
+                        for n, x, turn, w in (("Left", -1.1, 3, 5.5), ("Right", 0.9, -3, 5.5), ("Spill", -0.1, 0, 11))]),
+        night_light((0, 0.7, -1), 0.8, 14, "#FFF1D0", 2),
         # The driver's seat: dashboard and wheel along the bottom, pillars and roof framing the
         # windscreen, the mirror near the top.
         node("Car",
@@ -1040,20 +1074,32 @@ def car_scene():
     ]
 
 
+SCENE_MATERIALS["NavLight"] = glow("#9CFFC0")
+SCENE_MATERIALS["MoonSheen"] = {"shader": "unlit", "colors": {"_Color": [0.6, 0.7, 0.92, 0.24]},
+                                "textures": {"_MainTex": {"texture": "softdisc", "scale": [1, 1]}}}
+
+
 def plane_scene():
-    below = [model("Cloud", "cloud", ("Cloud", "CloudDeck")[i % 2], position=(-75 + i * 15, -5 - 1.5 * (i % 2), -12 - 7 * (i % 3)),
-                   rotation=(0, 40 * i, 0), scale=(18, 5, 10)) for i in range(10)]
+    # Far below: an even carpet of cloud tops, soft heaps on it drifting back, all of it
+    # melting into the haze at the horizon.
+    below = [model("Cloud", "cloud", "Cloud", position=(-75 + i * 15, -10.5 + 0.5 * (i % 2), -22 - 9 * (i % 3)),
+                   rotation=(0, 40 * i, 0), scale=(22, 3, 13)) for i in range(10)]
+    # The wing's root sits below the window's lower left corner; it reaches away and back to
+    # its winglet, just under the horizon on the right. The nacelle hangs ahead of it.
+    root, span = (-10.0, -1.6, 3.0), 26
+    tip = (root[0] + 0.55 * span, root[1] + 0.07 * span, root[2] - 0.98 * span)
     return [
-        model("Deck", "plane", "CloudDeck", position=(0, -6.5, -40), scale=(220, 1, 90)),
+        model("Deck", "plane", "Cloud", position=(0, -10, -120), scale=(600, 1, 260)),
         passing("PlaneJourney", "Clouds", below),
-        # The wing reaches out and back from below the window, its engine hung beneath.
-        node("Wing", model("Surface", "wing", "Wing", scale=(15, 3, 7)),
-             model("Engine", "cylinder", "Wing", position=(4, -0.55, 0.4), rotation=(90, 0, 0), scale=(1.1, 2.6, 1.1)),
-             model("Pylon", "cube", "Wing", position=(4, -0.2, 0.4), scale=(0.2, 0.5, 1.2)),
-             position=(1.6, 0.2, 1.5), rotation=(0, 90, 3)),
-        node("WingTip", components=[mesh("sphere", "Lamp"), comp(AFTER_SUNSET)], position=(-2.9, 0.75, -10.5), scale=0.25),
-        node("WingGlow", components=[light(1.2, (1, 0.35, 0.35, 1), 4), comp("LightAtNightOrTwilight")],
-             position=(-2.9, 1.0, -10.3)),
+        # By night the moon silvers the carpet beyond the wing, so the wing stands dark on it.
+        model("Sheen", "plane", "MoonSheen", position=(-10, -9.4, -70), scale=(140, 1, 90), extra=[comp("RenderAtNight")]),
+        node("Wing", model("Surface", "jetwing", "Wing", scale=span),
+             model("Engine", "cylinder", "Wing", position=(3.2, -1.3, -7.6), rotation=(0, 0, 90), scale=(1.7, 4.2, 1.7)),
+             model("Pylon", "cube", "Wing", position=(4.0, 0.0, -7.6), scale=(2.6, 1.0, 0.25)),
+             position=root),
+        node("WingTip", components=[mesh("sphere", "NavLight"), comp(AFTER_SUNSET)], position=tip, scale=0.45),
+        node("WingGlow", components=[light(1.6, rgba("#9CFFC0"), 6), comp("LightAtNightOrTwilight")],
+             position=(tip[0], tip[1] + 0.4, tip[2] + 0.4)),
         node("Cabin",
              wall_with_window("CabinPanel", (2.3, 2.9), 2.05, 6.3, border=8, depth=0.4),
              model("Bezel", "porthole", "Headrest", position=(0, 2.05, 6.52), scale=(2.3, 2.9, 2.5)),
@@ -1208,12 +1254,22 @@ def city_scene():
     ]
 
 
+# The heart's halo runs from clear at its rim to the heart's own colour over it; the beat
+# draws that colour towards the bright one and the rest lets it ebb back.
+HEART_CLEAR, HEART_REST, HEART_BEAT = rgba("#5A1530", 0.0), rgba("#B8405E", 0.45), rgba("#F07088", 0.8)
+SCENE_MATERIALS["HeartHalo"] = {"shader": "gradient", "colors": {"_Color1": HEART_CLEAR, "_Color2": HEART_REST}}
+
+
 def heartbeat_scene():
     return [
         node("Glow", components=[mesh("quad", "Heart")], position=(0, 1.5, -6), scale=(44, 28, 1)),
-        # A soft glow each beat that swells, then ebbs: it never switches on or off.
-        node("Beat", components=[comp("Spawner", spawnTime=1.0, spawnDelay=0.5, enemies=["#HeartGlow"])],
-             position=(0, 2.0, -2)),
+        # One soft heart at the centre. Its colour always eases back to rest; for a moment each
+        # beat a stronger pull draws it bright, so the light rises and falls smoothly and never
+        # switches on or off.
+        model("Heart", "heart", "HeartHalo", position=(0, 0.85, -2), rotation=(-8, 0, 0), scale=(5.4, 5.4, 1),
+              extra=[comp("ColourChange", m_Material="material:HeartHalo", fadeSpeed=2.5,
+                          BottomColor=HEART_CLEAR, TopColor=HEART_REST)]),
+        node("Beat", components=[comp("Spawner", spawnTime=1.0, spawnDelay=0.5, enemies=["#HeartGlow"])]),
         node("Sound", components=[sound("Heartbeat")]),
     ]
 
@@ -1321,10 +1377,10 @@ def scene_contents(name):
 
 
 def heartbeat_template():
-    return node("HeartGlow", scale=(13, 13, 1), components=[
-        comp("SpriteRenderer", sprite="disc", color=[1, 1, 1, 0], material="material:HeartGlow"),
-        comp("AlphaFade", minimum=0.0, maximum=0.65, duration=0.28, sprite="#HeartGlow"),
-        comp("FadeOutObject", lifetime=0.3)])
+    # A beat: for 0.3 s a strong pull towards the bright colour, then it is gone.
+    return node("HeartGlow", components=[comp("ColourChange", m_Material="material:HeartHalo", fadeSpeed=9,
+                                              BottomColor=HEART_CLEAR, TopColor=HEART_BEAT),
+                                         comp("DestroyObjectTimed", Seconds=0.3)])
 
 
 def scene_templates():

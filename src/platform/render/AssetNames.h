@@ -41,6 +41,9 @@ struct AssetNames {
         {"flame", render::MeshKind::Flame},
         {"tiles", render::MeshKind::Tiles},
         {"porthole", render::MeshKind::Porthole},
+        {"whalebelly", render::MeshKind::WhaleBelly},
+        {"jetwing", render::MeshKind::JetWing},
+        {"heart", render::MeshKind::Heart},
     };
     static constexpr auto meshes = [] {
         std::array<std::string_view, std::size(meshKinds)> names{};

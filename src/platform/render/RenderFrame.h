@@ -78,6 +78,9 @@ enum class MeshKind : std::uint8_t {
     Flame,
     Tiles,
     Porthole,
+    WhaleBelly,
+    JetWing,
+    Heart,
 };
 
 struct TerrainShape {

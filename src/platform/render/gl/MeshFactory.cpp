@@ -113,6 +113,12 @@ MeshData MeshFactory::model(render::MeshKind kind) {
         return ObjectModels::tiles();
     case K::Porthole:
         return ObjectModels::porthole();
+    case K::WhaleBelly:
+        return CreatureModels::whaleBelly();
+    case K::JetWing:
+        return ObjectModels::jetWing();
+    case K::Heart:
+        return ObjectModels::heart();
     default:
         return cube();
     }

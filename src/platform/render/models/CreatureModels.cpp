@@ -2,6 +2,7 @@
 
 #include "platform/render/models/ModelBuilder.h"
 
+#include <algorithm>
 #include <array>
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -9,16 +10,32 @@ namespace nh::models {
 
 MeshData CreatureModels::bird() {
     ModelBuilder b;
-    b.blob({0, 0, 0}, {0.2f, 0.19f, 0.4f}, 1, 0.04f, 1);
-    b.blob({0, 0.14f, 0.36f}, {0.15f, 0.15f, 0.16f}, 1, 0.03f, 2);
-    const std::array<glm::vec2, 2> beak{{{0.05f, 0.0f}, {0.0f, 0.16f}}};
-    b.place(glm::rotate(glm::translate(glm::mat4(1.0f), {0, 0.12f, 0.49f}), glm::radians(90.0f),
+    // A plump round body, tipped up at the breast, and a round head well forward and up.
+    b.blob({0, 0, 0}, {0.19f, 0.2f, 0.26f}, 1, 0.03f, 1);
+    b.blob({0, 0.2f, 0.2f}, {0.13f, 0.13f, 0.13f}, 1, 0.02f, 2);
+    // Folded wings: long flat lumps along the flanks, reaching back over the tail's root.
+    for (float side : {-1.0f, 1.0f}) {
+        b.blob({0.14f * side, 0.04f, -0.08f}, {0.07f, 0.13f, 0.25f}, 0, 0.0f, 3);
+    }
+    // A short conical beak.
+    const std::array<glm::vec2, 2> beak{{{0.04f, 0.0f}, {0.0f, 0.12f}}};
+    b.place(glm::rotate(glm::translate(glm::mat4(1.0f), {0, 0.19f, 0.31f}), glm::radians(80.0f),
                         {1, 0, 0}));
     b.lathe(beak, 5);
     b.place(glm::mat4(1.0f));
-    const glm::vec3 root(0, 0.04f, -0.32f);
-    b.sheet(root, {-0.16f, 0.1f, -0.78f}, {0, 0.09f, -0.7f});
-    b.sheet(root, {0, 0.09f, -0.7f}, {0.16f, 0.1f, -0.78f});
+    // The tail: a narrow fan cocked up behind, a thin wedge so it shows from any side.
+    const glm::vec3 root(0, 0.02f, -0.22f);
+    const glm::vec3 left(-0.08f, 0.2f, -0.52f), right(0.08f, 0.2f, -0.52f);
+    const glm::vec3 lift(0, 0.025f, 0);
+    b.triangle(root + lift, right + lift, left + lift);
+    b.triangle(root, left, right);
+    b.quad(left, left + lift, right + lift, right);
+    // Thin legs down to a perch below the body.
+    for (float side : {-1.0f, 1.0f}) {
+        const std::array<glm::vec3, 2> leg{
+            {{0.06f * side, -0.15f, 0.02f}, {0.06f * side, -0.3f, 0.05f}}};
+        b.tube(leg, 0.018f, 0.014f, 4);
+    }
     return b.finishSmooth();
 }
 
@@ -33,37 +50,79 @@ MeshData CreatureModels::wing() {
     return b.finish();
 }
 
+namespace {
+
+// The whale's body, tail stock to snout (x, centre y, half width, half height): a tall, narrow
+// tail stock, the girth well forward and a broad rounded head with the jaw slung low.
+constexpr std::array<glm::vec4, 12> whaleSections{{{-0.5f, 0.0f, 0.0f, 0.0f},
+                                                   {-0.47f, 0.0f, 0.012f, 0.024f},
+                                                   {-0.39f, 0.0f, 0.024f, 0.045f},
+                                                   {-0.26f, 0.0f, 0.05f, 0.075f},
+                                                   {-0.11f, -0.005f, 0.085f, 0.105f},
+                                                   {0.04f, -0.01f, 0.11f, 0.125f},
+                                                   {0.19f, -0.015f, 0.118f, 0.128f},
+                                                   {0.31f, -0.02f, 0.108f, 0.115f},
+                                                   {0.4f, -0.025f, 0.09f, 0.09f},
+                                                   {0.455f, -0.03f, 0.065f, 0.062f},
+                                                   {0.488f, -0.034f, 0.035f, 0.032f},
+                                                   {0.5f, -0.036f, 0.0f, 0.0f}}};
+
+} // namespace
+
 MeshData CreatureModels::whale() {
     ModelBuilder b;
-    // Tail stock to snout along the lathe's axis, then laid along x.
-    const std::array<glm::vec2, 9> profile{{{0.0f, 0.0f},
-                                            {0.025f, 0.04f},
-                                            {0.045f, 0.15f},
-                                            {0.08f, 0.32f},
-                                            {0.115f, 0.52f},
-                                            {0.125f, 0.7f},
-                                            {0.11f, 0.86f},
-                                            {0.07f, 0.96f},
-                                            {0.0f, 1.0f}}};
-    glm::mat4 body = glm::translate(glm::mat4(1.0f), {-0.5f, 0, 0});
-    body = glm::rotate(body, glm::radians(-90.0f), {0, 0, 1});
-    body = glm::scale(body, {0.85f, 1.0f, 1.0f}); // Deeper than wide after the turn
-    b.place(body);
-    b.lathe(profile, 10, 0.03f, 7);
-    b.place(glm::mat4(1.0f));
-    // Flukes spread either side of the tail, raised in mid-stroke: level ones would be edge-on,
-    // and so invisible, in the side view the whale is mostly seen in.
-    const glm::vec3 stock(-0.48f, 0, 0);
+    b.loft(whaleSections, 12);
+    // Broad flukes, swept back with a notch between them and raised in mid-stroke: level ones
+    // would be edge-on, and so invisible, in the side view the whale is mostly seen in.
     for (float side : {-1.0f, 1.0f}) {
-        b.sheet(stock, {-0.57f, 0.08f, 0.2f * side}, {-0.63f, 0.1f, 0.05f * side});
-        b.sheet(stock, {-0.5f, 0.035f, 0.12f * side}, {-0.57f, 0.08f, 0.2f * side});
-        // Long pectoral fins, swept back and down.
-        const glm::vec3 root(0.2f, -0.06f, 0.09f * side), tip(-0.04f, -0.15f, 0.36f * side);
-        b.sheet(root, {0.12f, -0.07f, 0.11f * side}, tip);
-        b.sheet(root, tip, {0.02f, -0.14f, 0.36f * side});
+        auto at = [side](float x, float z) {
+            return glm::vec3(x, 0.45f * (-0.44f - x) + 1.2f * z * z, z * side);
+        };
+        const glm::vec3 root = at(-0.44f, 0.0f), lead = at(-0.5f, 0.11f), tip = at(-0.58f, 0.22f);
+        const glm::vec3 back = at(-0.6f, 0.14f), inner = at(-0.58f, 0.06f),
+                        notch = at(-0.55f, 0.0f);
+        b.sheet(root, lead, inner);
+        b.sheet(lead, tip, back);
+        b.sheet(lead, back, inner);
+        b.sheet(root, inner, notch);
     }
-    // A small dorsal fin.
-    b.triangle({-0.22f, 0.07f, 0}, {-0.12f, 0.1f, 0}, {-0.2f, 0.13f, 0});
+    // A small, hooked dorsal fin on a low hump.
+    b.triangle({-0.28f, 0.07f, 0}, {-0.17f, 0.085f, 0}, {-0.25f, 0.12f, 0});
+    return b.finishSmooth();
+}
+
+MeshData CreatureModels::whaleBelly() {
+    ModelBuilder b;
+    // The pleated throat, a shade outside the body from the chin back to the navel.
+    std::array<glm::vec4, 7> throat{};
+    std::copy(whaleSections.begin() + 4, whaleSections.begin() + 11, throat.begin());
+    for (glm::vec4& s : throat) {
+        s.z *= 1.03f;
+        s.w *= 1.03f;
+    }
+    b.loft(throat, 14, glm::radians(110.0f), glm::radians(250.0f), 0.025f);
+    // Long pale flippers, swept back and down, their leading edges knobbly.
+    for (float side : {-1.0f, 1.0f}) {
+        // The blade's breadth lies across its span in the side view, so a whale passing side-on
+        // shows the whole flipper rather than its edge.
+        const glm::vec3 root(0.22f, -0.075f, 0.09f * side), tip(-0.06f, -0.24f, 0.26f * side);
+        const glm::vec3 across = glm::normalize(glm::vec3(0.17f, -0.28f, 0.0f));
+        constexpr int steps = 5;
+        glm::vec3 lastFront(0.0f), lastBack(0.0f);
+        for (int i = 0; i <= steps; ++i) {
+            const float t = static_cast<float>(i) / steps;
+            const float chord = glm::mix(0.085f, 0.03f, t * t) + (i % 2 == 1 ? 0.01f : 0.0f);
+            const glm::vec3 centre = glm::mix(root, tip, t);
+            const glm::vec3 front = centre + 0.55f * chord * across;
+            const glm::vec3 back = centre - 0.45f * chord * across;
+            if (i > 0) {
+                b.sheet(lastFront, lastBack, back);
+                b.sheet(lastFront, back, front);
+            }
+            lastFront = front;
+            lastBack = back;
+        }
+    }
     return b.finishSmooth();
 }
 

@@ -7,10 +7,14 @@ namespace nh::models {
 // Animals, each facing +z (the whale +x, the way it swims) and about one unit long.
 class CreatureModels {
 public:
-    static MeshData bird();  // A songbird's body, head, beak and tail, centred, wings apart
+    // A songbird: round body at the origin, head, short beak, folded wings, cocked tail and
+    // legs down to a perch at y = -0.3.
+    static MeshData bird();
     static MeshData wing();  // A swept wing along +x from its root at the origin
-    static MeshData whale(); // A long-finned whale along x, head at +0.5, flukes at -0.5
-    static MeshData frog();  // A sitting frog, base at y = 0, eyes up
+    static MeshData whale(); // A whale along x, head at +0.5, raised flukes out to -0.6
+    // The same whale's pale pleated throat and long flippers, drawn over its body.
+    static MeshData whaleBelly();
+    static MeshData frog(); // A sitting frog, base at y = 0, eyes up
 };
 
 } // namespace nh::models

@@ -181,6 +181,23 @@ void ModelBuilder::tube(std::span<const glm::vec3> path, float r0, float r1, int
     }
 }
 
+void ModelBuilder::loft(std::span<const glm::vec4> sections, int sides, float arcFrom, float arcTo,
+                        float ridge) {
+    auto at = [&](std::size_t i, int side) {
+        const float angle =
+            arcFrom + (arcTo - arcFrom) * static_cast<float>(side) / static_cast<float>(sides);
+        const float out = 1.0f + (side % 2 == 1 ? ridge : 0.0f);
+        const glm::vec4 s = sections[i];
+        return glm::vec3(s.x, s.y + out * s.w * std::cos(angle), out * s.z * std::sin(angle));
+    };
+    for (std::size_t i = 0; i + 1 < sections.size(); ++i) {
+        for (int side = 0; side < sides; ++side) {
+            // Degenerate halves at a closed end are dropped by triangle().
+            quad(at(i, side), at(i, side + 1), at(i + 1, side + 1), at(i + 1, side));
+        }
+    }
+}
+
 MeshData ModelBuilder::finishSmooth() {
     MeshData flat = finish();
     MeshData out;

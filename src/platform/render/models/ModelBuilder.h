@@ -33,6 +33,12 @@ public:
     void box(glm::vec3 centre, glm::vec3 size);
     // A tube of `sides` along a polyline, its radius running from r0 to r1.
     void tube(std::span<const glm::vec3> path, float r0, float r1, int sides);
+    // A body along +x through elliptic sections (x, centre y, half width in z, half height in
+    // y), tail first; a zero-sized section closes that end. Only the arc from `arcFrom` to
+    // `arcTo` is built (radians from the top towards +z); `ridge` pushes every other point
+    // out by that share, for pleats.
+    void loft(std::span<const glm::vec4> sections, int sides, float arcFrom = 0.0f,
+              float arcTo = 6.2831853f, float ridge = 0.0f);
 
     MeshData finish();
     // The same, with the faces that meet at a point sharing one vertex and an averaged

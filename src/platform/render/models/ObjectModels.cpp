@@ -123,4 +123,81 @@ MeshData ObjectModels::porthole() {
     return b.finish();
 }
 
+MeshData ObjectModels::jetWing() {
+    ModelBuilder b;
+    // Stations from root to tip: leading edge x, chord, the top's height over the flat
+    // underside, and the dihedral lift of the whole section.
+    struct Station {
+        float z, lead, chord, thickness, lift;
+    };
+    constexpr std::array<Station, 5> stations{{{0.0f, 0.0f, 0.36f, 0.03f, 0.0f},
+                                               {-0.25f, 0.13f, 0.27f, 0.022f, 0.015f},
+                                               {-0.5f, 0.27f, 0.19f, 0.016f, 0.03f},
+                                               {-0.75f, 0.41f, 0.13f, 0.011f, 0.045f},
+                                               {-0.97f, 0.53f, 0.08f, 0.007f, 0.058f}}};
+    // Leading edge, crest a third back, trailing edge; the underside runs straight back.
+    auto top = [](const Station& s, int k) {
+        constexpr std::array<glm::vec2, 3> profile{{{0.0f, 0.4f}, {0.3f, 1.0f}, {1.0f, 0.0f}}};
+        const glm::vec2 p = profile[static_cast<std::size_t>(k)];
+        return glm::vec3(s.lead + p.x * s.chord, s.lift + p.y * s.thickness, s.z);
+    };
+    auto under = [](const Station& s, int k) {
+        return glm::vec3(s.lead + (k == 0 ? 0.0f : s.chord), s.lift, s.z);
+    };
+    for (std::size_t i = 0; i + 1 < stations.size(); ++i) {
+        const Station &a = stations[i], &c = stations[i + 1];
+        b.quad(top(a, 1), top(c, 1), top(c, 0), top(a, 0));
+        b.quad(top(a, 2), top(c, 2), top(c, 1), top(a, 1));
+        b.quad(under(a, 0), under(c, 0), under(c, 1), under(a, 1));
+        b.quad(top(a, 0), top(c, 0), under(c, 0), under(a, 0));
+    }
+    // The tip closed, and the winglet rising from it, swept and leaning out.
+    const Station& tip = stations.back();
+    b.triangle(top(tip, 2), top(tip, 1), top(tip, 0));
+    b.quad(under(tip, 1), top(tip, 2), top(tip, 0), under(tip, 0));
+    const glm::vec3 rootFront = top(tip, 0) + glm::vec3(0.02f, 0, 0);
+    const glm::vec3 rootBack = top(tip, 2);
+    const glm::vec3 upFront(tip.lead + 0.1f, tip.lift + 0.11f, tip.z - 0.03f);
+    const glm::vec3 upBack(tip.lead + tip.chord + 0.03f, tip.lift + 0.12f, tip.z - 0.03f);
+    b.quad(rootFront, rootBack, upBack, upFront);
+    return b.finish();
+}
+
+MeshData ObjectModels::heart() {
+    constexpr int steps = 36;
+    // The classic heart curve, centred and scaled to about a unit across.
+    auto outline = [](int i) {
+        const float t = 2 * pi * static_cast<float>(i) / steps;
+        const float s = std::sin(t);
+        const float x = 16 * s * s * s;
+        const float y =
+            13 * std::cos(t) - 5 * std::cos(2 * t) - 2 * std::cos(3 * t) - std::cos(4 * t);
+        return glm::vec2(x, y + 2.55f) / 34.0f;
+    };
+    // Rings out from the centre: the solid heart, a soft shoulder and the halo's rim.
+    constexpr std::array<glm::vec2, 3> rings{{{0.62f, 1.0f}, {0.8f, 0.4f}, {1.0f, 0.0f}}};
+    MeshData mesh;
+    const glm::vec3 facing(0, 0, 1);
+    mesh.vertices.push_back({{0, 0, 0}, facing, {0.5f, 1.0f}});
+    for (const glm::vec2& ring : rings) {
+        for (int i = 0; i < steps; ++i) {
+            const glm::vec2 p = outline(i) * ring.x;
+            mesh.vertices.push_back({{p, 0}, facing, {p.x + 0.5f, ring.y}});
+        }
+    }
+    auto index = [](int ring, int i) {
+        return static_cast<std::uint32_t>(1 + ring * steps + (i % steps));
+    };
+    for (int i = 0; i < steps; ++i) {
+        // The outline runs clockwise seen from +z: each triangle is wound back against it.
+        mesh.indices.insert(mesh.indices.end(), {0u, index(0, i + 1), index(0, i)});
+        for (int ring = 0; ring + 1 < static_cast<int>(rings.size()); ++ring) {
+            mesh.indices.insert(mesh.indices.end(),
+                                {index(ring, i), index(ring, i + 1), index(ring + 1, i + 1),
+                                 index(ring, i), index(ring + 1, i + 1), index(ring + 1, i)});
+        }
+    }
+    return mesh;
+}
+
 } // namespace nh::models

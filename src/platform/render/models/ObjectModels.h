@@ -13,6 +13,12 @@ public:
     static MeshData flame();     // A leaning tongue of flame, base at 0, tip at y = 1
     static MeshData tiles();     // 8 x 8 bevelled tiles over x/y -0.5..0.5, facing +z
     static MeshData porthole();  // A 1 x 1 plate in x/y with a rounded opening, set 0.12 deep
+    // An airliner's wing from its root at the origin out along -z to a winglet at z = -1,
+    // swept back towards +x, seen from above; the leading edge faces -x.
+    static MeshData jetWing();
+    // A flat heart facing +z, about 1 across, with a soft halo: uv.y runs from 1 over the
+    // heart to 0 at the halo's rim, so a gradient material fades it out.
+    static MeshData heart();
 };
 
 } // namespace nh::models

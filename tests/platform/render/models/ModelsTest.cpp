@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 #include <string>
 
 namespace nh::models {
@@ -29,9 +30,14 @@ const ModelCase cases[] = {
     {"mound", NatureModels::mound, {-0.55f, 0.0f, -0.55f}, {0.55f, 1.0f, 0.55f}, false},
     {"ridge", NatureModels::ridge, {-0.5f, 0.0f, -0.5f}, {0.5f, 1.0f, 0.5f}, false},
     {"cloud", NatureModels::cloud, {-0.55f, 0.0f, -0.32f}, {0.55f, 0.5f, 0.32f}, false},
-    {"bird", CreatureModels::bird, {-0.25f, -0.25f, -0.8f}, {0.25f, 0.35f, 0.7f}, false},
+    {"bird", CreatureModels::bird, {-0.25f, -0.32f, -0.55f}, {0.25f, 0.35f, 0.45f}, false},
     {"wing", CreatureModels::wing, {0.0f, 0.0f, -0.35f}, {0.85f, 0.1f, 0.2f}, true},
-    {"whale", CreatureModels::whale, {-0.65f, -0.2f, -0.4f}, {0.55f, 0.2f, 0.4f}, false},
+    {"whale", CreatureModels::whale, {-0.61f, -0.15f, -0.23f}, {0.51f, 0.14f, 0.23f}, false},
+    {"whalebelly",
+     CreatureModels::whaleBelly,
+     {-0.15f, -0.28f, -0.33f},
+     {0.5f, 0.0f, 0.33f},
+     false},
     {"frog", CreatureModels::frog, {-0.5f, 0.0f, -0.5f}, {0.5f, 0.55f, 0.5f}, false},
     {"prism", ObjectModels::prism, {-0.5f, 0.0f, -0.5f}, {0.5f, 1.0f, 0.5f}, false},
     {"torus", ObjectModels::torus, {-0.5f, -0.5f, -0.1f}, {0.5f, 0.5f, 0.1f}, false},
@@ -39,6 +45,8 @@ const ModelCase cases[] = {
     {"flame", ObjectModels::flame, {-0.35f, 0.0f, -0.35f}, {0.5f, 1.0f, 0.35f}, false},
     {"tiles", ObjectModels::tiles, {-0.5f, -0.5f, 0.0f}, {0.5f, 0.5f, 0.02f}, false},
     {"porthole", ObjectModels::porthole, {-0.5f, -0.5f, -0.13f}, {0.5f, 0.5f, 0.0f}, false},
+    {"jetwing", ObjectModels::jetWing, {0.0f, 0.0f, -1.02f}, {0.66f, 0.2f, 0.0f}, false},
+    {"heart", ObjectModels::heart, {-0.5f, -0.45f, 0.0f}, {0.5f, 0.45f, 0.0f}, false},
 };
 
 class ModelsTest : public testing::TestWithParam<ModelCase> {};
@@ -66,6 +74,27 @@ TEST_P(ModelsTest, FacesAreSoundAndInsideTheirExtent) {
             EXPECT_GE(v.position[axis], c.low[axis] - 1e-4f) << c.name << " axis " << axis;
             EXPECT_LE(v.position[axis], c.high[axis] + 1e-4f) << c.name << " axis " << axis;
         }
+    }
+}
+
+// Solid parts are wound counter-clockwise from outside, so the smoothed normals point out and
+// the lit side faces the light: a body wound inside out encloses a negative volume.
+TEST(ModelsTest, SolidsAreWoundOutwards) {
+    const std::set<std::string> solids{"pine",  "crown", "rock",  "mound", "cloud",  "bird",
+                                       "whale", "frog",  "torus", "flame", "jetwing"};
+    for (const ModelCase& c : cases) {
+        if (!solids.contains(c.name)) {
+            continue;
+        }
+        const MeshData mesh = c.build();
+        float volume = 0.0f;
+        for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+            const glm::vec3 a = mesh.vertices[mesh.indices[i]].position;
+            const glm::vec3 b = mesh.vertices[mesh.indices[i + 1]].position;
+            const glm::vec3 c = mesh.vertices[mesh.indices[i + 2]].position;
+            volume += glm::dot(a, glm::cross(b, c)) / 6.0f;
+        }
+        EXPECT_GT(volume, 0.0f) << c.name;
     }
 }
 
