@@ -19,16 +19,19 @@ struct PacedLoop {
     FramePacer pacer{settings()};
     double now = 0;
     PacerDecision last;
+    int ticks = 0; // during the last framesBetween
 
     int framesBetween(double from, double to, const std::function<void(PacerInput&)>& state) {
         int frames = 0;
+        ticks = 0;
         while (now < to) {
             PacerInput in;
             in.now = now;
             state(in);
             last = pacer.tick(in);
-            if (last.draw && now >= from) {
-                ++frames;
+            if (now >= from) {
+                ++ticks;
+                frames += last.draw ? 1 : 0;
             }
             EXPECT_GT(last.nextTick, now);
             now = last.nextTick;
@@ -115,6 +118,18 @@ TEST(FramePacerTest, OnceTheMenuHasFadedSlowMotionIsDrawnAtHalfTheRate) {
     }
 }
 
+TEST(FramePacerTest, RainWatchedWithoutInputDrawsOnEveryTick) {
+    // An undrawn tick between two frames would run the engine and describe the picture for
+    // nothing.
+    PacedLoop run;
+    const auto rain = [](PacerInput& in) { in.speed = 600; };
+    run.framesBetween(0, 10, rain);
+    EXPECT_EQ(run.framesBetween(10, 15, rain), run.ticks); // the menu shown
+    run.framesBetween(15, 25, rain);
+    EXPECT_EQ(run.framesBetween(25, 30, rain), run.ticks); // faded
+    EXPECT_NEAR(run.ticks, 5 * 10, 1);
+}
+
 TEST(FramePacerTest, DaylightIsNeverDimmed) {
     PacedLoop run;
     run.framesBetween(0, 120, [](PacerInput& in) { in.night = false; });
@@ -130,9 +145,14 @@ TEST(FramePacerTest, StillPicturesAreDrawnOnlyWhenSomethingChanges) {
     EXPECT_EQ(run.framesBetween(35, 40, [&](PacerInput& in) { in.exposed = in.now < 35.01; }), 1);
     // A screenshot needs a frame even of a still picture.
     EXPECT_EQ(run.framesBetween(40, 45, [&](PacerInput& in) { in.forced = in.now < 40.01; }), 1);
-    // A motion that stops leaves its last step drawn.
-    run.framesBetween(45, 46, [](PacerInput& in) { in.speed = 10; });
-    EXPECT_EQ(run.framesBetween(46, 50, [](PacerInput&) {}), 1);
+    // A motion that stops leaves its last step drawn (ending on a tick that moved undrawn).
+    const auto slow = [](PacerInput& in) { in.speed = 10; };
+    run.framesBetween(45, 46, slow);
+    if (run.last.draw) {
+        run.framesBetween(run.now, run.now + 0.001, slow);
+    }
+    ASSERT_FALSE(run.last.draw);
+    EXPECT_EQ(run.framesBetween(run.now, 50, [](PacerInput&) {}), 1);
 }
 
 TEST(FramePacerTest, HiddenOrSleepingTheEngineStillTicks) {
