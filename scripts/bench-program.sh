@@ -6,8 +6,11 @@
 # peak resident memory, the anonymous (own heap) resident memory and the threads.
 # It reports; it passes or fails on nothing but a program that does not start.
 #   scripts/bench-program.sh PROGRAM
+# NH_BENCH_CPUS picks the two cores (default 0,1): runs to be compared belong on the same cores,
+# and on a shared machine on quiet ones.
 set -euo pipefail
 program="$(realpath "$1")"
+cpus="${NH_BENCH_CPUS:-0,1}"
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 if [ -z "${DISPLAY:-}" ]; then
@@ -68,7 +71,7 @@ measure() {
 export_cost() {
     local start end
     start=$(awk '{ print $16 + $17 }' /proc/$$/stat)
-    taskset -c 0,1 "$program" export "$1" --duration 5m -o "$work/export.wav" >/dev/null 2>&1
+    taskset -c "$cpus" "$program" export "$1" --duration 5m -o "$work/export.wav" >/dev/null 2>&1
     end=$(awk '{ print $16 + $17 }' /proc/$$/stat)
     rm -f "$work/export.wav"
     cost=$(percent "$end" "$start" 300)
@@ -78,7 +81,7 @@ status_field() { awk -v f="$1:" '$1 == f { print $2 }' "/proc/$pid/status"; }
 start() {
     window=""
     env LP_NUM_THREADS=2 SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}" \
-        taskset -c 0,1 "$program" --scenes scenes --clock 2026-12-23T23:30:00 >/dev/null 2>"$work/stderr" &
+        taskset -c "$cpus" "$program" --scenes scenes --clock 2026-12-23T23:30:00 >/dev/null 2>"$work/stderr" &
     pid=$!
     for _ in $(seq 100); do
         window=$(xdotool search --name '^NightHush$' 2>/dev/null | head -1) && [ -n "$window" ] && break

@@ -95,6 +95,7 @@ PacerDecision FramePacer::tick(const PacerInput& in) {
     const bool resting = (in.sleepScreen && !interacting && !uiFading) || (dimming && !dimFading);
     const double tickRate = resting                   ? s.restingTickRate
                             : interacting || uiFading ? s.tickRate
+                            : restful                 ? s.restfulTickRate
                                                       : s.watchedTickRate;
     out.nextTick = in.now + 1.0 / tickRate;
     if ((dirty_ || speed > 0) && rate > 0) { // a frame may fall due before that tick

@@ -10,13 +10,18 @@ struct PacerSettings {
     // drawn at half the resolution: a step twice as long looks as smooth from there.
     double restfulStepPerFrame = 3;
     double highestRate = 30; // Frames per second; also after input and while the menu fades
-    // Without input a viewer watches rather than steers: fast motion (rain, snow, flicker) reads
-    // as smooth at these rates and costs a half to two thirds of the highest one.
-    double watchedRate = 20;       // The menu shows
-    double restfulRate = 15;       // The menu has faded
-    double lowestRate = 1;         // For any change at all; also the rate of the dimmed picture
-    double tickRate = 30;          // Engine frames (and input polls) a second while in use
-    double watchedTickRate = 15;   // While watched without input, and more when drawing faster
+    // Without input a viewer watches rather than steers: fast motion (rain, snow, flicker) is
+    // capped here. Rain is drawn as streaks along its motion and has no drop an eye follows,
+    // so it reads as falling at these rates; each frame of a busy scene costs a full picture's
+    // fill on a software rasteriser, so the rate is what the night's cost is made of.
+    double watchedRate = 15;     // The menu shows
+    double restfulRate = 10;     // The menu has faded: seen from across the room
+    double lowestRate = 1;       // For any change at all; also the rate of the dimmed picture
+    double tickRate = 30;        // Engine frames (and input polls) a second while in use
+    double watchedTickRate = 15; // While watched without input, and more when drawing faster
+    // Once the menu has faded: the ticks fall on the frames of the restful rate, where a faster
+    // tick would put an undrawn tick (an engine frame and a described picture) between each two.
+    double restfulTickRate = 10;
     double restingTickRate = 10;   // Hidden, dimmed or sleep screen: the engine still runs
     double interactionSeconds = 1; // How long an input keeps the interactive rate
     double uiIdleSeconds = 20;     // The menu and texts fade after this long without input

@@ -2,6 +2,7 @@
 
 #include "platform/render/gl/DriverMemory.h"
 #include "platform/render/gl/SceneResolution.h"
+#include "platform/render/gl/ViewCover.h"
 
 #include <algorithm>
 #include <cmath>
@@ -160,8 +161,9 @@ void Renderer::drawScene(const render::RenderFrame& frame, glm::vec2 viewport) {
     glDisable(GL_BLEND);
     surfaces_.begin(frame, viewProjection);
     drawOpaque(frame);
-    // After the opaque meshes, so that only the sky left showing is shaded.
-    if (sky.visible) {
+    // After the opaque meshes, so that only the sky left showing is shaded; not at all behind
+    // a backdrop that fills the view.
+    if (sky.visible && !ViewCover::coversView(frame, viewProjection)) {
         sky_.draw(frame, viewProjection, 0.5f * viewport.y * projection[1][1], lookScale_);
     }
 

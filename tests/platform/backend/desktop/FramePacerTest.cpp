@@ -19,16 +19,19 @@ struct PacedLoop {
     FramePacer pacer{settings()};
     double now = 0;
     PacerDecision last;
+    int ticks = 0; // during the last framesBetween
 
     int framesBetween(double from, double to, const std::function<void(PacerInput&)>& state) {
         int frames = 0;
+        ticks = 0;
         while (now < to) {
             PacerInput in;
             in.now = now;
             state(in);
             last = pacer.tick(in);
-            if (last.draw && now >= from) {
-                ++frames;
+            if (now >= from) {
+                ++ticks;
+                frames += last.draw ? 1 : 0;
             }
             EXPECT_GT(last.nextTick, now);
             now = last.nextTick;
@@ -47,7 +50,7 @@ TEST(FramePacerTest, DrawsAsOftenAsWhatTheWindowShowsNeeds) {
     const auto moving = [](float speed) { return [speed](PacerInput& in) { in.speed = speed; }; };
     const std::vector<Case> cases{
         // The menu is shown for the first twenty seconds after the last input.
-        {"menu shown, rain", moving(600), 20, 20},
+        {"menu shown, rain", moving(600), 15, 15},
         {"a slow drift, 15 pixels a second", moving(15), 9, 11},
         {"the sky's day", moving(0.05f), 1, 1},
         {"still scene", moving(0), 0, 0},
@@ -79,11 +82,11 @@ TEST(FramePacerTest, TheMenuFadesAndTheNightDimsWithoutInputAndInputBringsBoth) 
     const auto lively = [](PacerInput& in) { in.speed = 600; };
     // The highest rate for a second after the input, then the watched rate.
     EXPECT_NEAR(run.framesBetween(0, 1, lively), 30, 1);
-    EXPECT_NEAR(run.framesBetween(1, 19, lively), 18 * 20, 2);
+    EXPECT_NEAR(run.framesBetween(1, 19, lively), 18 * 15, 2);
     EXPECT_FLOAT_EQ(run.last.uiOpacity, 1.0f);
     // The menu's fade goes at the highest rate, the faded picture at the restful one.
     EXPECT_NEAR(run.framesBetween(20.2, 21.8, lively), 1.6 * 30, 2);
-    EXPECT_NEAR(run.framesBetween(25, 30, lively), 5 * 15, 1);
+    EXPECT_NEAR(run.framesBetween(25, 30, lively), 5 * 10, 1);
     EXPECT_FLOAT_EQ(run.last.uiOpacity, 0.0f);
     EXPECT_FLOAT_EQ(run.last.brightness, 1.0f);
     // A minute without input at night: near black at the lowest rate.
@@ -105,7 +108,7 @@ TEST(FramePacerTest, OnceTheMenuHasFadedSlowMotionIsDrawnAtHalfTheRate) {
         float speed;
         int shown, faded; // frames in five seconds
     };
-    for (const Motion m : {Motion{15, 50, 25}, Motion{600, 100, 75}}) {
+    for (const Motion m : {Motion{15, 50, 25}, Motion{600, 75, 50}}) {
         PacedLoop run;
         const auto moving = [&m](PacerInput& in) { in.speed = m.speed; };
         run.framesBetween(0, 10, moving);
@@ -113,6 +116,18 @@ TEST(FramePacerTest, OnceTheMenuHasFadedSlowMotionIsDrawnAtHalfTheRate) {
         run.framesBetween(15, 25, moving);
         EXPECT_NEAR(run.framesBetween(25, 30, moving), m.faded, 1) << m.speed;
     }
+}
+
+TEST(FramePacerTest, RainWatchedWithoutInputDrawsOnEveryTick) {
+    // An undrawn tick between two frames would run the engine and describe the picture for
+    // nothing.
+    PacedLoop run;
+    const auto rain = [](PacerInput& in) { in.speed = 600; };
+    run.framesBetween(0, 10, rain);
+    EXPECT_EQ(run.framesBetween(10, 15, rain), run.ticks); // the menu shown
+    run.framesBetween(15, 25, rain);
+    EXPECT_EQ(run.framesBetween(25, 30, rain), run.ticks); // faded
+    EXPECT_NEAR(run.ticks, 5 * 10, 1);
 }
 
 TEST(FramePacerTest, DaylightIsNeverDimmed) {
@@ -130,9 +145,14 @@ TEST(FramePacerTest, StillPicturesAreDrawnOnlyWhenSomethingChanges) {
     EXPECT_EQ(run.framesBetween(35, 40, [&](PacerInput& in) { in.exposed = in.now < 35.01; }), 1);
     // A screenshot needs a frame even of a still picture.
     EXPECT_EQ(run.framesBetween(40, 45, [&](PacerInput& in) { in.forced = in.now < 40.01; }), 1);
-    // A motion that stops leaves its last step drawn.
-    run.framesBetween(45, 46, [](PacerInput& in) { in.speed = 10; });
-    EXPECT_EQ(run.framesBetween(46, 50, [](PacerInput&) {}), 1);
+    // A motion that stops leaves its last step drawn (ending on a tick that moved undrawn).
+    const auto slow = [](PacerInput& in) { in.speed = 10; };
+    run.framesBetween(45, 46, slow);
+    if (run.last.draw) {
+        run.framesBetween(run.now, run.now + 0.001, slow);
+    }
+    ASSERT_FALSE(run.last.draw);
+    EXPECT_EQ(run.framesBetween(run.now, 50, [](PacerInput&) {}), 1);
 }
 
 TEST(FramePacerTest, HiddenOrSleepingTheEngineStillTicks) {
