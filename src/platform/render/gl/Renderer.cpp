@@ -1,5 +1,6 @@
 #include "platform/render/gl/Renderer.h"
 
+#include "platform/process/HeapTrim.h"
 #include "platform/render/gl/DriverMemory.h"
 #include "platform/render/gl/SceneResolution.h"
 #include "platform/render/gl/ViewCover.h"
@@ -45,6 +46,7 @@ float glowStrength(const render::SkyState& sky) {
 
 Renderer::Renderer(const char* fontPath)
     : text_(fontPath), surfaces_(assets_), particles_(assets_), ui_(text_) {
+    HeapTrim::mapLargeBlocks();
     GLint texture = 0;
     GLint renderbuffer = 0;
     GLint viewport[2] = {0, 0};
@@ -88,6 +90,7 @@ void Renderer::draw(const render::RenderFrame& frame, glm::ivec2 drawablePixels)
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
+    drawGlow(frame, offscreen);
     if (offscreen) {
         CompositePass::Settings settings;
         settings.heldWeight = heldWeight;
@@ -109,6 +112,18 @@ void Renderer::draw(const render::RenderFrame& frame, glm::ivec2 drawablePixels)
     ui_.draw(frame.ui, window);
     text_.endFrame();
     DriverMemory::frameDrawn();
+}
+
+void Renderer::drawGlow(const render::RenderFrame& frame, bool offscreen) {
+    // Into the scene as drawn, before it is scaled up: the glow costs the scene's pixels
+    // whatever the window's size, and the composite's fade, grey and tint apply to it too.
+    const float gain = glowGain * glowStrength(frame.sky);
+    if (gain <= 0.0f) {
+        bloom_.release();
+        return;
+    }
+    bloom_.draw(offscreen ? scene_.framebuffer() : 0, offscreen ? GL_COLOR_ATTACHMENT0 : GL_BACK,
+                sceneSize_, gain);
 }
 
 float Renderer::holdForCrossFade(float crossFade, float time) {

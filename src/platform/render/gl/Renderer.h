@@ -2,6 +2,7 @@
 
 #include "platform/render/RenderFrame.h"
 #include "platform/render/RenderImage.h"
+#include "platform/render/gl/BloomPass.h"
 #include "platform/render/gl/CompositePass.h"
 #include "platform/render/gl/ParticlePass.h"
 #include "platform/render/gl/ProceduralAssets.h"
@@ -20,8 +21,9 @@ namespace nh::gl {
 // left it showing, then blended meshes, sprites and particles back to front, and the halos of
 // lamps in the dark. When the window is larger or the frame needs it, the scene goes into an
 // off-screen image and one composite pass scales it up to the window with any held picture,
-// the black-and-white curve and the tint; otherwise it goes straight to the window. The
-// interface is drawn on top at the window's own size, so text stays sharp.
+// the black-and-white curve and the tint; otherwise it goes straight to the window. At dusk and
+// at night the brightest parts then get a soft glow (BloomPass). The interface is drawn on top
+// at the window's own size, so text stays sharp.
 class Renderer {
 public:
     // Needs a current context; throws std::runtime_error when a shader does not build.
@@ -48,8 +50,10 @@ private:
     void drawBlended(const render::RenderFrame& frame, const glm::mat4& viewProjection,
                      const glm::mat4& projection, glm::vec2 viewport);
     void drawHalos(const render::RenderFrame& frame, const glm::mat4& viewProjection);
+    void drawGlow(const render::RenderFrame& frame, bool offscreen);
     void collectBlended(const render::RenderFrame& frame);
 
+    static constexpr float glowGain = 1.2f; // Of the glow at night, where glowStrength is 0.5
     static constexpr float crossFadeSeconds = 0.8f; // Shortest time a scene change blends
     // The held picture's weight this frame, 0 when none is held.
     float holdForCrossFade(float crossFade, float time);
@@ -62,6 +66,7 @@ private:
     ParticlePass particles_;
     UiPass ui_;
     CompositePass composite_;
+    BloomPass bloom_;
     RenderTarget scene_{true};
     RenderTarget held_{false};
     float lastCrossFade_ = 0.0f;

@@ -49,26 +49,22 @@ void main() {
 }
 )";
 
-// Panels and text are separate programs: a software rasteriser would run both sides of a
-// branch between them on every pixel.
-constexpr const char* textFragmentSource = R"(#version 330 core
-in vec2 vUv;
-out vec4 fragColor;
-uniform vec4 uColor;
-uniform sampler2D uTexture;
-void main() {
-    fragColor = vec4(uColor.rgb, uColor.a * texture(uTexture, vUv).a);
-}
-)";
-
-constexpr const char* panelFragmentSource = R"(#version 330 core
+// The edges of panels and the text share a program: coverage from the rounded rectangle's
+// distance field times the alpha of a texture, the label's or a white texel. A branch between
+// the two would cost both sides on every pixel in a software rasteriser (measured: a flat fill
+// behind a uniform branch costs as much as the dearest side); here a label's pixels pay for the
+// distance field and an edge's for one texel, over a few per cent of the window, and the
+// driver keeps one program fewer (about a megabyte).
+constexpr const char* edgeFragmentSource = R"(#version 330 core
 in vec2 vLocal;
+in vec2 vUv;
 out vec4 fragColor;
 uniform vec4 uRect;
 uniform vec4 uColor;
 uniform float uRadius;
 uniform float uOutline;
 uniform float uSoftness;
+uniform sampler2D uTexture;
 void main() {
     vec2 halfSize = uRect.zw * 0.5;
     float radius = min(uRadius, min(halfSize.x, halfSize.y));
@@ -78,7 +74,7 @@ void main() {
         distance = abs(distance + uOutline * 0.5) - uOutline * 0.5;
     }
     float coverage = clamp(0.5 - distance / uSoftness, 0.0, 1.0);
-    fragColor = vec4(uColor.rgb, uColor.a * coverage);
+    fragColor = vec4(uColor.rgb, uColor.a * coverage * texture(uTexture, vUv).a);
 }
 )";
 
@@ -98,8 +94,8 @@ constexpr int ringOnly = 2;
 } // namespace
 
 UiPass::UiPass(TextCache& text)
-    : text_(text), panels_(vertexSource, panelFragmentSource),
-      labels_(vertexSource, textFragmentSource), insides_(vertexSource, flatFragmentSource) {
+    : text_(text), edges_(vertexSource, edgeFragmentSource),
+      insides_(vertexSource, flatFragmentSource), white_({1, 1, {255, 255, 255, 255}}, false) {
     glGenVertexArrays(1, &vertexArray_);
 }
 
@@ -109,18 +105,15 @@ UiPass::~UiPass() {
 
 void UiPass::begin(glm::vec2 viewportPixels) {
     glBindVertexArray(vertexArray_);
-    labels_.use();
-    glUniform2fv(labels_.uniform("uViewport"), 1, glm::value_ptr(viewportPixels));
-    glUniform1i(labels_.uniform("uTexture"), 0);
     glActiveTexture(GL_TEXTURE0);
-    glUniform1i(labels_.uniform("uPart"), wholeRectangle);
     insides_.use();
     glUniform2fv(insides_.uniform("uViewport"), 1, glm::value_ptr(viewportPixels));
     glUniform1i(insides_.uniform("uPart"), insideOnly);
     glUniform1f(insides_.uniform("uRotation"), 0.0f);
-    panels_.use();
-    glUniform2fv(panels_.uniform("uViewport"), 1, glm::value_ptr(viewportPixels));
-    current_ = &panels_;
+    edges_.use();
+    glUniform2fv(edges_.uniform("uViewport"), 1, glm::value_ptr(viewportPixels));
+    glUniform1i(edges_.uniform("uTexture"), 0);
+    current_ = &edges_;
 }
 
 void UiPass::use(GlProgram& program) {
@@ -169,17 +162,18 @@ void UiPass::drawItem(const render::UiPanel& panel) {
         glUniform4fv(insides_.uniform("uColor"), 1, glm::value_ptr(panel.color));
         glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
     }
-    use(panels_);
-    glUniform4f(panels_.uniform("uRect"), panel.rect.x, panel.rect.y, panel.rect.width,
+    use(edges_);
+    glUniform4f(edges_.uniform("uRect"), panel.rect.x, panel.rect.y, panel.rect.width,
                 panel.rect.height);
-    glUniform1f(panels_.uniform("uRotation"), glm::radians(panel.rotationDegrees));
-    glUniform1f(panels_.uniform("uPadding"), softness);
-    glUniform1i(panels_.uniform("uPart"), split ? ringOnly : wholeRectangle);
-    glUniform1f(panels_.uniform("uInset"), inset);
-    glUniform4fv(panels_.uniform("uColor"), 1, glm::value_ptr(panel.color));
-    glUniform1f(panels_.uniform("uRadius"), radius);
-    glUniform1f(panels_.uniform("uOutline"), panel.outlineWidth);
-    glUniform1f(panels_.uniform("uSoftness"), softness);
+    glUniform1f(edges_.uniform("uRotation"), glm::radians(panel.rotationDegrees));
+    glUniform1f(edges_.uniform("uPadding"), softness);
+    glUniform1i(edges_.uniform("uPart"), split ? ringOnly : wholeRectangle);
+    glUniform1f(edges_.uniform("uInset"), inset);
+    glUniform4fv(edges_.uniform("uColor"), 1, glm::value_ptr(panel.color));
+    glUniform1f(edges_.uniform("uRadius"), radius);
+    glUniform1f(edges_.uniform("uOutline"), panel.outlineWidth);
+    glUniform1f(edges_.uniform("uSoftness"), softness);
+    white_.bind(0);
     if (split) {
         glDrawArrays(GL_TRIANGLES, 0, 48);
     } else {
@@ -191,12 +185,17 @@ void UiPass::drawLabel(const TextCache::Label& label, glm::vec2 topLeft, glm::ve
     if (color.a <= 0.0f) {
         return; // The faded menu's labels would cost their pixels for nothing
     }
-    use(labels_);
-    glUniform4f(labels_.uniform("uRect"), std::round(topLeft.x), std::round(topLeft.y),
-                label.size.x, label.size.y);
-    glUniform1f(labels_.uniform("uRotation"), 0.0f);
-    glUniform1f(labels_.uniform("uPadding"), 0.0f);
-    glUniform4fv(labels_.uniform("uColor"), 1, glm::value_ptr(color));
+    use(edges_);
+    glUniform4f(edges_.uniform("uRect"), std::round(topLeft.x), std::round(topLeft.y), label.size.x,
+                label.size.y);
+    glUniform1f(edges_.uniform("uRotation"), 0.0f);
+    glUniform1f(edges_.uniform("uPadding"), 0.0f);
+    glUniform1i(edges_.uniform("uPart"), wholeRectangle);
+    glUniform4fv(edges_.uniform("uColor"), 1, glm::value_ptr(color));
+    // A square-cornered field this sharp covers every pixel of the label fully.
+    glUniform1f(edges_.uniform("uRadius"), 0.0f);
+    glUniform1f(edges_.uniform("uOutline"), 0.0f);
+    glUniform1f(edges_.uniform("uSoftness"), 1e-3f);
     glBindTexture(GL_TEXTURE_2D, label.texture);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/render/RenderUi.h"
 #include "platform/render/gl/GlProgram.h"
+#include "platform/render/gl/GlTexture.h"
 #include "platform/render/gl/TextCache.h"
 
 #include <vector>
@@ -30,9 +31,9 @@ private:
     void drawLabel(const TextCache::Label& label, glm::vec2 topLeft, glm::vec4 color);
 
     TextCache& text_;
-    GlProgram panels_;
-    GlProgram labels_;
+    GlProgram edges_;   // Panels but for a large one's inside, and labels
     GlProgram insides_; // The plain inside of a panel
+    GlTexture white_;   // Read by a panel's edges, whose coverage is their own
     GlProgram* current_ = nullptr;
     GLuint vertexArray_ = 0;
 };

@@ -1,0 +1,121 @@
+#include "platform/render/gl/BloomPass.h"
+
+#include "platform/render/gl/SceneResolution.h"
+
+#include <climits>
+
+namespace nh::gl {
+namespace {
+
+constexpr const char* vertexSource = R"(#version 330 core
+layout(location = 0) in vec2 aUv;
+out vec2 vUv;
+void main() {
+    vUv = aUv;
+    gl_Position = vec4(aUv * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+// One texel read per pixel, already scaled: nothing else runs where the glow is added.
+constexpr const char* fragmentSource = R"(#version 330 core
+in vec2 vUv;
+out vec4 fragColor;
+uniform sampler2D uGlow;
+void main() {
+    fragColor = vec4(texture(uGlow, vUv).rgb, 0.0);
+}
+)";
+
+} // namespace
+
+BloomPass::BloomPass() {
+    glGenVertexArrays(1, &vertexArray_);
+    glGenBuffers(1, &vertexBuffer_);
+    glBindVertexArray(vertexArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
+    glBindVertexArray(0);
+}
+
+BloomPass::~BloomPass() {
+    release();
+    glDeleteBuffers(1, &vertexBuffer_);
+    glDeleteVertexArrays(1, &vertexArray_);
+}
+
+void BloomPass::release() {
+    copy_.release();
+    glDeleteTextures(1, &texture_);
+    texture_ = 0;
+    textureSize_ = glm::ivec2(0);
+}
+
+void BloomPass::draw(GLuint framebuffer, GLenum readBuffer, glm::ivec2 size, float gain) {
+    const glm::ivec2 small = SceneResolution::forWindow(size, INT_MAX, kCopyPixels);
+    const auto restore = [&] {
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glReadBuffer(readBuffer);
+        glViewport(0, 0, size.x, size.y);
+    };
+    if (!copy_.bind(small)) {
+        restore();
+        return; // No glow rather than no picture
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    glReadBuffer(readBuffer);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, small.x, small.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, copy_.framebuffer());
+    glReadBuffer(GL_COLOR_ATTACHMENT0);
+    readBack_.resize(static_cast<std::size_t>(small.x) * static_cast<std::size_t>(small.y) * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, small.x, small.y, GL_RGBA, GL_UNSIGNED_BYTE, readBack_.data());
+    restore();
+
+    glow_.build(readBack_.data(), small, gain);
+    if (glow_.rectangles().empty()) {
+        return;
+    }
+    upload();
+    if (!program_) {
+        program_ = std::make_unique<GlProgram>(vertexSource, fragmentSource);
+        program_->use();
+        glUniform1i(program_->uniform("uGlow"), 0);
+    }
+    program_->use();
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE);
+    glBindVertexArray(vertexArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    const std::vector<float>& corners = glow_.rectangles();
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(corners.size() * sizeof(float)),
+                 corners.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(corners.size() / 2));
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_BLEND); // A full-screen pass after this one would pay for blending per pixel
+}
+
+void BloomPass::upload() {
+    glActiveTexture(GL_TEXTURE0);
+    if (texture_ == 0) {
+        glGenTextures(1, &texture_);
+        glBindTexture(GL_TEXTURE_2D, texture_);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    const glm::ivec2 size = glow_.size();
+    if (size != textureSize_) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     glow_.pixels().data());
+        textureSize_ = size;
+    } else {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                        glow_.pixels().data());
+    }
+}
+
+} // namespace nh::gl

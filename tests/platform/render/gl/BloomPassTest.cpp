@@ -1,0 +1,83 @@
+#include "platform/render/gl/BloomPass.h"
+#include "platform/backend/sdl/Window.h"
+#include "platform/render/gl/RenderTarget.h"
+
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace nh::gl {
+namespace {
+
+constexpr glm::ivec2 kSize{640, 360};
+
+// A picture in an off-screen image, painted with clears, glowed and read back.
+class BloomPassTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (std::getenv("DISPLAY") != nullptr) {
+            window = std::make_unique<sdl::Window>(sdl::WindowSettings{"NightHush", 320, 180});
+        }
+    }
+    static void TearDownTestSuite() { window.reset(); }
+    void SetUp() override {
+        if (!window) {
+            GTEST_SKIP() << "no DISPLAY: run under xvfb-run";
+        }
+        ASSERT_TRUE(picture.bind(kSize));
+    }
+
+    void paint(glm::ivec2 from, glm::ivec2 size, glm::vec3 colour) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(from.x, from.y, size.x, size.y);
+        glClearColor(colour.r, colour.g, colour.b, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glDisable(GL_SCISSOR_TEST);
+    }
+    std::vector<std::uint8_t> read() {
+        std::vector<std::uint8_t> rgba(static_cast<std::size_t>(kSize.x * kSize.y) * 4);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, picture.framebuffer());
+        glReadBuffer(GL_COLOR_ATTACHMENT0);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, kSize.x, kSize.y, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+        return rgba;
+    }
+    static int red(const std::vector<std::uint8_t>& rgba, int x, int y) {
+        return rgba[static_cast<std::size_t>(y * kSize.x + x) * 4];
+    }
+    void glow() {
+        bloom.draw(picture.framebuffer(), GL_COLOR_ATTACHMENT0, kSize, 0.6f);
+        GLint bound = 0;
+        glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
+        EXPECT_EQ(static_cast<GLuint>(bound), picture.framebuffer()) << "left bound to draw on";
+    }
+
+    static inline std::unique_ptr<sdl::Window> window;
+    RenderTarget picture{false};
+    BloomPass bloom;
+};
+
+TEST_F(BloomPassTest, ALampGlowsWhereItIsAndNowhereElse) {
+    const glm::vec3 night(0.05f, 0.06f, 0.12f);
+    paint({0, 0}, kSize, night);
+    paint({100, 250}, {16, 16}, {1.0f, 0.8f, 0.5f}); // Low left in GL's rows: up the picture
+    const std::vector<std::uint8_t> before = read();
+    glow();
+    const std::vector<std::uint8_t> after = read();
+    EXPECT_GT(red(after, 108 + 14, 258), red(before, 108 + 14, 258) + 5) << "beside the lamp";
+    EXPECT_GT(red(after, 108, 258 - 14), red(before, 108, 258 - 14) + 5) << "below it";
+    for (const glm::ivec2 far : {glm::ivec2(500, 258), glm::ivec2(108, 60), glm::ivec2(500, 60)}) {
+        EXPECT_EQ(red(after, far.x, far.y), red(before, far.x, far.y)) << far.x << ", " << far.y;
+    }
+}
+
+TEST_F(BloomPassTest, ADarkPictureIsLeftAsItWas) {
+    paint({0, 0}, kSize, {0.05f, 0.06f, 0.12f});
+    paint({300, 100}, {60, 40}, {0.5f, 0.45f, 0.4f}); // A dim lit wall: below the threshold
+    const std::vector<std::uint8_t> before = read();
+    glow();
+    EXPECT_EQ(read(), before);
+}
+
+} // namespace
+} // namespace nh::gl
