@@ -28,14 +28,20 @@ cp "$root/scenes/Launch.json" scenes/
 python3 - "$root/scenes/Main.json" scenes/Main.json <<'EOF'
 import json, sys
 scene = json.load(open(sys.argv[1]))
-def walk(nodes):
-    for n in nodes:
-        if n.get("name") == "Sleep30min":
-            for c in n.get("components", []):
-                if c.get("type") == "SleepActivate":
-                    c["fields"]["SecondsActivate"] = 4
-        walk(n.get("children", []))
-walk(scene["nodes"])
+# Only the timer's own delay and its fade's: the chain's other steps keep their order, or the
+# screen closes as it opens.
+def walk(n, path):
+    path = path + "/" + n["name"]
+    for c in n.get("components", []):
+        f = c.get("fields", {})
+        if path == "/Overlays/Sleep30min" and c["type"] == "SleepActivate" and f.get("SecondsActivate") == 1800:
+            f["SecondsActivate"] = 4
+        if path == "/Overlays/Sleep30min/Fade" and c["type"] == "SleepActivate":
+            f["SecondsActivate"] = 2
+    for child in n.get("children", []):
+        walk(child, path)
+for root in scene["nodes"]:
+    walk(root, "")
 json.dump(scene, open(sys.argv[2], "w"))
 EOF
 

@@ -39,8 +39,14 @@ namespace nh {
 namespace {
 
 // A frame longer than this (the machine slept, a debugger stopped us) counts as this long, so
-// that fades and motion never jump; timers still follow game time.
-constexpr double longestFrame = 0.25;
+// that fades and motion never jump; timers still follow game time. Well above the resting
+// tick's period, so that game time keeps up with the clock while nothing is seen.
+constexpr double longestFrame = 0.5;
+
+// While nothing is seen (hidden, covered, the sleep screen, the dimmed picture) the scene only
+// has to keep its timers, fades and sound changes going: a quarter of a second is finer than any
+// of them can be heard to step, and a key still wakes the loop at once.
+constexpr double restingTickRate = 4;
 
 // The sleep screen is drawn once and then kept all night, so it counts as shown only once what
 // it ends has gone from the picture (the modes it closes a frame later, the timer's note a
@@ -125,6 +131,7 @@ void capSoftwareRendererThreads() {
 PacerSettings pacerSettings(const DesktopOptions& options) {
     PacerSettings settings;
     settings.dimAfterSeconds = std::max(0.0, options.dimAfterMinutes * 60);
+    settings.restingTickRate = restingTickRate;
     return settings;
 }
 
@@ -275,7 +282,10 @@ int runDesktop(const DesktopOptions& options) {
         state.input = input;
         state.exposed = window->takeExposed();
         state.forced = device.hasScreenshotRequest();
-        if (scene) {
+        // Nothing seen, nothing to tell: what shows is looked at again once the window is.
+        if (!state.visible) {
+            sleepScreenSince = -1;
+        } else if (scene) {
             const ScreenMarks marks = screenMarks(*scene);
             if (!marks.sleepScreen) {
                 sleepScreenSince = -1;
@@ -286,20 +296,30 @@ int runDesktop(const DesktopOptions& options) {
                 sleepScreenSince >= 0 && wall - sleepScreenSince >= sleepScreenSettles;
             state.night = nightIn(*scene) && !marks.watchedClosely;
         }
-        // The picture is described on every watched tick, drawn or not, to tell how it moves.
+        // The picture is described on every watched tick, drawn or not, to tell how it moves;
+        // on the settled sleep screen only what is done counts as a change, so it is described
+        // only when it is drawn.
         const render::RenderFrame* picture = nullptr;
         PacerDecision look;
-        if (state.visible && scene) {
-            look = pacer.appearance(state);
+        const auto describe = [&] {
             picture = &view.build(*scene, overlay, width, height, engine.time(), look.uiOpacity,
                                   look.brightness);
-            const MotionReading reading =
-                gauge.read(*picture, view.particleSpeed(),
-                           {static_cast<float>(width), static_cast<float>(height)}, dt);
-            state.speed = reading.speed;
-            state.changed = reading.changed;
+        };
+        if (state.visible && scene) {
+            look = pacer.appearance(state);
+            if (!state.sleepScreen) {
+                describe();
+                const MotionReading reading =
+                    gauge.read(*picture, view.particleSpeed(),
+                               {static_cast<float>(width), static_cast<float>(height)}, dt);
+                state.speed = reading.speed;
+                state.changed = reading.changed;
+            }
         }
         const PacerDecision decision = pacer.tick(state);
+        if (decision.draw && !picture && state.visible && scene) {
+            describe();
+        }
 
         if (decision.draw && picture) {
             if (!renderer) {

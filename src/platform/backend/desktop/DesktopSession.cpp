@@ -114,7 +114,7 @@ void DesktopSession::afterFrame(Engine& engine, const sdl::Window& window, Overl
 }
 
 void DesktopSession::observe(Engine& engine, const sdl::Window& window, double now) {
-    const sdl::WindowMetrics metrics = window.metrics();
+    const sdl::WindowMetrics& metrics = window.frameMetrics();
     const DesktopSettings& settings =
         keeper_.observe(engine.scene(), engine.audio(),
                         {metrics.widthPoints, metrics.heightPoints, window.isFullscreen()});

@@ -204,32 +204,45 @@ Window::~Window() {
 }
 
 const InputFrame& Window::pumpEvents() {
-    input_.beginFrame(metrics());
+    frameMetrics_ = metrics();
+    input_.beginFrame(frameMetrics_);
+    // A poll ends at the mark SDL leaves where its last pump ended; what a wait took in after
+    // that mark (the key that woke the loop) belongs to this frame too, so a second pass.
     SDL_Event event;
-    while (SDL_PollEvent(&event)) {
-        if (event.type == SDL_WINDOWEVENT) {
-            switch (event.window.event) {
-            case SDL_WINDOWEVENT_EXPOSED:
-            case SDL_WINDOWEVENT_SHOWN:
-            case SDL_WINDOWEVENT_RESTORED:
-            case SDL_WINDOWEVENT_SIZE_CHANGED:
-                exposed_ = true;
-                break;
-            default:
-                break;
-            }
+    for (int pass = 0; pass < 2; ++pass) {
+        while (SDL_PollEvent(&event)) {
+            handle(event);
         }
-        if (visibility_.handle(event)) {
-            exposed_ = true;
+        if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) <= 0) {
+            break;
         }
-        controllers_.handle(event);
-        input_.handle(event);
     }
     if (input_.fullscreenToggleRequested()) {
         setFullscreen(!isFullscreen());
-        input_.beginFrame(metrics()); // Keeps the size this frame reports current
+        frameMetrics_ = metrics();
+        input_.beginFrame(frameMetrics_); // Keeps the size this frame reports current
     }
     return input_.frame();
+}
+
+void Window::handle(const SDL_Event& event) {
+    if (event.type == SDL_WINDOWEVENT) {
+        switch (event.window.event) {
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            exposed_ = true;
+            break;
+        default:
+            break;
+        }
+    }
+    if (visibility_.handle(event)) {
+        exposed_ = true;
+    }
+    controllers_.handle(event);
+    input_.handle(event);
 }
 
 void Window::present() {
@@ -238,7 +251,22 @@ void Window::present() {
 }
 
 void Window::waitUntil(std::chrono::steady_clock::time_point deadline) {
-    std::this_thread::sleep_until(deadline);
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point earliest = lastWake_ + shortestWait;
+    // With a joystick open SDL's wait is a poll a millisecond: sleeping is cheaper.
+    if (deadline <= earliest || SDL_NumJoysticks() > 0) {
+        std::this_thread::sleep_until(deadline);
+    } else {
+        std::this_thread::sleep_until(earliest);
+        // Whole milliseconds, rounded up, so that the loop never wakes just short of its tick.
+        for (Clock::time_point now = Clock::now(); now < deadline; now = Clock::now()) {
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - now);
+            if (SDL_WaitEventTimeout(nullptr, static_cast<int>(left.count())) == 1) {
+                break; // Left in the queue for the next pumpEvents()
+            }
+        }
+    }
+    lastWake_ = Clock::now();
 }
 
 void Window::keepScreenOn(bool on) {

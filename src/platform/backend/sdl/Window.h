@@ -37,8 +37,12 @@ public:
     void present();
     // Swaps the drawn frame onto the screen; the caller paces its own frames.
     void swap() { SDL_GL_SwapWindow(window_); }
-    // Sleeps until the deadline (a loop that chooses its own pace).
+    // Waits until the deadline (a loop that chooses its own pace), or until an event comes in
+    // once the shortest wait since the last return has passed: a loop that ticks rarely still
+    // answers a key at once, and one woken by every pointer motion still ticks at most
+    // 1 / shortestWait times a second.
     void waitUntil(std::chrono::steady_clock::time_point deadline);
+    static constexpr std::chrono::milliseconds shortestWait{33};
 
     // false while minimised or hidden: skip drawing, keep running
     bool isVisible() const;
@@ -49,7 +53,9 @@ public:
     bool takeExposed() { return std::exchange(exposed_, false); }
     // Whether the display stays lit (the screensaver held off) or blanks as the desktop says.
     void keepScreenOn(bool on);
-    WindowMetrics metrics() const;
+    WindowMetrics metrics() const; // Asks the window system
+    // As measured by the last pumpEvents(), without asking again.
+    const WindowMetrics& frameMetrics() const { return frameMetrics_; }
     void setFullscreen(bool fullscreen);
     bool isFullscreen() const;
     std::string videoDriver() const; // "x11", "wayland", "offscreen", ...
@@ -58,6 +64,8 @@ public:
     bool watchesCovering() const { return visibility_.watching(); }
 
 private:
+    void handle(const SDL_Event& event);
+
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
     InputMapper input_;
@@ -67,6 +75,8 @@ private:
     bool exposed_ = true;
     bool screenKeptOn_ = false;
     bool x11_ = false; // The drawable's true size can be asked of GLX
+    WindowMetrics frameMetrics_;
+    std::chrono::steady_clock::time_point lastWake_{};
 };
 
 } // namespace nh::sdl
