@@ -416,7 +416,7 @@ def rain_scene(name, strength):
               extra=[comp("WaterScroll", scrollSpeed=0.0, scrollSpeedY=0.25 + 0.2 * strength,
                           scrollSpeed2=0.0, scrollSpeedY2=-0.3 - 0.2 * strength)]),
         # Rings spreading on the puddle ("ripple" particles lie flat where the renderer has them).
-        node("Ripples", components=[particles((6, 16, 36)[strength], "ripple", 0.45, 1.2, shape_size=(2.6, 0.01, 1.2),
+        node("Ripples", components=[particles((10, 18, 36)[strength], "ripple", 0.45, 1.2, shape_size=(2.6, 0.01, 1.2),
                                               color=(0.7, 0.78, 0.9, 0.3))],
              position=(3.2, 0.06, 0.6)),
         rock(5.0, -0.5, 0.7), rock(-5.5, 0.5, 0.9, "MossRock", 40),
