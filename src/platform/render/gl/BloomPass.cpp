@@ -2,6 +2,7 @@
 
 #include "platform/render/gl/SceneResolution.h"
 
+#include <algorithm>
 #include <climits>
 
 namespace nh::gl {
@@ -46,6 +47,8 @@ BloomPass::~BloomPass() {
 
 void BloomPass::release() {
     copy_.release();
+    copied_ = false;
+    framesToCopy_ = 0;
     glDeleteTextures(1, &texture_);
     texture_ = 0;
     textureSize_ = glm::ivec2(0);
@@ -58,22 +61,35 @@ void BloomPass::draw(GLuint framebuffer, GLenum readBuffer, glm::ivec2 size, flo
         glReadBuffer(readBuffer);
         glViewport(0, 0, size.x, size.y);
     };
-    if (!copy_.bind(small)) {
-        restore();
-        return; // No glow rather than no picture
+    // Last frame's copy is read, not this one's: that frame has been shown, so reading it
+    // does not make the rasteriser finish this frame's scene half-way (which costs time and
+    // a second frame's worth of the driver's memory). The glow follows the picture by a frame.
+    const bool haveCopy = copied_ && copy_.size() == small;
+    if (haveCopy) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, copy_.framebuffer());
+        glReadBuffer(GL_COLOR_ATTACHMENT0);
+        readBack_.resize(static_cast<std::size_t>(small.x) * static_cast<std::size_t>(small.y) * 4);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, small.x, small.y, GL_RGBA, GL_UNSIGNED_BYTE, readBack_.data());
     }
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
-    glReadBuffer(readBuffer);
-    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, small.x, small.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, copy_.framebuffer());
-    glReadBuffer(GL_COLOR_ATTACHMENT0);
-    readBack_.resize(static_cast<std::size_t>(small.x) * static_cast<std::size_t>(small.y) * 4);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, small.x, small.y, GL_RGBA, GL_UNSIGNED_BYTE, readBack_.data());
+    // While nothing glows the picture is looked at only every kIdleCopyInterval frames (a lamp
+    // lit then glows a few frames late), so a dark night costs a fraction of a copy a frame.
+    copied_ = framesToCopy_ == 0 && copy_.bind(small);
+    framesToCopy_ = std::max(framesToCopy_ - 1, 0);
+    if (copied_) { // Before the glow is added: the copy is of the scene alone
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+        glReadBuffer(readBuffer);
+        glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, small.x, small.y, GL_COLOR_BUFFER_BIT,
+                          GL_LINEAR);
+    }
     restore();
+    if (!haveCopy) {
+        return;
+    }
 
     glow_.build(readBack_.data(), small, gain);
     if (glow_.rectangles().empty()) {
+        framesToCopy_ = kIdleCopyInterval - 1;
         return;
     }
     upload();

@@ -10,23 +10,25 @@
 namespace nh::gl {
 
 // A soft glow round what is brightest in the picture (lamps, fire, the moon, lit windows).
-// The scene is copied at kCopyPixels (an eighth of 1280 x 720 each way), read back, and its
-// glow worked out there (GlowImage); the glow is then added to the scene only over the tiles it
-// reaches, so a dark picture costs one small copy and a read, and a lamp the pixels round it.
+// The scene is copied at kCopyPixels (an eighth of 1280 x 720 each way), read back a frame
+// later, and its glow worked out there (GlowImage); the glow is then added to the scene only
+// over the tiles it reaches, so a dark picture costs one small copy and a read, and a lamp the
+// pixels round it.
 // A blur over the whole picture on the GL would be several full-screen passes, the dearest
 // thing there is for a software rasteriser.
 class BloomPass {
 public:
     static constexpr int kCopyPixels = 160 * 90; // Most pixels of the copy read back
+    static constexpr int kIdleCopyInterval = 4;  // Frames between copies while nothing glows
 
     BloomPass();
     ~BloomPass();
     BloomPass(const BloomPass&) = delete;
     BloomPass& operator=(const BloomPass&) = delete;
 
-    // Reads the picture from framebuffer's readBuffer (size pixels) and adds its glow, times
-    // gain, to it. Call it with depth testing and blending off; it leaves them off, that
-    // framebuffer bound for drawing and reading, and its viewport set.
+    // Copies the picture from framebuffer's readBuffer (size pixels) and adds the glow of the
+    // copy made on the last call, times gain, to it. Call it with depth testing and blending off;
+    // it leaves them off, that framebuffer bound for drawing and reading, and its viewport set.
     void draw(GLuint framebuffer, GLenum readBuffer, glm::ivec2 size, float gain);
     void release(); // The copy and the glow texture, while no glow is drawn
 
@@ -34,6 +36,8 @@ private:
     void upload();
 
     RenderTarget copy_{false};
+    bool copied_ = false;  // copy_ holds the last frame's scene
+    int framesToCopy_ = 0; // Before the next copy, while nothing glows
     GlowImage glow_;
     std::vector<std::uint8_t> readBack_;
     std::unique_ptr<GlProgram> program_; // Made on the first night

@@ -46,6 +46,10 @@ protected:
         return rgba[static_cast<std::size_t>(y * kSize.x + x) * 4];
     }
     void glow() {
+        // The glow follows the picture by one frame: the first call only copies it.
+        const std::vector<std::uint8_t> before = read();
+        bloom.draw(picture.framebuffer(), GL_COLOR_ATTACHMENT0, kSize, 0.6f);
+        EXPECT_EQ(read(), before);
         bloom.draw(picture.framebuffer(), GL_COLOR_ATTACHMENT0, kSize, 0.6f);
         GLint bound = 0;
         glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
@@ -71,12 +75,22 @@ TEST_F(BloomPassTest, ALampGlowsWhereItIsAndNowhereElse) {
     }
 }
 
-TEST_F(BloomPassTest, ADarkPictureIsLeftAsItWas) {
-    paint({0, 0}, kSize, {0.05f, 0.06f, 0.12f});
-    paint({300, 100}, {60, 40}, {0.5f, 0.45f, 0.4f}); // A dim lit wall: below the threshold
+TEST_F(BloomPassTest, ADarkPictureIsLeftAsItWasUntilALampIsLit) {
+    const glm::vec3 night(0.05f, 0.06f, 0.12f);
+    paint({0, 0}, kSize, night);
+    paint({400, 200}, {60, 40}, {0.5f, 0.45f, 0.4f}); // A dim lit wall: below the threshold
     const std::vector<std::uint8_t> before = read();
     glow();
     EXPECT_EQ(read(), before);
+    // Looked at less often while dark, but not lost sight of.
+    paint({300, 100}, {16, 16}, {1.0f, 0.9f, 0.7f});
+    const glm::ivec2 above(308, 100 + 16 + 6);
+    const int dark = red(read(), above.x, above.y);
+    for (int frame = 0; frame <= BloomPass::kIdleCopyInterval + 1; ++frame) {
+        paint({300, 116}, {16, 16}, night); // The next frame's picture, without the glow
+        bloom.draw(picture.framebuffer(), GL_COLOR_ATTACHMENT0, kSize, 0.6f);
+    }
+    EXPECT_GT(red(read(), above.x, above.y), dark + 5);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
+#include <thread>
 
 namespace nh::gl {
 namespace {
@@ -48,6 +49,7 @@ TEST(DriverMemory, ProgramsAreStillMadeAfterTheDriverLetsItsCompilerGo) {
     for (int frame = 0; frame < DriverMemory::kIdleFrames; ++frame) {
         DriverMemory::frameDrawn();
     }
+    EXPECT_FALSE(DriverMemory::compilerHeld());
     // Made once the compiler has been let go: the driver builds it again.
     GlProgram later(vertexSource, fragmentSource);
     for (GlProgram* program : {&first, &later}) {
@@ -56,6 +58,21 @@ TEST(DriverMemory, ProgramsAreStillMadeAfterTheDriverLetsItsCompilerGo) {
         EXPECT_EQ(pixel[1], 255);
         EXPECT_EQ(pixel[2], 0);
     }
+}
+
+TEST(DriverMemory, ASlowOrStillSceneLetsTheCompilerGoAfterAWhile) {
+    if (std::getenv("DISPLAY") == nullptr) {
+        GTEST_SKIP() << "no DISPLAY: run under xvfb-run";
+    }
+    sdl::Window window(sdl::WindowSettings{"NightHush", 64, 64, false, 60.0});
+    GlProgram program(vertexSource, fragmentSource);
+    for (int frame = 0; frame < DriverMemory::kFramesBeforeIdleTime; ++frame) {
+        DriverMemory::frameDrawn();
+    }
+    EXPECT_TRUE(DriverMemory::compilerHeld()) << "a burst of programs may still be coming";
+    std::this_thread::sleep_for(DriverMemory::kIdleTime);
+    DriverMemory::frameSkipped(); // Nothing moves: no frame is drawn, time passes
+    EXPECT_FALSE(DriverMemory::compilerHeld());
 }
 
 } // namespace
