@@ -4,6 +4,7 @@
 #include "platform/audio/synth/blocks/SoftLimiter.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <initializer_list>
 #include <utility>
@@ -298,6 +299,7 @@ void AudioMixer::apply(const Command& command) {
     case CommandType::Activate:
         voice = Voice{};
         voice.active = true;
+        activeSlots_ |= std::uint64_t{1} << command.slot;
         break;
     case CommandType::SetLayer:
         voice.layer = command.value > 0.5f;
@@ -374,8 +376,9 @@ void AudioMixer::addPlayer(ClipPlayer& player, const float* gains, LinearRamp* f
 
 float AudioMixer::layerBusTarget() const {
     float power = 0.0f;
-    for (const Voice& voice : voices_) {
-        if (voice.active && voice.layer && clipAudible(voice)) {
+    for (std::uint64_t slots = activeSlots_; slots != 0; slots &= slots - 1) {
+        const Voice& voice = voices_[static_cast<std::size_t>(std::countr_zero(slots))];
+        if (voice.layer && clipAudible(voice)) {
             const float gain = voice.volume.target() * voice.play.target();
             power += gain * gain;
         }
@@ -384,6 +387,10 @@ float AudioMixer::layerBusTarget() const {
 }
 
 void AudioMixer::renderVoice(Voice& voice, std::uint8_t slot, std::size_t frames, float* bus) {
+    // Most voices wait silent (the menu's sounds, stopped sources): nothing of theirs moves.
+    if (!voice.removing && voice.volume.settled() && !anythingAudible(voice)) {
+        return;
+    }
     for (std::size_t i = 0; i < frames; ++i) {
         volumeGains_[i] = voice.volume.next();
     }
@@ -432,15 +439,17 @@ void AudioMixer::release(Voice& voice, std::uint8_t slot) {
         retire(oneShot.player, slot);
     }
     voice = Voice{};
+    activeSlots_ &= ~(std::uint64_t{1} << slot);
     returns_.push({.player = nullptr, .slot = slot});
 }
 
 void AudioMixer::renderChunk(float* out, std::size_t frames) {
     if (pause_.silent() && master_.settled()) {
         std::fill(out, out + 2 * frames, 0.0f); // paused: every voice holds its place
-        for (std::size_t slot = 0; slot < kMaxVoices; ++slot) {
-            if (voices_[slot].active && voices_[slot].removing) {
-                release(voices_[slot], static_cast<std::uint8_t>(slot)); // silent anyway
+        for (std::uint64_t slots = activeSlots_; slots != 0; slots &= slots - 1) {
+            const auto slot = static_cast<std::uint8_t>(std::countr_zero(slots));
+            if (voices_[slot].removing) {
+                release(voices_[slot], slot); // silent anyway
             }
         }
         return;
@@ -448,12 +457,10 @@ void AudioMixer::renderChunk(float* out, std::size_t frames) {
     const auto samples = static_cast<std::ptrdiff_t>(2 * frames);
     std::fill(mix_.begin(), mix_.begin() + samples, 0.0f);
     std::fill(layerMix_.begin(), layerMix_.begin() + samples, 0.0f);
-    for (std::size_t slot = 0; slot < kMaxVoices; ++slot) {
+    for (std::uint64_t slots = activeSlots_; slots != 0; slots &= slots - 1) {
+        const auto slot = static_cast<std::uint8_t>(std::countr_zero(slots));
         Voice& voice = voices_[slot];
-        if (voice.active) {
-            renderVoice(voice, static_cast<std::uint8_t>(slot), frames,
-                        voice.layer ? layerMix_.data() : mix_.data());
-        }
+        renderVoice(voice, slot, frames, voice.layer ? layerMix_.data() : mix_.data());
     }
     // The bus gain glides to its target over about 50 ms, per sample within the chunk.
     const float busTarget = layerBusTarget();

@@ -189,6 +189,9 @@ private:
 
     // Audio thread.
     std::array<Voice, kMaxVoices> voices_{};
+    // One bit a slot: a callback wakes to cold caches, so it reads only the voices in use.
+    std::uint64_t activeSlots_ = 0;
+    static_assert(kMaxVoices <= 64);
     LinearRamp master_{1.0f};
     LinearRamp pause_{1.0f};
     std::array<float, 2 * kChunkFrames> mix_{};

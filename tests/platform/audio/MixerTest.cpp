@@ -261,6 +261,26 @@ TEST_F(MixerTest, VoiceVolumeStoredAsGivenAndIdsExpire) {
     EXPECT_FALSE(mixer->setClip(AudioMixer::kNoVoice, tone));
 }
 
+// Voices that wait silent are not rendered, but removing one still gives its slot back, and a
+// slot given back and taken again plays as a new voice.
+TEST_F(MixerTest, SilentVoicesGiveTheirSlotsBackWhenRemoved) {
+    std::vector<AudioMixer::VoiceId> waiting;
+    for (AudioMixer::VoiceId v; (v = mixer->createVoice()) != AudioMixer::kNoVoice;) {
+        waiting.push_back(v);
+    }
+    ASSERT_EQ(waiting.size(), AudioMixer::kMaxVoices);
+    run(0.05);
+    for (AudioMixer::VoiceId v : waiting) {
+        mixer->removeVoice(v);
+    }
+    run(0.05);
+    mixer->collectGarbage();
+    playingVoice(tone);
+    out.clear();
+    run(0.1);
+    EXPECT_NEAR(rms(out, kRamp, framesOf(0.05)), 0.1f / std::numbers::sqrt2_v<float>, 0.002f);
+}
+
 TEST_F(MixerTest, UnknownSceneIsRefused) {
     const AudioMixer::VoiceId voice = mixer->createVoice();
     EXPECT_FALSE(mixer->setClip(voice, AudioClip::scene("Nowhere")));
