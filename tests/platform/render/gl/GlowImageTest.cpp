@@ -89,5 +89,21 @@ TEST(GlowImage, APictureMostlyBrightAsADuskSkyGetsNoGlow) {
     EXPECT_TRUE(glow.rectangles().empty());
 }
 
+TEST(GlowImage, TinyPicturesOfAMinimisedOrOddWindowStayInsideTheirBuffers) {
+    for (const glm::ivec2 size : {glm::ivec2(1, 1), glm::ivec2(3, 2), glm::ivec2(160, 1),
+                                  glm::ivec2(1, 90), glm::ivec2(7, 5)}) {
+        std::vector<std::uint8_t> rgba(static_cast<std::size_t>(size.x * size.y) * 4, 0);
+        std::fill_n(rgba.begin(), 3, 255); // One lamp in a corner
+        GlowImage glow;
+        glow.build(rgba.data(), size, 1.0f);
+        EXPECT_EQ(glow.size(), size);
+        EXPECT_EQ(glow.pixels().size(), static_cast<std::size_t>(size.x * size.y) * 4);
+        for (const float corner : glow.rectangles()) {
+            EXPECT_GE(corner, 0.0f);
+            EXPECT_LE(corner, 1.0f);
+        }
+    }
+}
+
 } // namespace
 } // namespace nh::gl
