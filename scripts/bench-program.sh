@@ -83,6 +83,8 @@ export_cost() {
     cost=$(percent "$end" "$start" 300)
 }
 status_field() { awk -v f="$1:" '$1 == f { print $2 }' "/proc/$pid/status"; }
+# own_heap LABEL: the anonymous resident memory (own heap) now, added to $heap_states.
+own_heap() { heap_states="${heap_states:-} $1 $(($(status_field RssAnon) / 1024)) MB"; }
 
 start() {
     window=""
@@ -119,10 +121,13 @@ for entry in "WhiteNoise f" "Drizzle KP_0" "TrainJourney F3"; do
     sleep 3
     measure 15
     shown=$cost
+    heap_states=""
+    own_heap shown
     sleep 5 # past the menu's fade, twenty seconds after the last key
     measure 20
     faded=$cost
     anon=$(status_field RssAnon)
+    own_heap faded
     threads=$(status_field Threads)
     xdotool windowunmap --sync "$window"
     sleep 1
@@ -140,4 +145,5 @@ for entry in "WhiteNoise f" "Drizzle KP_0" "TrainJourney F3"; do
     export_cost "$1"
     printf '%-13s %8s %8s %8s %8s %8s %8s %6d MB %6d MB %8s\n' "$1" "$shown" "$faded" "$hidden" \
         "$sleeping" "$audio" "$cost" $((peak / 1024)) $((anon / 1024)) "$threads"
+    echo "  anon RSS:$heap_states"
 done

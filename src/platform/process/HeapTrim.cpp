@@ -12,10 +12,4 @@ void HeapTrim::giveBackFreePages() {
 #endif
 }
 
-void HeapTrim::mapLargeBlocks() {
-#if defined(__GLIBC__)
-    mallopt(M_MMAP_THRESHOLD, kMappedBytes); // A fixed limit: the C library no longer moves it
-#endif
-}
-
 } // namespace nh

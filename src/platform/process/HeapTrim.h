@@ -9,13 +9,6 @@ namespace nh {
 class HeapTrim {
 public:
     static void giveBackFreePages();
-
-    // Blocks of kMappedBytes and more get pages of their own, returned when freed. By default
-    // the C library raises that limit each time such a block is freed, after which the blocks a
-    // software rasteriser takes and frees every frame land between long-lived ones and keep the
-    // heap spread out (3 to 4 MB of a scene's). Call once, before drawing starts.
-    static constexpr int kMappedBytes = 64 * 1024;
-    static void mapLargeBlocks();
 };
 
 } // namespace nh

@@ -72,10 +72,14 @@ void GlowImage::build(const std::uint8_t* rgba, glm::ivec2 size, float gain) {
             continue;
         }
         std::uint8_t any = 0;
+        const std::size_t paddedRow = static_cast<std::size_t>(y * paddedWidth_ + kRadius);
         for (std::size_t i = rowStart; i < rowStart + width; ++i) {
             for (std::size_t c = 0; c < 3; ++c) {
-                const float value =
-                    std::clamp(blurred_[c * texels + i] * gain - kFloor, 0.0f, 1.0f);
+                // Round what is bright, not over it: the lamp, the moon's disc and a lit
+                // window keep their own brightness, and the picture's brightest level with it.
+                const float spread =
+                    blurred_[c * texels + i] - bright_[c * padded + paddedRow + (i - rowStart)];
+                const float value = std::clamp(spread * gain - kFloor, 0.0f, 1.0f);
                 pixels_[4 * i + c] = static_cast<std::uint8_t>(value * 255.0f + 0.5f);
                 any |= pixels_[4 * i + c];
             }

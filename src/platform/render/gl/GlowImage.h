@@ -7,10 +7,11 @@
 
 namespace nh::gl {
 
-// The glow of a picture's brightest parts, worked out on the CPU from a small copy of it: what
-// is brighter than a threshold (with a soft knee, so a lamp brightening does not pop), blurred
-// wide and scaled by a gain; and the rectangles of the picture it reaches, so that adding it
-// back shades those pixels alone. A dark picture has no glow and no rectangles.
+// The glow round a picture's brightest parts, worked out on the CPU from a small copy of it:
+// what is brighter than a threshold (with a soft knee, so a lamp brightening does not pop),
+// blurred wide, less itself (the glow lies round a lamp, not over it), scaled by a gain; and
+// the rectangles of the picture it reaches, so that adding it back shades those pixels alone.
+// A dark picture has no glow and no rectangles.
 class GlowImage {
 public:
     static constexpr float kThreshold = 0.62f; // Brightest channel, 0..1, where glow starts

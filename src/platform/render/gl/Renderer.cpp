@@ -1,6 +1,5 @@
 #include "platform/render/gl/Renderer.h"
 
-#include "platform/process/HeapTrim.h"
 #include "platform/render/gl/DriverMemory.h"
 #include "platform/render/gl/SceneResolution.h"
 #include "platform/render/gl/ViewCover.h"
@@ -46,7 +45,6 @@ float glowStrength(const render::SkyState& sky) {
 
 Renderer::Renderer(const char* fontPath)
     : text_(fontPath), surfaces_(assets_), particles_(assets_), ui_(text_) {
-    HeapTrim::mapLargeBlocks();
     GLint texture = 0;
     GLint renderbuffer = 0;
     GLint viewport[2] = {0, 0};

@@ -47,12 +47,13 @@ TEST(GlowImage, ALampGlowsInItsOwnColourFadingWithDistanceAndOnlyRoundIt) {
     paint(rgba, {78, 44}, {82, 48}, {255, 190, 110}); // Centred on 79.5, 45.5
     GlowImage glow;
     glow.build(rgba.data(), kSource, 0.8f);
-    const glm::ivec3 centre = glowAt(glow, 79, 45);
-    EXPECT_GT(centre.r, centre.g);
-    EXPECT_GT(centre.g, centre.b);
-    EXPECT_LE(centre.r, static_cast<int>(255 * 0.8f)); // Never above the lamp times gain
-    EXPECT_GT(glowAt(glow, 76, 45).r, glowAt(glow, 73, 45).r);
-    EXPECT_EQ(glowAt(glow, 75, 45), glowAt(glow, 84, 45)); // Symmetric about the lamp
+    EXPECT_EQ(glowAt(glow, 79, 45), glm::ivec3(0)) << "round the lamp, not over it";
+    const glm::ivec3 beside = glowAt(glow, 83, 45);
+    EXPECT_GT(beside.r, beside.g);
+    EXPECT_GT(beside.g, beside.b);
+    EXPECT_LE(beside.r, static_cast<int>(255 * 0.8f)); // Never above the lamp times gain
+    EXPECT_GT(beside.r, glowAt(glow, 86, 45).r);
+    EXPECT_EQ(glowAt(glow, 76, 45), glowAt(glow, 83, 45)); // Symmetric about the lamp
     EXPECT_EQ(glowAt(glow, 78 - GlowImage::kRadius - 1, 45), glm::ivec3(0));
     ASSERT_FALSE(glow.rectangles().empty());
     const float reach = static_cast<float>(GlowImage::kRadius + 2 * GlowImage::kTile);
@@ -67,11 +68,11 @@ TEST(GlowImage, ABrightBandGlowsEvenlyAlongItUpToItsGainInOneRectanglePerRow) {
     paint(rgba, {0, 44}, {160, 47}, {255, 255, 255}); // A thin band: lamps, not a bright sky
     GlowImage glow;
     glow.build(rgba.data(), kSource, 0.5f);
-    const glm::ivec3 middle = glowAt(glow, 80, 45);
-    EXPECT_GT(middle.r, 40);
-    EXPECT_LE(middle.r, 128);
+    const glm::ivec3 below = glowAt(glow, 80, 48);
+    EXPECT_GT(below.r, 15);
+    EXPECT_LE(below.r, 128);
     for (const int x : {0, 40, 159}) {
-        EXPECT_EQ(glowAt(glow, x, 45), middle) << x;
+        EXPECT_EQ(glowAt(glow, x, 48), below) << x;
     }
     ASSERT_FALSE(glow.rectangles().empty());
     for (std::size_t i = 0; i < glow.rectangles().size(); i += 12) {
@@ -86,6 +87,22 @@ TEST(GlowImage, APictureMostlyBrightAsADuskSkyGetsNoGlow) {
     glow.build(rgba.data(), kSource, 0.5f);
     EXPECT_FLOAT_EQ(glow.brightShare(), 1.0f);
     EXPECT_TRUE(glow.rectangles().empty());
+}
+
+TEST(GlowImage, TinyPicturesOfAMinimisedOrOddWindowStayInsideTheirBuffers) {
+    for (const glm::ivec2 size : {glm::ivec2(1, 1), glm::ivec2(3, 2), glm::ivec2(160, 1),
+                                  glm::ivec2(1, 90), glm::ivec2(7, 5)}) {
+        std::vector<std::uint8_t> rgba(static_cast<std::size_t>(size.x * size.y) * 4, 0);
+        std::fill_n(rgba.begin(), 3, 255); // One lamp in a corner
+        GlowImage glow;
+        glow.build(rgba.data(), size, 1.0f);
+        EXPECT_EQ(glow.size(), size);
+        EXPECT_EQ(glow.pixels().size(), static_cast<std::size_t>(size.x * size.y) * 4);
+        for (const float corner : glow.rectangles()) {
+            EXPECT_GE(corner, 0.0f);
+            EXPECT_LE(corner, 1.0f);
+        }
+    }
 }
 
 } // namespace
