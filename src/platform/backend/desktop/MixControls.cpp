@@ -25,7 +25,8 @@ std::optional<std::string> MixControls::beforeFrame(Scene* scene, const KeyState
     if (!scene) {
         return std::nullopt;
     }
-    auto note = act(*scene, keys);
+    // Every action answers a key: without one there is nothing to look up in the scene.
+    auto note = keys.empty() ? std::nullopt : act(*scene, keys);
     if (note || named_ != scene || namedScene_ != scene->name()) {
         nameButtons(*scene);
         named_ = scene;

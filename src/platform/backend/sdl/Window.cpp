@@ -289,7 +289,8 @@ WindowMetrics Window::metrics() const {
     WindowMetrics metrics;
     SDL_GetWindowSize(window_, &metrics.widthPoints, &metrics.heightPoints);
     SDL_GL_GetDrawableSize(window_, &metrics.widthPixels, &metrics.heightPixels);
-    const auto shown = x11_ ? gl::GlDrawable::currentSize() : std::nullopt;
+    // A round trip to the X server; a hidden window is asked again once it shows.
+    const auto shown = x11_ && isVisible() ? gl::GlDrawable::currentSize() : std::nullopt;
     if (shown) {
         metrics.widthPixels = shown->x; // What is really on screen, whatever SDL was told
         metrics.heightPixels = shown->y;
