@@ -327,13 +327,17 @@ def sleep_timer(name, seconds):
 
 
 def overlays():
+    # The words sit in the middle of the window, where the remote's overlay opens: they give
+    # way to it while it shows and come back when it closes; the dimming stays.
+    words = node("Words", components=[label("Good night", (0.5, 0.55), font=40),
+                                       label("The sleep timer has ended the sound. F8 or Home closes this.",
+                                             (0.5, 0.45), (700, 30), font=16, color=(0.8, 0.85, 0.95, 0.8))])
     sleep_screen = node("SleepScreen",
-                        node("Card", components=[comp("SpriteRenderer", screenSpace=True, color=[0.0, 0.0, 0.02, 0.7]),
-                                                 label("Good night", (0.5, 0.55), font=40),
-                                                 label("The sleep timer has ended the sound. F8 or Home closes this.",
-                                                       (0.5, 0.45), (700, 30), font=16, color=(0.8, 0.85, 0.95, 0.8)),
-                                                 comp("StaysShown")]),
+                        node("Card", words, components=[comp("SpriteRenderer", screenSpace=True, color=[0.0, 0.0, 0.02, 0.7]),
+                                                        comp("StaysShown")]),
                         components=[comp("SleepTimer", use=["roster"]),
+                                    comp("ShowWhenHidden", Watched="/TV/Overlay/Background",
+                                         Shown="/Overlays/SleepScreen/Card/Words"),
                                     *[comp("SleepActivate", objectToActivate="/Overlays/SleepScreen", objectToDeactivate=target,
                                            SecondsActivate=0, SecondsDeactivate=0) for target in SILENCED_BY_TIMER]],
                         active=False)

@@ -1112,10 +1112,57 @@ def plane_scene():
     ]
 
 
+def orbiting(name, blobs, centre, radius, speed, phase=0.0):
+    """Soft sprites carried together round a small circle in the picture's plane: a slow drift
+    that never leaves its place. Sprites face the camera, so the turning arm leaves them upright.
+    Each blob is (size, colour, height above the arm's end)."""
+    parts = [node("Blob", components=[comp("SpriteRenderer", sprite="softdisc", color=list(colour))],
+                  position=(radius, lift, 0), scale=(*size, 1)) for size, colour, lift in blobs]
+    return node(name, *parts, components=[spin(z=speed)], position=centre, rotation=(0, 0, phase))
+
+
+def white_motif(colour):
+    # Fine specks hanging in the air like mist, a few faint veils of it passing between them.
+    veils = [orbiting("Veil", [((10, 6), colour + (0.13,), 0)], (x, y, -4.5), 1.2, 5 + k, 90 * k)
+             for k, (x, y) in enumerate(((-6, 2.5), (5, 0.5), (-1, -2.0)))]
+    return [
+        *veils,
+        node("Specks", components=[particles(90, "dust", 0.09, 7, speed=0.05, gravity=(0.02, 0.006, 0),
+                                             shape_size=(26, 10, 5), color=(0.88, 0.92, 1, 0.55), max_particles=700)],
+             position=(-1, 0.6, -3)),
+        node("NearSpecks", components=[particles(8, "dust", 0.2, 7, speed=0.03, gravity=(0.03, 0.0, 0),
+                                                 shape_size=(22, 8, 2), color=(0.88, 0.92, 1, 0.2), max_particles=80)],
+             position=(-1, 0.8, 1)),
+    ]
+
+
+def pink_motif(colour):
+    # Broad soft bands across the picture, each rising and falling on a slow circle of its own.
+    return [orbiting("Band", [((36, 3.4 - 0.5 * k), colour + (0.13 - 0.02 * k,), 0)], (0, y, -4.5 + k),
+                     0.7 - 0.1 * k, (7, -9, 6)[k], 120 * k)
+            for k, y in enumerate((3.6, 1.0, -1.6))]
+
+
+def brown_motif(colour):
+    # Low swells along the bottom, each a broad body under a paler crest. Each turns on a
+    # circle a step behind the one to its left, as water does under a wave, so the swell
+    # rolls across the picture.
+    crest = tuple(min(1.0, c * 1.3) for c in colour)
+    return [orbiting("Swell", [((12 - 3 * row, 3.6 - row), colour + (0.2 - 0.07 * row,), 0),
+                               ((9 - 2 * row, 1.2), crest + (0.13 - 0.05 * row,), 1.1 - 0.3 * row)],
+                     (-15 + 5 * k + 2.5 * row, -3.6 + 1.7 * row, -3 - 2 * row), 0.9 - 0.3 * row, 8, -50 * k)
+            for row in (0, 1) for k in range(7)]
+
+
+NOISE_MOTIFS = {"WhiteNoise": (white_motif, (0.72, 0.78, 0.9)), "PinkNoise": (pink_motif, (0.86, 0.46, 0.62)),
+                "BrownNoise": (brown_motif, (0.72, 0.44, 0.22))}
+
+
 def noise_scene(name, bottom, top):
     base = f"/Scenes/{name}/Drift"
     lo = [round(c * 0.7, 3) for c in bottom[:3]] + [1]
     hi = [round(min(1.0, c * 1.25), 3) for c in top[:3]] + [1]
+    motif, colour = NOISE_MOTIFS[name]
     return [
         node("Backdrop", components=[mesh("quad", name)], position=(0, 1.5, -6), scale=(44, 28, 1)),
         # Two colour targets shown in turn by a slow two-phase loop; each drives the shared
@@ -1126,12 +1173,7 @@ def noise_scene(name, bottom, top):
              node("Cool", active=False, components=[comp("ColourChange", m_Material="material:" + name, fadeSpeed=0.08,
                                                          BottomColor=hi, TopColor=lo)]),
              components=[comp("BreatheSpriteLoop", BreathIn=base + "/Warm", BreathOut=base + "/Cool")]),
-        node("Clouds", components=[particles(0.6, "disc", 4, 14, speed=0.05, gravity=(0.05, 0.01, 0),
-                                             shape_size=(20, 8, 2), color=tuple(top[:3]) + (0.14,), max_particles=12)],
-             position=(0, 1.5, -5)),
-        node("Specks", components=[particles(6, "disc", 0.07, 10, speed=0.05, gravity=(0.02, 0.02, 0),
-                                             shape_size=(12, 7, 3), color=(1, 1, 1, 0.2))],
-             position=(0, 1.5, -3)),
+        node("Motif", *motif(colour)),
         node("Sound", components=[sound(name)]),
     ]
 
@@ -1274,14 +1316,45 @@ def heartbeat_scene():
     ]
 
 
+# A warm bathroom: sand-coloured tiles with grout only a shade darker, a band of deeper trim,
+# a towel and a plant beside the glass.
+SCENE_MATERIALS.update({
+    "BathTile": lit("#C9B49A"),
+    "BathGrout": lit("#AE9A80"),
+    "BathTrim": lit("#8C6F58"),
+    "BathFloor": lit("#9A8068"),
+    "FloorGrout": lit("#86705A"),
+    "Towel": lit("#8FA58C"),
+    "TowelBand": lit("#E6DCCB"),
+    "BathShelf": lit("#D8CCBA"),
+    "Bottle": lit("#B88A6A"),
+    "ShowerGlass": lit("#D8CFC0", 0.12),
+})
+
+
 def shower_scene():
+    tiles = [model("Tiles", "tiles", "BathTile", position=(-12 + 6 * i, 1.0 + 6 * k, -3.49), scale=(6, 6, 1.2))
+             for i in range(5) for k in range(2)]
+    floor = [model("FloorTiles", "tiles", "BathFloor", position=(-12 + 6 * i, 0.0, -0.5 + 6 * k), rotation=(-90, 0, 0),
+                   scale=(6, 6, 1.2)) for i in range(5) for k in range(2)]
+    towel = node("Towel",
+                 model("Rail", "cylinder", "Chrome", rotation=(0, 0, 90), scale=(0.06, 2.0, 0.06)),
+                 model("Cloth", "cube", "Towel", position=(0, -0.95, 0.05), scale=(1.5, 1.9, 0.1)),
+                 model("Band", "cube", "TowelBand", position=(0, -1.55, 0.11), scale=(1.5, 0.16, 0.02)),
+                 position=(-4.8, 3.4, -3.3))
+    shelf = node("Shelf",
+                 model("Board", "cube", "BathShelf", scale=(1.8, 0.08, 0.4)),
+                 *[model("Bottle", "cylinder", m, position=(x, h / 2 + 0.04, 0), scale=(0.22, h, 0.22))
+                   for x, h, m in ((-0.5, 0.55, "Bottle"), (-0.15, 0.4, "TowelBand"), (0.35, 0.3, "Towel"))],
+                 position=(1.9, 2.6, -3.25))
+    plant = node("Plant", model("Pot", "cylinder", "Pot", position=(0, 0.3, 0), scale=(0.7, 0.6, 0.7)),
+                 model("Leaves", "frond", "Leaves", position=(0, 0.55, 0), scale=1.4), position=(5.2, 0, -2.2))
     return [
-        model("Grout", "cube", "Grout", position=(0, 4, -3.6), scale=(44, 16, 0.2)),
-        *[model("Tiles", "tiles", "Tile", position=(-12 + 6 * i, 1.0 + 6 * k, -3.49), scale=(6, 6, 4))
-          for i in range(5) for k in range(2)],
-        model("Floor", "cube", "Grout", position=(0, -0.1, 2), scale=(44, 0.2, 14)),
-        *[model("FloorTiles", "tiles", "FloorTile", position=(-12 + 6 * i, 0.0, -0.5 + 6 * k), rotation=(-90, 0, 0),
-                scale=(6, 6, 4)) for i in range(5) for k in range(2)],
+        model("Grout", "cube", "BathGrout", position=(0, 4, -3.6), scale=(44, 16, 0.2)),
+        *tiles,
+        model("Trim", "cube", "BathTrim", position=(0, 1.3, -3.42), scale=(44, 0.22, 0.1)),
+        model("Floor", "cube", "FloorGrout", position=(0, -0.1, 2), scale=(44, 0.2, 14)),
+        *floor,
         node("ShowerHead",
              model("Pipe", "cylinder", "Chrome", position=(0, -0.9, -0.5), scale=(0.07, 1.8, 0.07)),
              model("Arm", "cylinder", "Chrome", position=(0, 0, -0.25), rotation=(90, 0, 0), scale=(0.06, 0.5, 0.06)),
@@ -1290,24 +1363,32 @@ def shower_scene():
              position=(0, 4.6, -2.9)),
         node("Valve", model("Plate", "cylinder", "Chrome", rotation=(90, 0, 0), scale=(0.5, 0.05, 0.5)),
              model("Knob", "cylinder", "Chrome", position=(0, 0, 0.08), rotation=(90, 0, 0), scale=(0.18, 0.15, 0.18)),
-             position=(1.2, 2.2, -3.45)),
+             position=(1.2, 2.0, -3.45)),
+        towel, shelf, plant,
         model("Drain", "cylinder", "Chrome", position=(0, 0.02, -2.3), scale=(0.35, 0.02, 0.35)),
-        model("Screen", "cube", "Glass", position=(3.5, 2.6, -1.0), scale=(0.05, 5.2, 4.8)),
+        model("Screen", "cube", "ShowerGlass", position=(3.5, 2.6, -1.0), scale=(0.05, 5.2, 4.8)),
+        model("ScreenEdge", "cube", "Chrome", position=(3.5, 2.6, 1.4), scale=(0.07, 5.2, 0.07)),
         model("ScreenRail", "cube", "Chrome", position=(3.5, 5.2, -1.0), scale=(0.07, 0.07, 4.8)),
-        node("Water", components=[particles(1100, "streak", 0.1, 0.6, speed=1, gravity=(0, -14, 0), shape_kind="cone",
-                                            shape_size=(0.5, 1, 1), cone=9, color=(0.88, 0.94, 1, 0.7),
-                                            max_particles=1500)],
+        # The stream: thin streaks in a narrow cone, spreading a little as they fall.
+        node("Water", components=[particles(900, "streak", 0.09, 0.6, speed=1, gravity=(0, -14, 0), shape_kind="cone",
+                                            shape_size=(0.6, 1, 1), cone=7, color=(0.96, 0.97, 1, 0.85),
+                                            max_particles=1200)],
              position=(0, 4.5, -2.9), rotation=(180, 0, 0)),
-        node("Splash", components=[particles(120, "disc", 0.06, 0.3, speed=1.2, gravity=(0, -6, 0), shape_kind="cone",
-                                             shape_size=(0.8, 1, 1), cone=50, color=(0.9, 0.95, 1, 0.4))],
+        node("Splash", components=[particles(100, "disc", 0.06, 0.3, speed=1.2, gravity=(0, -6, 0), shape_kind="cone",
+                                             shape_size=(0.8, 1, 1), cone=50, color=(1, 0.98, 0.94, 0.4))],
              position=(0, 0.05, -2.9)),
         node("Ripples", components=[particles(5, "ripple", 0.5, 1.0, shape_size=(0.6, 0.01, 0.6),
-                                              color=(0.6, 0.7, 0.82, 0.16))],
+                                              color=(0.7, 0.66, 0.6, 0.18))],
              position=(0, 0.02, -2.6)),
-        node("Steam", components=[particles(4, "disc", 1.4, 6, speed=0.1, gravity=(0.02, 0.08, 0), shape_size=(5, 1, 2),
-                                            color=(1, 1, 1, 0.12))],
-             position=(0, 0.8, -2)),
-        node("BathroomLight", components=[light(0.4, rgba("#F5F7FF"), 8)], position=(0, 5, -1.5)),
+        # Steam gathers low and rises slowly: broad, faint, warm.
+        node("Steam", components=[particles(4, "disc", 2.4, 9, speed=0.08, gravity=(0.01, 0.05, 0), shape_size=(9, 1.2, 2.5),
+                                            color=(0.92, 0.86, 0.78, 0.11), max_particles=48)],
+             position=(0, 0.9, -2.2)),
+        # The room's warm light by day; from sunset only a small lamp over the shelf, low.
+        node("BathroomLight", components=[light(0.8, rgba("#FFD7AA"), 9), comp("LightAtDayOrTwilight", fadeTime=3)],
+             position=(0, 5, -1.5)),
+        lamp_bulb((1.9, 3.5, -3.2), 0.28, "Lamp"),
+        night_light((0.8, 3.2, -1.6), 0.3, 9, "#FFC27A"),
         node("Sound", components=[sound("Shower")]),
     ]
 

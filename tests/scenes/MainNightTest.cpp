@@ -151,6 +151,22 @@ TEST(MainNight, OnlyLivingRoomModeOpensTheScenePickerAtStartAndPickingACardClose
     EXPECT_EQ(tv[4].playingScenes(), std::vector<std::string>{"WhiteNoise"});
 }
 
+TEST(MainNight, TheSleepScreensWordsGiveWayToTheScenePickerAndComeBackWhenItCloses) {
+    // 10 s frames: a timer ends, then the remote's overlay opens over the sleep screen and
+    // closes again, twice.
+    auto d = simulateNight("1 tap F6\n185 dump\n186 tap Menu\n187 dump\n188 tap Menu\n189 dump\n"
+                           "190 tap Menu\n191 dump\n192 tap Menu\n193 dump\n",
+                           10, 194);
+    ASSERT_EQ(d.size(), 5u);
+    const std::string words = "/Overlays/SleepScreen/Card/Words";
+    for (std::size_t i = 0; i < d.size(); ++i) {
+        const bool picker = i % 2 == 1;
+        EXPECT_TRUE(d[i].self("/Overlays/SleepScreen")) << d[i].time();
+        EXPECT_EQ(d[i].shown("/TV/Overlay/Background"), picker) << d[i].time();
+        EXPECT_EQ(d[i].shown(words), !picker) << d[i].time();
+    }
+}
+
 TEST(MainNight, EveryMeditationSessionBreathesAndTheNoiseColoursKeepDrifting) {
     // 0.5 s frames: meditation, Home, meditation again; white noise, the sea, white noise again.
     std::string script = "10 tap B\n30 tap Home\n40 tap B\n100 tap F\n120 tap K\n140 tap F\n";
