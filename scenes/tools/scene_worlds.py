@@ -399,18 +399,38 @@ def hut(x=0.0, z=-3.0, roof="Shingle"):
                 position=(x, 0, z), rotation=(0, -12, 0))
 
 
+def day_and_night(name, position, day, night, fade=4, **emitter):
+    """One emitter for day and twilight and its twin for the night. Particles are unlit, so
+    what must read against a bright sky and stay dark in a dark bedroom needs a colour for
+    each; the two cross-fade as the sky turns."""
+    def twin(node_name, colour, member):
+        return node(node_name, components=[particles(color=colour, **emitter), comp(member, fadeTime=fade)],
+                    position=position)
+    return [twin(name, day, "ParticleAtDayOrTwilight"), twin("Night" + name, night, "ParticleAtNight")]
+
+
 def rain_scene(name, strength):
-    rate = (900, 2200, 4200)[strength]
-    slant = (-0.6, -1.6, -4.5)[strength]
+    rate = (600, 2400, 4200)[strength]
+    slant = (-0.4, -1.6, -4.5)[strength]
+    # Drizzle falls slowly, so its streaks are short and fine; each strength falls from the
+    # cloud base right down to the grass.
+    fall = (9.0, 20.0, 26.0)[strength]
+    life = math.sqrt(2 * 10.5 / fall)
     # Streaks are drawn at most 3 pixels wide and fade as they widen past that, so larger drops
     # would only be fainter: strength shows in their number, length and slant instead.
-    size = (0.05, 0.055, 0.06)[strength]
-    # Three skies, so that the strengths tell apart in a still picture: a drizzle under a bright
-    # sky with a few grey clouds, rain under a grey haze, the storm dark with lightning.
-    kids = [storm_sky(("Clear", "Fog", "Storm")[strength], lightning=strength == 2)]
+    size = (0.035, 0.055, 0.06)[strength]
+    pale = (0.84, 0.9, 1.0, 0.8 + 0.1 * strength)
+
+    def rain(drops):
+        return {"rate": drops, "texture": "streak", "size": size, "lifetime": life, "gravity": (slant, -fall, 0),
+                "shape_size": (26, 0.5, 16), "max_particles": 3200}
+    # Three skies, so that the strengths tell apart in a still picture: a drizzle under a pale
+    # overcast, rain under low dark clouds, the storm dark with lightning. Clouds hide the moon.
+    kids = [storm_sky(("Fog", "Fog", "Storm")[strength], lightning=strength == 2)]
     kids += [
         ground("Meadow"), far_hills(), treeline(z=-16),
-        clouds("Clouds", ("GreyCloud", "GreyCloud", "StormCloud")[strength], (6, 6, 8)[strength], 11, -30, 16),
+        clouds("Clouds", ("GreyCloud", "StormCloud", "StormCloud")[strength], (6, 9, 9)[strength],
+               (11, 9.5, 9.5)[strength], -30, (16, 20, 20)[strength]),
         hut(-1.5, -3),
         model("Puddle", "cylinder", "Puddle", position=(3.2, 0.03, 0.6), scale=(3.4, 0.02, 1.8),
               extra=[comp("WaterScroll", scrollSpeed=0.0, scrollSpeedY=0.25 + 0.2 * strength,
@@ -422,13 +442,12 @@ def rain_scene(name, strength):
         rock(5.0, -0.5, 0.7), rock(-5.5, 0.5, 0.9, "MossRock", 40),
         grass_field(18, -9, 9, -1, 3, 0.55, "Grass", ((40, 60, 110)[strength], (3, 5, 9)[strength])),
         pine(6.5, -5, 2.2, sway=((20, 35, 60)[strength], (1, 2, 4)[strength])),
-        # Particles are unlit, so one colour serves noon and midnight: nearly opaque and
-        # nearly white, as a thin streak over the dark night sky needs all its light to read.
-        node("Rain", components=[particles(rate, "streak", size, 1.0, gravity=(slant, -16 - 5 * strength, 0),
-                                           shape_size=(26, 0.5, 16), color=(0.84, 0.9, 1.0, 0.8 + 0.1 * strength),
-                                           max_particles=4800)],
-             position=(2, 10, -2)),
-        node("Splashes", components=[particles((80, 220, 500)[strength], "disc", 0.07, 0.25, speed=1.0,
+        # At night every streak is nearly white, as a thin streak over the dark sky needs all its
+        # light. By day two in three turn slate grey, to read against the pale sky, and the
+        # rest stay pale, to read against the grass, the trees and the hut.
+        *day_and_night("Rain", (2, 10, -2), (0.26, 0.3, 0.38, 0.95), pale, fade=3, **rain(rate * 2 // 3)),
+        node("Glints", components=[particles(color=pale, **rain(rate // 3))], position=(2, 10, -2)),
+        node("Splashes", components=[particles((50, 220, 500)[strength], "disc", 0.07, 0.25, speed=1.0,
                                                gravity=(0, -6, 0), shape_size=(16, 0.02, 8),
                                                color=(0.88, 0.92, 1, 0.7))],
              position=(0, 0.05, 0)),
@@ -490,6 +509,13 @@ def snow_scene(name, strength):
     return kids
 
 
+def blown_leaves(rate, size, lifetime, position, day=(0.3, 0.21, 0.11, 0.9), name="Blown", **emitter):
+    """Leaves on the wind: coloured by day; at night dark shapes against the sky, as a leaf
+    lit by nothing is (pale ones would glow like embers or a swarm of insects)."""
+    return day_and_night(name, position, day, (0.035, 0.04, 0.05, 0.92), fade=5, rate=rate, texture="leaf",
+                         size=size, lifetime=lifetime, **emitter)
+
+
 def wind_scene(name, strength):
     sway = ((50, 3), (85, 6), (140, 10))[strength]
     kids = [storm_sky(("", "Dust", "Storm")[strength])] if strength else []
@@ -504,21 +530,16 @@ def wind_scene(name, strength):
         model("Rail", "cube", "Wood", position=(-3.5, 0.85, -2.2), rotation=(0, -3, 0), scale=(9.2, 0.06, 0.05)),
         grass_field(36, -10, 10, -4, 4.5, 1.0, "Grass", sway, bend=(0, 10, 22)[strength]),
         grass_field(10, -12, 12, -9, -5, 1.0, "DarkGrass", sway, seed=3, bend=(0, 10, 22)[strength]),
-        # Dry brown leaves: dark by day against the sky, and dim at night, where green-gold
-        # ones would glow like fireflies.
-        node("Blown", components=[particles((15, 40, 90)[strength], "leaf", 0.2, 4, speed=0.3,
-                                            gravity=((2, 5, 12)[strength], -0.2, 0), shape_size=(2, 4, 10),
-                                            color=(0.22, 0.18, 0.1, 0.9))],
-             position=(-10, 1.5, -3)),
+        *blown_leaves((15, 40, 90)[strength], 0.2, 4, speed=0.3, gravity=((2, 5, 12)[strength], -0.2, 0),
+                      shape_size=(2, 4, 10), position=(-10, 1.5, -3)),
         clouds("Clouds", ("Cloud", "GreyCloud", "StormCloud")[strength], (5, 7, 9)[strength], 10, -28, 14,
                loop=("EndlessLoop1", "EndlessLoop1", "EndlessLoop")[strength], scene=name,
                spread=(150, 150, 50)[strength]),
         node("Sound", components=[sound(name)]),
     ]
     if strength == 2:
-        kids.append(node("Dust", components=[particles(140, "disc", 0.05, 2, gravity=(14, 0, 0), shape_size=(2, 3, 8),
-                                                       color=(0.5, 0.46, 0.4, 0.4))],
-                         position=(-11, 1, -2)))
+        kids += day_and_night("Dust", (-11, 1, -2), (0.5, 0.46, 0.4, 0.4), (0.1, 0.1, 0.12, 0.4), rate=140,
+                              texture="disc", size=0.05, lifetime=2, gravity=(14, 0, 0), shape_size=(2, 3, 8))
     return kids
 
 
@@ -537,11 +558,29 @@ def shed():
                 position=(-2.5, 0, -3.5), rotation=(0, 8, 0))
 
 
-# Where hail gathers: along the foot of the shed and by the barrel.
-HAIL_DRIFTS = ((-1.3, -2.2, 2.4, 0.6, 5), (-0.1, -1.9, 0.9, 0.5, 0))
+# Where hail gathers, (x, z, width, depth, turn), in the order more of it lies: along the
+# foot of the shed, by the barrel, along the path, round the stones and the flowers, then
+# the open lawn.
+HAIL_DRIFTS = ((-1.3, -2.2, 2.4, 0.6, 5), (-0.1, -1.9, 0.9, 0.5, 0), (3.4, -1.9, 1.6, 0.6, 20),
+               (2.0, -1.1, 1.0, 0.4, 20), (-4.2, -0.9, 2.2, 0.6, -10), (-7.0, -3.0, 3.0, 1.0, 30),
+               (6.5, -2.2, 2.6, 0.8, -25), (0.6, -0.5, 1.8, 0.5, 15), (-2.8, -0.2, 2.0, 0.6, 0))
+
+# Each strength: pellets a second, their size, stones bouncing a second off the tin roof, off
+# the path and off the lawn, and how many drifts lie.
+HAIL_STRENGTHS = ((100, 0.12, 16, 20, 12, 3), (220, 0.16, 40, 50, 40, 6), (420, 0.2, 90, 110, 110, 9))
+
+
+def bouncing(name, rate, size, position, diameter, scale=(1, 1, 1), rotation=(0, 0, 0), speed=3.2):
+    """Stones springing back up off a hard surface: launched upwards within a cone from a
+    disc, they rise a hand's breadth and fall back within half a second."""
+    return node(name, components=[particles(rate, "hail", size, 0.42, speed=speed, gravity=(0, -16, 0),
+                                            shape_size=(diameter, 0.02, diameter), cone=30, shape_kind="cone",
+                                            color=(0.95, 0.97, 1, 0.95), max_particles=200)],
+                position=position, rotation=rotation, scale=scale)
 
 
 def hail_scene(name, strength):
+    rate, size, on_roof, on_path, on_lawn, drifts = HAIL_STRENGTHS[strength]
     # A shower from a bright sky, a grey haze, then the dark storm with lightning.
     kids = [storm_sky(("Clear", "Fog", "Storm")[strength], lightning=strength == 2)]
     kids += [
@@ -555,19 +594,20 @@ def hail_scene(name, strength):
                 scale=0.22) for i in range(5)],
         # Hail gathers white at the foot of things: the more it hails, the more of it lies.
         *[model("Drift", "mound", "HailDrift", position=(x, -0.02, z), rotation=(0, turn, 0),
-                scale=(w * (0.6, 0.8, 1.0)[strength], 0.16, d)) for x, z, w, d, turn in HAIL_DRIFTS[:max(1, strength)]],
+                scale=(w * (0.7, 0.9, 1.1)[strength], 0.12 + 0.03 * strength, d)) for x, z, w, d, turn in HAIL_DRIFTS[:drifts]],
         # Stones lying where they fell: more of them the harder it hails.
-        node("Settled", components=[particles((30, 90, 200)[strength], "hail", 0.07, 6, shape_size=(16, 0.02, 10),
+        node("Settled", components=[particles((25, 80, 190)[strength], "hail", (0.06, 0.07, 0.08)[strength], 6, shape_size=(16, 0.02, 10),
                                               color=(0.95, 0.97, 1, 0.9), max_particles=1400)],
              position=(0, 0.04, -1)),
-        node("Hailstones", components=[particles((260, 700, 1500)[strength], "streak", (0.22, 0.26, 0.3)[strength], 0.7,
-                                                 gravity=(-1.5 * strength, -24, 0), shape_size=(22, 0.5, 14),
-                                                 color=(0.95, 0.97, 1, 0.95), max_particles=2000)],
-             position=(0, 9, -2)),
-        node("Bounces", components=[particles((120, 300, 700)[strength], "hail", 0.13, 0.5, speed=2.8,
-                                              gravity=(0, -14, 0), shape_size=(16, 0.05, 9), cone=35,
-                                              shape_kind="cone", color=(0.95, 0.97, 1, 0.95), max_particles=600)],
-             position=(0, 0.05, -1)),
+        # Round pellets of ice, few and large beside raindrops, thrown straight down out of the
+        # cloud (the emitter is turned over, so its launch is downwards).
+        node("Hailstones", components=[particles(rate, "hail", size, 0.68, speed=8, gravity=(-0.4 * strength, -22, 0),
+                                                 shape_size=(22, 0.5, 14), color=(0.93, 0.96, 1, 1), max_particles=400)],
+             position=(0, 8.5, -2), rotation=(180, 0, 0)),
+        bouncing("OffTheRoof", on_roof, size * 0.8, (-2.5, 2.0, -3.4), 3.0, scale=(1, 1, 0.8), rotation=(0, 8, 0)),
+        bouncing("OffThePath", on_path, size * 0.8, (2.5, 0.05, 0), 12, scale=(0.13, 1, 1), rotation=(0, 20, 0)),
+        # The lawn swallows most of a stone's spring.
+        bouncing("OffTheLawn", on_lawn, size * 0.7, (0, 0.05, -1), 16, scale=(1, 1, 0.6), speed=1.8),
         node("Sound", components=[sound(name)]),
     ]
     return kids
@@ -808,9 +848,8 @@ def leaves_scene():
              position=(-2.6, 0, -1), rotation=(0, 25, 0)),
         *[model("Heap", "mound", "AutumnRed" if i % 2 else "Autumn", position=(-6 + 4 * i, 0, 1 - (i % 2)),
                 scale=(1.2, 0.18, 0.8)) for i in range(4)],
-        node("Falling", components=[particles(45, "leaf", 0.22, 7, gravity=(0.4, -0.5, 0),
-                                              shape_size=(14, 1, 8), color=rgba("#E08A35", 0.95))],
-             position=(0, 4.5, -4)),
+        *blown_leaves(45, 0.22, 7, gravity=(0.4, -0.5, 0), shape_size=(14, 1, 8), position=(0, 4.5, -4),
+                      day=rgba("#E08A35", 0.95), name="Falling"),
         node("Tumbling", components=[mesh("leaf", "Autumn"), spin(40, 70, 25)], position=(0.8, 1.8, 1.5), scale=0.35),
         node("Sound", components=[sound("AutumnLeaves")]),
     ]

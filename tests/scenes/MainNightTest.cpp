@@ -409,5 +409,42 @@ TEST(MainNight, HomeShowsOrHidesTheWholeMenuAfterAnySequenceOfCreditsPanelsAndSc
     }
 }
 
+TEST(MainNight, LeavesOnTheWindFlyInColourByDayAndAsDarkShapesAtNight) {
+    // Half-second frames: each windy scene in turn for 20 s, longer than its fades, at noon
+    // and after midnight. Particles are unlit, so a pale leaf would glow in the dark.
+    const char* const keys[] = {"Keypad4", "Keypad3", "Keypad2", "I"};
+    const char* const slots[] = {"GentleBreeze", "ModerateWind", "StrongGale", "AutumnLeaves"};
+    std::string script;
+    for (int v = 0; v < 4; ++v) {
+        script += std::to_string(1 + 40 * v) + " tap " + keys[v] + "\n" +
+                  std::to_string(40 * (v + 1)) + " dump\n";
+    }
+    for (const char* clock : {"2026-06-21T12:00:00", "2026-06-21T00:30:00"}) {
+        const bool night = clock[12] == '0';
+        const auto d = simulateNight(script, 0.5, 161, clock);
+        ASSERT_EQ(d.size(), 4u) << clock;
+        for (int v = 0; v < 4; ++v) {
+            int flying = 0;
+            for (const auto& path :
+                 d[v].nodesWith(std::string("/Scenes/") + slots[v], "ParticleSystem")) {
+                if (d[v].field(path, "ParticleSystem", "texture") != "leaf" ||
+                    d[v].field(path, "ParticleSystem", "emissionRate").get<float>() <= 0) {
+                    continue;
+                }
+                ++flying;
+                const auto c = d[v].field(path, "ParticleSystem", "color");
+                const float luma = 0.2126f * c[0].get<float>() + 0.7152f * c[1].get<float>() +
+                                   0.0722f * c[2].get<float>();
+                if (night) {
+                    EXPECT_LT(luma, 0.08f) << path << " at " << clock;
+                } else {
+                    EXPECT_GT(luma, 0.15f) << path << " at " << clock;
+                }
+            }
+            EXPECT_GT(flying, 0) << slots[v] << " at " << clock;
+        }
+    }
+}
+
 } // namespace
 } // namespace nh
