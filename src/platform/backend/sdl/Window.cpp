@@ -192,6 +192,7 @@ Window::Window(const WindowSettings& settings) : limiter_(settings.framesPerSeco
     }
     SDL_GL_MakeCurrent(window_, context_);
     x11_ = videoDriver() == "x11";
+    waitsForEvents_ = x11_ || videoDriver() == "wayland";
     visibility_ = WindowVisibility(window_);
     // Vsync where the display has it; the limiter paces frames either way.
     SDL_GL_SetSwapInterval(1);
@@ -253,8 +254,9 @@ void Window::present() {
 void Window::waitUntil(std::chrono::steady_clock::time_point deadline) {
     using Clock = std::chrono::steady_clock;
     const Clock::time_point earliest = lastWake_ + shortestWait;
-    // With a joystick open SDL's wait is a poll a millisecond: sleeping is cheaper.
-    if (deadline <= earliest || SDL_NumJoysticks() > 0) {
+    // Where the video driver cannot wait for its events, or a joystick is open, SDL's wait is a
+    // poll a millisecond: sleeping is cheaper.
+    if (deadline <= earliest || !waitsForEvents_ || SDL_NumJoysticks() > 0) {
         std::this_thread::sleep_until(deadline);
     } else {
         std::this_thread::sleep_until(earliest);

@@ -74,7 +74,8 @@ private:
     WindowVisibility visibility_{nullptr};
     bool exposed_ = true;
     bool screenKeptOn_ = false;
-    bool x11_ = false; // The drawable's true size can be asked of GLX
+    bool x11_ = false;            // The drawable's true size can be asked of GLX
+    bool waitsForEvents_ = false; // The video driver can sleep until an event comes in
     WindowMetrics frameMetrics_;
     std::chrono::steady_clock::time_point lastWake_{};
 };
