@@ -1162,7 +1162,7 @@ def orbiting(name, blobs, centre, radius, speed, phase=0.0):
 
 def white_motif(colour):
     # Fine specks hanging in the air like mist, a few faint veils of it passing between them.
-    veils = [orbiting("Veil", [((10, 6), colour + (0.13,), 0)], (x, y, -4.5), 1.2, 5 + k, 90 * k)
+    veils = [orbiting("Veil", [((8, 5), colour + (0.14,), 0)], (x, y, -4.5), 1.2, 5 + k, 90 * k)
              for k, (x, y) in enumerate(((-6, 2.5), (5, 0.5), (-1, -2.0)))]
     return [
         *veils,
@@ -1177,20 +1177,21 @@ def white_motif(colour):
 
 def pink_motif(colour):
     # Broad soft bands across the picture, each rising and falling on a slow circle of its own.
-    return [orbiting("Band", [((36, 3.4 - 0.5 * k), colour + (0.13 - 0.02 * k,), 0)], (0, y, -4.5 + k),
+    return [orbiting("Band", [((26, 2.6 - 0.4 * k), colour + (0.14 - 0.02 * k,), 0)], (0, y, -4.5 + k),
                      0.7 - 0.1 * k, (7, -9, 6)[k], 120 * k)
             for k, y in enumerate((3.6, 1.0, -1.6))]
 
 
 def brown_motif(colour):
-    # Low swells along the bottom, each a broad body under a paler crest. Each turns on a
-    # circle a step behind the one to its left, as water does under a wave, so the swell
+    # Low swells along the bottom, the near ones a broad body under a paler crest. Each turns on
+    # a circle a step behind the one to its left, as water does under a wave, so the swell
     # rolls across the picture.
     crest = tuple(min(1.0, c * 1.3) for c in colour)
-    return [orbiting("Swell", [((12 - 3 * row, 3.6 - row), colour + (0.2 - 0.07 * row,), 0),
-                               ((9 - 2 * row, 1.2), crest + (0.13 - 0.05 * row,), 1.1 - 0.3 * row)],
-                     (-15 + 5 * k + 2.5 * row, -3.6 + 1.7 * row, -3 - 2 * row), 0.9 - 0.3 * row, 8, -50 * k)
-            for row in (0, 1) for k in range(7)]
+    near = [orbiting("Swell", [((14, 2.8), colour + (0.2,), 0), ((10, 0.9), crest + (0.14,), 0.9)],
+                     (-10.5 + 7 * k, -3.3, -3), 0.8, 8, -70 * k) for k in range(4)]
+    far = [orbiting("Swell", [((10, 2), colour + (0.13,), 0)], (-14 + 7 * k, -1.6, -5), 0.5, 8, -70 * k - 35)
+           for k in range(5)]
+    return near + far
 
 
 NOISE_MOTIFS = {"WhiteNoise": (white_motif, (0.72, 0.78, 0.9)), "PinkNoise": (pink_motif, (0.86, 0.46, 0.62)),
