@@ -399,13 +399,15 @@ def hut(x=0.0, z=-3.0, roof="Shingle"):
                 position=(x, 0, z), rotation=(0, -12, 0))
 
 
-def day_and_night(name, position, day, night, fade=4, **emitter):
-    """One emitter for day and twilight and its twin for the night. Particles are unlit, so
-    what must read against a bright sky and stay dark in a dark bedroom needs a colour for
-    each; the two cross-fade as the sky turns."""
+def day_and_night(name, position, day, night, fade=4, dark_from_sunset=False, **emitter):
+    """One emitter for the day and its twin for the night; twilight goes with the day unless
+    `dark_from_sunset`. Particles are unlit, so what must read against a bright sky and stay
+    dark in a dark bedroom needs a colour for each; the two cross-fade as the sky turns."""
     def twin(node_name, colour, member):
         return node(node_name, components=[particles(color=colour, **emitter), comp(member, fadeTime=fade)],
                     position=position)
+    if dark_from_sunset:
+        return [twin(name, day, "ParticleAtDay"), twin("Night" + name, night, "ParticleAtNightOrTwilight")]
     return [twin(name, day, "ParticleAtDayOrTwilight"), twin("Night" + name, night, "ParticleAtNight")]
 
 
@@ -510,10 +512,10 @@ def snow_scene(name, strength):
 
 
 def blown_leaves(rate, size, lifetime, position, day=(0.3, 0.21, 0.11, 0.9), name="Blown", **emitter):
-    """Leaves on the wind: coloured by day; at night dark shapes against the sky, as a leaf
-    lit by nothing is (pale ones would glow like embers or a swarm of insects)."""
-    return day_and_night(name, position, day, (0.035, 0.04, 0.05, 0.92), fade=5, rate=rate, texture="leaf",
-                         size=size, lifetime=lifetime, **emitter)
+    """Leaves on the wind: coloured by day; from sunset on dark shapes against the sky, as a
+    leaf lit by nothing is (pale ones would glow like embers or a swarm of insects)."""
+    return day_and_night(name, position, day, (0.035, 0.04, 0.05, 0.92), fade=5, dark_from_sunset=True, rate=rate,
+                         texture="leaf", size=size, lifetime=lifetime, **emitter)
 
 
 def wind_scene(name, strength):
@@ -567,7 +569,7 @@ HAIL_DRIFTS = ((-1.3, -2.2, 2.4, 0.6, 5), (-0.1, -1.9, 0.9, 0.5, 0), (3.4, -1.9,
 
 # Each strength: pellets a second, their size, stones bouncing a second off the tin roof, off
 # the path and off the lawn, and how many drifts lie.
-HAIL_STRENGTHS = ((100, 0.12, 16, 20, 12, 3), (220, 0.16, 40, 50, 40, 6), (420, 0.2, 90, 110, 110, 9))
+HAIL_STRENGTHS = ((140, 0.12, 16, 20, 12, 3), (220, 0.16, 40, 50, 40, 6), (420, 0.2, 90, 110, 110, 9))
 
 
 def bouncing(name, rate, size, position, diameter, scale=(1, 1, 1), rotation=(0, 0, 0), speed=3.2):
@@ -596,7 +598,7 @@ def hail_scene(name, strength):
         *[model("Drift", "mound", "HailDrift", position=(x, -0.02, z), rotation=(0, turn, 0),
                 scale=(w * (0.7, 0.9, 1.1)[strength], 0.12 + 0.03 * strength, d)) for x, z, w, d, turn in HAIL_DRIFTS[:drifts]],
         # Stones lying where they fell: more of them the harder it hails.
-        node("Settled", components=[particles((25, 80, 190)[strength], "hail", (0.06, 0.07, 0.08)[strength], 6, shape_size=(16, 0.02, 10),
+        node("Settled", components=[particles((30, 80, 190)[strength], "hail", (0.08, 0.085, 0.09)[strength], 6, shape_size=(16, 0.02, 10),
                                               color=(0.95, 0.97, 1, 0.9), max_particles=1400)],
              position=(0, 0.04, -1)),
         # Round pellets of ice, few and large beside raindrops, thrown straight down out of the
