@@ -172,10 +172,10 @@ LookStyle styleOf(render::ParticleLook look) {
 
 } // namespace
 
-ParticlePass::ParticlePass(ProceduralAssets& assets)
-    : assets_(assets), program_(vertexSource, fragmentSource),
-      streaks_(streakVertexSource, streakFragmentSource),
-      ripples_(rippleVertexSource, rippleFragmentSource) {
+ParticlePass::ParticlePass(ProceduralAssets& assets) : assets_(assets) {
+    GLfloat range[2] = {1.0f, 64.0f};
+    glGetFloatv(GL_ALIASED_POINT_SIZE_RANGE, range);
+    maxPointSize_ = range[1];
     glGenBuffers(1, &vertexBuffer_);
     // The same buffer read two ways: one vertex per particle for point sprites, one
     // instance per particle for the quads of streaks and ripples.
@@ -211,28 +211,49 @@ void ParticlePass::begin(const glm::mat4& viewProjection, const glm::mat4& proje
                          glm::vec2 viewportPixels, float lookScale) {
     // Sizes are reckoned in the pixels of the full-size scene, so that a scene drawn smaller
     // and scaled up shows its particles as they are at full size.
-    viewportPixels *= lookScale;
-    program_.use();
-    glUniform1f(program_.uniform("uLookScale"), lookScale);
-    glUniformMatrix4fv(program_.uniform("uViewProjection"), 1, GL_FALSE,
-                       glm::value_ptr(viewProjection));
-    glUniform1f(program_.uniform("uPixelsPerUnit"), 0.5f * viewportPixels.y * projection[1][1]);
-    GLfloat range[2] = {1.0f, 64.0f};
-    glGetFloatv(GL_ALIASED_POINT_SIZE_RANGE, range);
-    glUniform1f(program_.uniform("uMaxPointSize"), range[1]);
-    glUniform1i(program_.uniform("uTexture"), 0);
-    streaks_.use();
-    glUniform1f(streaks_.uniform("uLookScale"), lookScale);
-    glUniformMatrix4fv(streaks_.uniform("uViewProjection"), 1, GL_FALSE,
-                       glm::value_ptr(viewProjection));
-    glUniform2f(streaks_.uniform("uHalfViewport"), 0.5f * viewportPixels.x,
-                0.5f * viewportPixels.y);
-    glUniform1f(streaks_.uniform("uPixelsPerUnit"), 0.5f * viewportPixels.y * projection[1][1]);
-    glUniform1f(streaks_.uniform("uExposure"), streakExposureSeconds);
-    ripples_.use();
-    glUniformMatrix4fv(ripples_.uniform("uViewProjection"), 1, GL_FALSE,
-                       glm::value_ptr(viewProjection));
-    glUniform1i(ripples_.uniform("uTexture"), 0);
+    ++frame_;
+    viewProjection_ = viewProjection;
+    viewportPixels_ = viewportPixels * lookScale;
+    pixelsPerUnit_ = 0.5f * viewportPixels_.y * projection[1][1];
+    lookScale_ = lookScale;
+}
+
+GlProgram& ParticlePass::use(Kind kind) {
+    auto& program = programs_[kind];
+    if (!program) {
+        static constexpr std::array<std::pair<const char*, const char*>, kindCount> sources{{
+            {vertexSource, fragmentSource},
+            {streakVertexSource, streakFragmentSource},
+            {rippleVertexSource, rippleFragmentSource},
+        }};
+        program = std::make_unique<GlProgram>(sources[kind].first, sources[kind].second);
+    }
+    program->use();
+    if (uniformsFrame_[kind] == frame_) {
+        return *program;
+    }
+    uniformsFrame_[kind] = frame_;
+    glUniformMatrix4fv(program->uniform("uViewProjection"), 1, GL_FALSE,
+                       glm::value_ptr(viewProjection_));
+    switch (kind) {
+    case Sprites:
+        glUniform1f(program->uniform("uLookScale"), lookScale_);
+        glUniform1f(program->uniform("uPixelsPerUnit"), pixelsPerUnit_);
+        glUniform1f(program->uniform("uMaxPointSize"), maxPointSize_);
+        glUniform1i(program->uniform("uTexture"), 0);
+        break;
+    case Streaks:
+        glUniform1f(program->uniform("uLookScale"), lookScale_);
+        glUniform2f(program->uniform("uHalfViewport"), 0.5f * viewportPixels_.x,
+                    0.5f * viewportPixels_.y);
+        glUniform1f(program->uniform("uPixelsPerUnit"), pixelsPerUnit_);
+        glUniform1f(program->uniform("uExposure"), streakExposureSeconds);
+        break;
+    default:
+        glUniform1i(program->uniform("uTexture"), 0);
+        break;
+    }
+    return *program;
 }
 
 void ParticlePass::draw(const render::ParticleBatch& batch) {
@@ -243,7 +264,7 @@ void ParticlePass::draw(const render::ParticleBatch& batch) {
     const bool streak = batch.look == render::ParticleLook::RainStreak;
     const bool ripple = batch.look == render::ParticleLook::Ripple;
     glBlendFunc(GL_SRC_ALPHA, style.additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
-    (streak ? streaks_ : ripple ? ripples_ : program_).use();
+    use(streak ? Streaks : ripple ? Ripples : Sprites);
     if (!streak) {
         assets_.texture(style.texture).bind(0);
     }

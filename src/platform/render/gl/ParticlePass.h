@@ -4,11 +4,16 @@
 #include "platform/render/gl/GlProgram.h"
 #include "platform/render/gl/ProceduralAssets.h"
 
+#include <array>
+#include <memory>
+
 namespace nh::gl {
 
 // Particle batches as point sprites: one vertex per particle, sized in the vertex shader
 // (far cheaper than quads on a software rasteriser, where the cost is per primitive); rain as
-// thin streaks along its motion and ripples as flat rings, one instanced quad each.
+// thin streaks along its motion and ripples as flat rings, one instanced quad each. Each kind's
+// program is made when a batch of that kind first comes: software GL keeps about a megabyte
+// for every program, and most scenes have no rain.
 class ParticlePass {
 public:
     explicit ParticlePass(ProceduralAssets& assets);
@@ -23,10 +28,19 @@ public:
     void draw(const render::ParticleBatch& batch);
 
 private:
+    enum Kind { Sprites, Streaks, Ripples, kindCount };
+    // The kind's program in use, made on first use, with this frame's uniforms set.
+    GlProgram& use(Kind kind);
+
     ProceduralAssets& assets_;
-    GlProgram program_;
-    GlProgram streaks_;
-    GlProgram ripples_;
+    std::array<std::unique_ptr<GlProgram>, kindCount> programs_;
+    std::array<unsigned, kindCount> uniformsFrame_{}; // The frame each program's uniforms are for
+    unsigned frame_ = 0;
+    glm::mat4 viewProjection_{1.0f};
+    glm::vec2 viewportPixels_{0.0f}; // In full-size scene pixels
+    float pixelsPerUnit_ = 1;
+    float lookScale_ = 1;
+    float maxPointSize_ = 64;
     GLuint vertexArray_ = 0;
     GLuint quadArray_ = 0; // The particles as instances
     GLuint vertexBuffer_ = 0;
