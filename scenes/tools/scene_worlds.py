@@ -1423,8 +1423,8 @@ def shower_scene():
                                               color=(0.7, 0.66, 0.6, 0.18))],
              position=(0, 0.02, -2.6)),
         # Steam gathers low and rises slowly: broad, faint, warm.
-        node("Steam", components=[particles(4, "disc", 2.4, 9, speed=0.08, gravity=(0.01, 0.05, 0), shape_size=(9, 1.2, 2.5),
-                                            color=(0.92, 0.86, 0.78, 0.11), max_particles=48)],
+        node("Steam", components=[particles(3, "disc", 2.0, 9, speed=0.08, gravity=(0.01, 0.05, 0), shape_size=(9, 1.2, 2.5),
+                                            color=(0.92, 0.86, 0.78, 0.13), max_particles=32)],
              position=(0, 0.9, -2.2)),
         # The room's warm light by day; from sunset only a small lamp over the shelf, low.
         node("BathroomLight", components=[light(0.8, rgba("#FFD7AA"), 9), comp("LightAtDayOrTwilight", fadeTime=3)],
