@@ -596,15 +596,18 @@ def hail_scene(name, strength):
                 scale=0.22) for i in range(5)],
         # Hail gathers white at the foot of things: the more it hails, the more of it lies.
         *[model("Drift", "mound", "HailDrift", position=(x, -0.02, z), rotation=(0, turn, 0),
-                scale=(w * (0.7, 0.9, 1.1)[strength], 0.12 + 0.03 * strength, d)) for x, z, w, d, turn in HAIL_DRIFTS[:drifts]],
+                scale=(w * (0.7, 0.9, 1.1)[strength], 0.12 + 0.03 * strength, d))
+          for x, z, w, d, turn in HAIL_DRIFTS[:drifts]],
         # Stones lying where they fell: more of them the harder it hails.
-        node("Settled", components=[particles((30, 80, 190)[strength], "hail", (0.08, 0.085, 0.09)[strength], 6, shape_size=(16, 0.02, 10),
-                                              color=(0.95, 0.97, 1, 0.9), max_particles=1400)],
+        node("Settled", components=[particles((30, 80, 190)[strength], "hail", (0.08, 0.085, 0.09)[strength], 6,
+                                              shape_size=(16, 0.02, 10), color=(0.95, 0.97, 1, 0.9),
+                                              max_particles=1400)],
              position=(0, 0.04, -1)),
         # Round pellets of ice, few and large beside raindrops, thrown straight down out of the
         # cloud (the emitter is turned over, so its launch is downwards).
         node("Hailstones", components=[particles(rate, "hail", size, 0.68, speed=8, gravity=(-0.4 * strength, -22, 0),
-                                                 shape_size=(22, 0.5, 14), color=(0.93, 0.96, 1, 1), max_particles=400)],
+                                                 shape_size=(22, 0.5, 14), color=(0.93, 0.96, 1, 1),
+                                                 max_particles=400)],
              position=(0, 8.5, -2), rotation=(180, 0, 0)),
         bouncing("OffTheRoof", on_roof, size * 0.8, (-2.5, 2.0, -3.4), 3.0, scale=(1, 1, 0.8), rotation=(0, 8, 0)),
         bouncing("OffThePath", on_path, size * 0.8, (2.5, 0.05, 0), 12, scale=(0.13, 1, 1), rotation=(0, 20, 0)),
