@@ -22,13 +22,15 @@ for night in 1 2; do
     note=$(grey maxima 280x40+1000+10)
     awk -v s="$sliders" -v n="$note" 'BEGIN { exit !(s < 0.3 && n < 0.3) }' ||
         fail "night $night: the sleep screen keeps what the timer ended (sliders $sliders, note $note)"
-    xdotool key KP_Divide # the volume shows for two seconds at the top
+    # The volume shows for two seconds at the top, where the dimmed scene may hold the moon.
+    before=$(grey maxima 200x44+720+8)
+    xdotool key KP_Divide
     sleep 1
     level=$(grey maxima 200x44+720+8)
     sleep 4
     gone=$(grey maxima 200x44+720+8)
-    awk -v l="$level" -v g="$gone" 'BEGIN { exit !(l > 0.6 && g < 0.3) }' ||
-        fail "night $night: the volume did not come and go on the sleep screen ($level, then $gone)"
+    awk -v b="$before" -v l="$level" -v g="$gone" 'BEGIN { exit !(l > 0.6 && l > b + 0.2 && g < b + 0.05) }' ||
+        fail "night $night: the volume did not come and go on the sleep screen ($before, then $level, then $gone)"
     dark=$(grey mean)
     xdotool key k
     sleep 3
