@@ -32,15 +32,15 @@ TEST(Window, AnEventEndsALongWaitButNoSoonerThanTheShortestWait) {
     });
     const auto start = Clock::now();
     window.waitUntil(start + 30s);
-    knock.join();
     const auto woken = Clock::now();
     EXPECT_LT(woken - start, 20s) << "the event did not end the wait";
-    EXPECT_TRUE(window.pumpEvents().anyPress) << "the event that ended the wait was not pumped";
-
-    pushWheelTurn();
+    // The event is left in the queue, so the next wait ends at once, but not before the
+    // shortest wait has passed (measured straight away: a busy machine may be slow to pump).
     window.waitUntil(Clock::now() + 30s);
     EXPECT_GE(Clock::now() - woken, Window::shortestWait - 3ms);
-    EXPECT_TRUE(window.pumpEvents().anyPress);
+    EXPECT_LT(Clock::now() - woken, 20s);
+    knock.join();
+    EXPECT_TRUE(window.pumpEvents().anyPress) << "the event that ended the wait was not pumped";
 }
 
 } // namespace
