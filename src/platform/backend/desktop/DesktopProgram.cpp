@@ -43,11 +43,6 @@ namespace {
 // tick's period, so that game time keeps up with the clock while nothing is seen.
 constexpr double longestFrame = 0.5;
 
-// While nothing is seen (hidden, covered, the sleep screen, the dimmed picture) the scene only
-// has to keep its timers, fades and sound changes going: a quarter of a second is finer than any
-// of them can be heard to step, and a key still wakes the loop at once.
-constexpr double restingTickRate = 4;
-
 // The sleep screen is drawn once and then kept all night, so it counts as shown only once what
 // it ends has gone from the picture (the modes it closes a frame later, the timer's note a
 // second later, the scene change's cross-fade), and again only once what a key showed on it
@@ -131,7 +126,6 @@ void capSoftwareRendererThreads() {
 PacerSettings pacerSettings(const DesktopOptions& options) {
     PacerSettings settings;
     settings.dimAfterSeconds = std::max(0.0, options.dimAfterMinutes * 60);
-    settings.restingTickRate = restingTickRate;
     return settings;
 }
 

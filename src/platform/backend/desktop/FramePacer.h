@@ -22,7 +22,10 @@ struct PacerSettings {
     // Once the menu has faded: the ticks fall on the frames of the restful rate, where a faster
     // tick would put an undrawn tick (an engine frame and a described picture) between each two.
     double restfulTickRate = 10;
-    double restingTickRate = 10;   // Hidden, dimmed or sleep screen: the engine still runs
+    // Hidden, dimmed or the sleep screen: the scene only has to keep its timers, fades and sound
+    // changes going; a quarter of a second is finer than any of them can be heard to step, and
+    // a key still wakes the loop at once.
+    double restingTickRate = 4;
     double interactionSeconds = 1; // How long an input keeps the interactive rate
     double uiIdleSeconds = 20;     // The menu and texts fade after this long without input
     double uiFadeSeconds = 2;      //

@@ -170,8 +170,9 @@ TEST(FramePacerTest, HiddenOrSleepingTheEngineStillTicks) {
             run.now = run.pacer.tick(in).nextTick;
             ++ticks;
         }
-        EXPECT_GE(ticks, 10 * 9);
-        EXPECT_LE(ticks, 10 * 11);
+        const double rate = PacerSettings{}.restingTickRate;
+        EXPECT_GE(ticks, 10 * rate - 1);
+        EXPECT_LE(ticks, 10 * rate + 1);
     }
 }
 
