@@ -54,6 +54,12 @@ SCENE_MATERIALS = {
     "Snow": lit("#98A3B4"),
     "SnowDrift": lit("#CCD5E0"),
     "HailDrift": lit("#D6DEE6"),
+    # Ice lying on wet grass: grey-blue, never the white of snow.
+    "HailIce": lit("#9FB0C2"),
+    "WetLawn": lit("#3C6236", texture="noise", scale=(6, 6)),
+    "WetMeadow": lit("#44683A", texture="noise", scale=(6, 6)),
+    # Snow that has only dusted the grass.
+    "Dusted": lit("#A9B4B6", texture="noise", scale=(5, 5)),
     "Sand": lit("#D9C59A", texture="noise", scale=(8, 8)),
     "WetSand": lit("#A8956E"),
     "Seabed": lit("#6F7F6A", texture="noise", scale=(6, 6)),
@@ -143,6 +149,10 @@ SCENE_MATERIALS = {
     "Cloud": lit("#F4F6FA"),
     "GreyCloud": lit("#AEB5C0"),
     "StormCloud": lit("#5E6672"),
+    "PaleCloud": lit("#C8CDD4"),
+    "ThunderCloud": lit("#434952"),
+    # Streaming gale cloud: a little self-lit, so that at night it shows as moonlit cloud.
+    "Streamer": {**lit("#9CA6B6"), "numbers": {"emission": 0.22}},
     # Journeys.
     "Cabin": lit("#3A3F4A"),
     "CabinPanel": lit("#C9C6BE"),
@@ -411,50 +421,82 @@ def day_and_night(name, position, day, night, fade=4, dark_from_sunset=False, **
     return [twin(name, day, "ParticleAtDayOrTwilight"), twin("Night" + name, night, "ParticleAtNight")]
 
 
+# Each rain strength: streaks a second, how fast they fall, their slant to -x (the way the
+# clouds drift), their width and opacity; rings and splashes a second; the pine's sway (degrees a
+# second, degrees) and lean away from the wind.
+RAIN_STRENGTHS = ((1100, 5.0, -0.4, 0.045, 0.75, 4, 0, (20, 1), 0),
+                  (2200, 18.0, -2.0, 0.05, 0.85, 22, 160, (35, 2.5), 3),
+                  (3400, 24.0, -13.0, 0.06, 0.95, 40, 480, (70, 5), 20))
+
+
+def gutter_drip(rate, fall):
+    """Water running off the porch roof's front edge in a row of drips."""
+    return node("Drip", components=[particles(rate, "streak", 0.04, math.sqrt(2 * 1.3 / fall), speed=0.0,
+                                              gravity=(0, -fall, 0), shape_size=(3.0, 0.02, 0.05),
+                                              color=(0.85, 0.9, 1.0, 0.9), max_particles=200)],
+                position=(0, 1.32, 2.36))
+
+
 def rain_scene(name, strength):
-    rate = (600, 2400, 4200)[strength]
-    slant = (-0.4, -1.6, -4.5)[strength]
-    # Drizzle falls slowly, so its streaks are short and fine; each strength falls from the
-    # cloud base right down to the grass.
-    fall = (9.0, 20.0, 26.0)[strength]
+    rate, fall, slant, size, opacity, rings, splashes, sway, lean = RAIN_STRENGTHS[strength]
     life = math.sqrt(2 * 10.5 / fall)
     # Streaks are drawn at most 3 pixels wide and fade as they widen past that, so larger drops
     # would only be fainter: strength shows in their number, length and slant instead.
-    size = (0.035, 0.055, 0.06)[strength]
-    pale = (0.84, 0.9, 1.0, 0.8 + 0.1 * strength)
+    pale = (0.84, 0.9, 1.0, opacity)
 
-    def rain(drops):
+    def rain(drops, width=26, depth=16):
         return {"rate": drops, "texture": "streak", "size": size, "lifetime": life, "gravity": (slant, -fall, 0),
-                "shape_size": (26, 0.5, 16), "max_particles": 3200}
-    # Three skies, so that the strengths tell apart in a still picture: a drizzle under a pale
-    # overcast, rain under low dark clouds, the storm dark with lightning. Clouds hide the moon.
-    kids = [storm_sky(("Fog", "Fog", "Storm")[strength], lightning=strength == 2)]
+                "shape_size": (width, 0.5, depth), "max_particles": 3600}
+    # Three skies, so that each strength is known alone: drizzle under a pale soft overcast
+    # with mist lying in the valley, rain under a low dark deck, the storm under churning
+    # thunderheads with lightning. Clouds hide the moon.
+    kids = [storm_sky(("Fog", "Storm", "Storm")[strength], lightning=strength == 2)]
+    hut_ = hut(-1.5, -3)
+    if strength:
+        hut_["children"].append(gutter_drip((60, 120)[strength - 1], 9.0))
+    pine_ = pine(0, 0, 2.2, sway=(sway[0], sway[1]))
     kids += [
-        ground("Meadow"), far_hills(), treeline(z=-16),
-        clouds("Clouds", ("GreyCloud", "StormCloud", "StormCloud")[strength], (6, 9, 9)[strength],
-               (11, 9.5, 9.5)[strength], -30, (16, 20, 20)[strength]),
-        hut(-1.5, -3),
+        ground(("Meadow", "Meadow", "WetMeadow")[strength]), far_hills(), treeline(z=-16),
+        clouds("Clouds", ("PaleCloud", "StormCloud", "ThunderCloud")[strength], (10, 10, 16)[strength],
+               (10, 8.5, 7.0)[strength], (-30, -30, -26)[strength], (20, 20, 26)[strength],
+               loop="EndlessLoop1" if strength == 2 else None, scene=name),
+        hut_,
         model("Puddle", "cylinder", "Puddle", position=(3.2, 0.03, 0.6), scale=(3.4, 0.02, 1.8),
               extra=[comp("WaterScroll", scrollSpeed=0.0, scrollSpeedY=0.25 + 0.2 * strength,
                           scrollSpeed2=0.0, scrollSpeedY2=-0.3 - 0.2 * strength)]),
         # Rings spreading on the puddle ("ripple" particles lie flat where the renderer has them).
-        node("Ripples", components=[particles((10, 18, 36)[strength], "ripple", 0.45, 1.2, shape_size=(2.6, 0.01, 1.2),
+        node("Ripples", components=[particles(rings, "ripple", 0.45, 1.2, shape_size=(2.6, 0.01, 1.2),
                                               color=(0.7, 0.78, 0.9, 0.3))],
              position=(3.2, 0.06, 0.6)),
         rock(5.0, -0.5, 0.7), rock(-5.5, 0.5, 0.9, "MossRock", 40),
-        grass_field(18, -9, 9, -1, 3, 0.55, "Grass", ((40, 60, 110)[strength], (3, 5, 9)[strength])),
-        pine(6.5, -5, 2.2, sway=((20, 35, 60)[strength], (1, 2, 4)[strength])),
+        grass_field(18, -9, 9, -1, 3, 0.55, "Grass", ((40, 60, 110)[strength], (3, 5, 9)[strength]),
+                    bend=-(0, 4, 14)[strength]),
+        # The storm bends the pine away from the wind as well as swinging it.
+        node("Bent", pine_, position=(6.5, 0, -5), rotation=(0, 0, lean)),
         # At night every streak is nearly white, as a thin streak over the dark sky needs all its
         # light. By day two in three turn slate grey, to read against the pale sky, and the
         # rest stay pale, to read against the grass, the trees and the hut.
-        *day_and_night("Rain", (2, 10, -2), (0.26, 0.3, 0.38, 0.95), pale, fade=3, **rain(rate * 2 // 3)),
+        *day_and_night("Rain", (2, 10, -2), (0.26, 0.3, 0.38, opacity), pale, fade=3, **rain(rate * 2 // 3)),
         node("Glints", components=[particles(color=pale, **rain(rate // 3))], position=(2, 10, -2)),
-        node("Splashes", components=[particles((50, 220, 500)[strength], "disc", 0.07, 0.25, speed=1.0,
-                                               gravity=(0, -6, 0), shape_size=(16, 0.02, 8),
-                                               color=(0.88, 0.92, 1, 0.7))],
-             position=(0, 0.05, 0)),
         node("Sound", components=[sound(name)]),
     ]
+    if splashes:
+        kids.append(node("Splashes", components=[particles(splashes, "disc", 0.07, 0.25, speed=1.0,
+                                                           gravity=(0, -6, 0), shape_size=(16, 0.02, 8),
+                                                           color=(0.88, 0.92, 1, 0.7))],
+                         position=(0, 0.05, 0)))
+    if strength == 0:
+        # Mist lying low along the treeline: a few broad soft veils, pale by day, dim at night.
+        kids += day_and_night("Mist", (0, 1.2, -13), (0.82, 0.85, 0.88, 0.09), (0.16, 0.19, 0.25, 0.08), fade=4,
+                              rate=0.8, texture="disc", size=7.0, lifetime=9, speed=0.0, gravity=(-0.4, 0, 0),
+                              shape_size=(30, 1.0, 4), max_particles=12)
+    if strength == 2:
+        # Sheets of heavier rain sweep across with the gusts: a band of dense streaks that the
+        # wind carries along, and lulls between. (Nested, so sized here to keep its drops off the
+        # lens once the scene is brought nearer.)
+        kids.append(node("Gusts", node("0", components=[particles(color=pale, **rain(900, width=6, depth=11))],
+                                       position=(8, 10, -4.5)),
+                         components=[comp("EndlessLoop", RoadPieces=[f"/Scenes/{name}/Gusts/0"])]))
     return kids
 
 
@@ -518,30 +560,52 @@ def blown_leaves(rate, size, lifetime, position, day=(0.3, 0.21, 0.11, 0.9), nam
                          texture="leaf", size=size, lifetime=lifetime, **emitter)
 
 
+def streaming_clouds(name, count, y, z):
+    """Long thin bands of cloud racing past on the gale, near enough that the loop wraps them
+    out of sight; a little self-lit, so that at night they show as moonlit cloud."""
+    kids = [model(str(i), "cloud", "Streamer", position=(-25 + (i + 0.5) * 50 / count, y + 1.1 * (i % 3), z - 3 * (i % 2)),
+                  rotation=(0, 180 * (i % 2), 0), scale=(12 + 3 * (i % 3), 2.4, 3.5)) for i in range(count)]
+    return node("Streamers", *kids,
+                components=[comp("EndlessLoop", RoadPieces=[f"/Scenes/{name}/Streamers/{i}" for i in range(count)])])
+
+
+# Each wind strength: the grass and the tree's sway (degrees a second, degrees), how far the
+# tree and the grass lean downwind, and leaves a second with the speed the wind carries them.
+WIND_STRENGTHS = (((50, 3), 0, 0, 8, 2), ((85, 6), 5, 12, 40, 6), ((140, 8), 18, 34, 90, 13))
+
+
 def wind_scene(name, strength):
-    sway = ((50, 3), (85, 6), (140, 10))[strength]
+    # The wind blows towards -x, the way the sky's loops carry the clouds.
+    sway, tree_lean, grass_lean, leaves, gust = WIND_STRENGTHS[strength]
     kids = [storm_sky(("", "Dust", "Storm")[strength])] if strength else []
     kids += [
         ground("Meadow"), far_hills(),
         model("Hill", "mound", "Hill", position=(-2, -0.5, -10), scale=(26, 2.6, 10)),
         # The tree and the grass lean downwind, more the stronger it blows: the strength shows in
-        # a still picture as well as in the sway.
+        # a still picture, and in a silhouette at night, as well as in the sway.
         node("Bent", broadleaf(0, 0, 1.5, "Leaves", (sway[0] * 0.6, sway[1] * 0.7)), position=(3.5, 0, -6),
-             rotation=(0, 0, -(0, 4, 10)[strength])),
+             rotation=(0, 0, tree_lean)),
         *[model("Post", "cube", "DarkWood", position=(-8 + i * 1.8, 0.5, -2.5 + 0.1 * i), scale=(0.1, 1.0, 0.1)) for i in range(6)],
         model("Rail", "cube", "Wood", position=(-3.5, 0.85, -2.2), rotation=(0, -3, 0), scale=(9.2, 0.06, 0.05)),
-        grass_field(36, -10, 10, -4, 4.5, 1.0, "Grass", sway, bend=(0, 10, 22)[strength]),
-        grass_field(10, -12, 12, -9, -5, 1.0, "DarkGrass", sway, seed=3, bend=(0, 10, 22)[strength]),
-        *blown_leaves((15, 40, 90)[strength], 0.2, 4, speed=0.3, gravity=((2, 5, 12)[strength], -0.2, 0),
-                      shape_size=(2, 4, 10), position=(-10, 1.5, -3)),
-        clouds("Clouds", ("Cloud", "GreyCloud", "StormCloud")[strength], (5, 7, 9)[strength], 10, -28, 14,
-               loop=("EndlessLoop1", "EndlessLoop1", "EndlessLoop")[strength], scene=name,
-               spread=(150, 150, 50)[strength]),
+        grass_field(36, -10, 10, -4, 4.5, 1.0, "Grass", sway, bend=-grass_lean),
+        grass_field(10, -12, 12, -9, -5, 1.0, "DarkGrass", sway, seed=3, bend=-grass_lean),
+        *blown_leaves(leaves, 0.2, 4, speed=0.3, gravity=(-gust, -0.2 if strength < 2 else 0.3, 0),
+                      shape_size=(2, 4, 10), position=(10, 1.5, -3)),
+        clouds("Clouds", ("Cloud", "GreyCloud", "StormCloud")[strength], (5, 7, 6)[strength], 10, -28, 14,
+               loop="EndlessLoop1", scene=name),
         node("Sound", components=[sound(name)]),
     ]
     if strength == 2:
-        kids += day_and_night("Dust", (-11, 1, -2), (0.5, 0.46, 0.4, 0.4), (0.1, 0.1, 0.12, 0.4), rate=140,
-                              texture="disc", size=0.05, lifetime=2, gravity=(14, 0, 0), shape_size=(2, 3, 8))
+        # The gale's own signs, by day and by night: cloud streaming past low and fast, and
+        # grit and twigs driven flat across the field in streaks.
+        kids.append(streaming_clouds(name, 5, 6.5, -15))
+        # (Turned so that they are launched downwind; nested, so sized here to stay off the lens
+        # once the scene is brought nearer.)
+        kids.append(node("Grit", *day_and_night("Dust", (0, 0, 0), (0.45, 0.4, 0.33, 0.75), (0.6, 0.66, 0.76, 0.6),
+                                                rate=240, texture="streak", size=0.04, lifetime=1.4,
+                                                gravity=(-4, 0.4, 0), speed=15.0, shape_size=(3, 1, 10),
+                                                max_particles=500),
+                         position=(10, 1.4, -4), rotation=(0, 0, 90)))
     return kids
 
 
