@@ -55,7 +55,7 @@ SCENE_MATERIALS = {
     "SnowDrift": lit("#CCD5E0"),
     "HailDrift": lit("#D6DEE6"),
     # Ice lying on wet grass: grey-blue, never the white of snow.
-    "HailIce": lit("#9FB0C2"),
+    "HailIce": lit("#8E9FB3"),
     "WetLawn": lit("#3C6236", texture="noise", scale=(6, 6)),
     "WetMeadow": lit("#44683A", texture="noise", scale=(6, 6)),
     # Snow that has only dusted the grass.
@@ -409,13 +409,13 @@ def hut(x=0.0, z=-3.0, roof="Shingle"):
                 position=(x, 0, z), rotation=(0, -12, 0))
 
 
-def day_and_night(name, position, day, night, fade=4, dark_from_sunset=False, **emitter):
+def day_and_night(name, position, day, night, fade=4, dark_from_sunset=False, rotation=None, **emitter):
     """One emitter for the day and its twin for the night; twilight goes with the day unless
     `dark_from_sunset`. Particles are unlit, so what must read against a bright sky and stay
     dark in a dark bedroom needs a colour for each; the two cross-fade as the sky turns."""
     def twin(node_name, colour, member):
         return node(node_name, components=[particles(color=colour, **emitter), comp(member, fadeTime=fade)],
-                    position=position)
+                    position=position, rotation=rotation)
     if dark_from_sunset:
         return [twin(name, day, "ParticleAtDay"), twin("Night" + name, night, "ParticleAtNightOrTwilight")]
     return [twin(name, day, "ParticleAtDayOrTwilight"), twin("Night" + name, night, "ParticleAtNight")]
@@ -631,54 +631,72 @@ HAIL_DRIFTS = ((-1.3, -2.2, 2.4, 0.6, 5), (-0.1, -1.9, 0.9, 0.5, 0), (3.4, -1.9,
                (2.0, -1.1, 1.0, 0.4, 20), (-4.2, -0.9, 2.2, 0.6, -10), (-7.0, -3.0, 3.0, 1.0, 30),
                (6.5, -2.2, 2.6, 0.8, -25), (0.6, -0.5, 1.8, 0.5, 15), (-2.8, -0.2, 2.0, 0.6, 0))
 
-# Each strength: pellets a second, their size, stones bouncing a second off the tin roof, off
-# the path and off the lawn, and how many drifts lie.
-HAIL_STRENGTHS = ((140, 0.12, 16, 20, 12, 3), (220, 0.16, 40, 50, 40, 6), (420, 0.2, 90, 110, 110, 9))
+# Each strength: stones falling a second, stones bouncing a second off the tin roof, off the
+# path and off the lawn, stones lying, how many icy drifts lie, and rain falling with it.
+HAIL_STRENGTHS = ((400, 30, 36, 30, 240, 0, 0), (480, 60, 70, 60, 420, 4, 0), (560, 30, 36, 24, 420, 7, 1600))
+
+# Ice, not snow: grey-blue pellets, brightest where they bounce.
+ICE = (0.74, 0.83, 0.94, 0.95)
+ICE_BRIGHT = (0.9, 0.95, 1.0, 0.95)
 
 
-def bouncing(name, rate, size, position, diameter, scale=(1, 1, 1), rotation=(0, 0, 0), speed=3.2):
-    """Stones springing back up off a hard surface: launched upwards within a cone from a
-    disc, they rise a hand's breadth and fall back within half a second."""
-    return node(name, components=[particles(rate, "hail", size, 0.42, speed=speed, gravity=(0, -16, 0),
+def bouncing(name, rate, position, diameter, scale=(1, 1, 1), rotation=(0, 0, 0), speed=3.2):
+    """Stones springing back up off a hard surface: small bright glints launched upwards
+    within a cone from a disc, rising a hand's breadth and falling back within half a second."""
+    return node(name, components=[particles(rate, "hail", 0.075, 0.42, speed=speed, gravity=(0, -16, 0),
                                             shape_size=(diameter, 0.02, diameter), cone=30, shape_kind="cone",
-                                            color=(0.95, 0.97, 1, 0.95), max_particles=200)],
+                                            color=ICE_BRIGHT, max_particles=200)],
                 position=position, rotation=rotation, scale=scale)
 
 
 def hail_scene(name, strength):
-    rate, size, on_roof, on_path, on_lawn, drifts = HAIL_STRENGTHS[strength]
-    # A shower from a bright sky, a grey haze, then the dark storm with lightning.
+    falling, on_roof, on_path, on_lawn, lying, drifts, rain = HAIL_STRENGTHS[strength]
+    # A sunlit shower from a bright sky, a grey haze, then the dark storm with lightning. The
+    # lawn darkens with wet as it goes on: the ice lies on it grey-blue, never white.
     kids = [storm_sky(("Clear", "Fog", "Storm")[strength], lightning=strength == 2)]
     kids += [
-        ground("Lawn"), far_hills(), treeline(z=-17),
-        clouds("Clouds", ("GreyCloud", "StormCloud", "StormCloud")[strength], 6 + strength, 11, -30, 16),
+        ground(("Lawn", "WetLawn", "WetLawn")[strength]), far_hills(), treeline(z=-17),
+        clouds("Clouds", ("GreyCloud", "StormCloud", "ThunderCloud")[strength], 6 + 2 * strength, 11 - strength, -30, 16),
         shed(),
         model("Path", "plane", "Gravel", position=(2.5, 0.03, 0), rotation=(0, 20, 0), scale=(1.6, 1, 12)),
         *[rock(1.2 + i * 1.1, -1.2 - 0.8 * (i % 2), 0.5 + 0.1 * (i % 3), "Stone", i * 50) for i in range(5)],
         *[model("Bush", "crown", "Bush", position=(5 + 1.6 * i, 0, -4 - i), scale=(1.6, 1.2, 1.4)) for i in range(3)],
         *[model("Flower", "sphere", ("Flower", "FlowerYellow")[i % 2], position=(-5 + i * 0.7, 0.35, -0.5 + (i % 2) * 0.4),
                 scale=0.22) for i in range(5)],
-        # Hail gathers white at the foot of things: the more it hails, the more of it lies.
-        *[model("Drift", "mound", "HailDrift", position=(x, -0.02, z), rotation=(0, turn, 0),
-                scale=(w * (0.7, 0.9, 1.1)[strength], 0.12 + 0.03 * strength, d))
+        # Ice gathers in thin grey-blue drifts at the foot of things: the more it hails, the
+        # more of it lies.
+        *[model("Drift", "mound", "HailIce", position=(x, -0.02, z), rotation=(0, turn, 0),
+                scale=(w * (0.9, 1.0)[strength - 1], 0.08 + 0.02 * strength, d))
           for x, z, w, d, turn in HAIL_DRIFTS[:drifts]],
-        # Stones lying where they fell: more of them the harder it hails.
-        node("Settled", components=[particles((30, 80, 190)[strength], "hail", (0.08, 0.085, 0.09)[strength], 6,
-                                              shape_size=(16, 0.02, 10), color=(0.95, 0.97, 1, 0.9),
+        # Pellets lying where they fell.
+        node("Settled", components=[particles(lying / 6, "hail", 0.065, 6, shape_size=(16, 0.02, 10), color=ICE,
                                               max_particles=1400)],
              position=(0, 0.04, -1)),
-        # Round pellets of ice, few and large beside raindrops, thrown straight down out of the
-        # cloud (the emitter is turned over, so its launch is downwards).
-        node("Hailstones", components=[particles(rate, "hail", size, 0.68, speed=8, gravity=(-0.4 * strength, -22, 0),
-                                                 shape_size=(22, 0.5, 14), color=(0.93, 0.96, 1, 1),
-                                                 max_particles=400)],
+        # Hard, fast stones: short dashes thrown straight down out of the cloud (the emitter is
+        # turned over, so its launch is downwards), fewer than raindrops and shorter, as each is
+        # already falling fast when it comes into view. By day half are grey-blue, to read
+        # against the sky, the rest bright, to read against the lawn.
+        *day_and_night("Hailstones", (0, 8.5, -2), (0.5, 0.58, 0.7, 0.95), ICE_BRIGHT, fade=3,
+                       rate=falling // 2, texture="streak", size=0.05, lifetime=0.85, speed=10,
+                       gravity=(-1.5 * strength, -4, 0), shape_size=(22, 0.5, 14), max_particles=300,
+                       rotation=(180, 0, 0)),
+        node("Glints", components=[particles(falling // 2, "streak", 0.05, 0.85, speed=10, gravity=(-1.5 * strength, -4, 0),
+                                             shape_size=(22, 0.5, 14), color=ICE_BRIGHT, max_particles=300)],
              position=(0, 8.5, -2), rotation=(180, 0, 0)),
-        bouncing("OffTheRoof", on_roof, size * 0.8, (-2.5, 2.0, -3.4), 3.0, scale=(1, 1, 0.8), rotation=(0, 8, 0)),
-        bouncing("OffThePath", on_path, size * 0.8, (2.5, 0.05, 0), 12, scale=(0.13, 1, 1), rotation=(0, 20, 0)),
+        bouncing("OffTheRoof", on_roof, (-2.5, 2.0, -3.4), 3.0, scale=(1, 1, 0.8), rotation=(0, 8, 0)),
+        bouncing("OffThePath", on_path, (2.5, 0.05, 0), 12, scale=(0.13, 1, 1), rotation=(0, 20, 0)),
         # The lawn swallows most of a stone's spring.
-        bouncing("OffTheLawn", on_lawn, size * 0.7, (0, 0.05, -1), 16, scale=(1, 1, 0.6), speed=1.8),
+        bouncing("OffTheLawn", on_lawn, (0, 0.05, -1), 16, scale=(1, 1, 0.6), speed=1.8),
         node("Sound", components=[sound(name)]),
     ]
+    if rain:
+        # The storm is mostly rain, dark and steady, with the hail in it: slate streaks by day,
+        # pale ones at night.
+        kids += day_and_night("Rain", (0, 10, -2), (0.26, 0.3, 0.38, 0.9), (0.8, 0.86, 0.95, 0.8), fade=3, rate=rain,
+                              texture="streak", size=0.05, lifetime=0.95, gravity=(-3, -22, 0), shape_size=(26, 0.5, 16),
+                              max_particles=1800)
+        kids.append(model("Puddle", "cylinder", "Puddle", position=(-0.2, 0.03, -0.6), scale=(2.6, 0.02, 1.2),
+                          extra=[comp("WaterScroll", scrollSpeed=0.0, scrollSpeedY=0.5, scrollSpeed2=0.0, scrollSpeedY2=-0.6)]))
     return kids
 
 
