@@ -59,7 +59,7 @@ SCENE_MATERIALS = {
     "WetLawn": lit("#3C6236", texture="noise", scale=(6, 6)),
     "WetMeadow": lit("#44683A", texture="noise", scale=(6, 6)),
     # Snow that has only dusted the grass.
-    "Dusted": lit("#A9B4B6", texture="noise", scale=(5, 5)),
+    "Dusted": lit("#A7B8A4", texture="noise", scale=(5, 5)),
     "Sand": lit("#D9C59A", texture="noise", scale=(8, 8)),
     "WetSand": lit("#A8956E"),
     "Seabed": lit("#6F7F6A", texture="noise", scale=(6, 6)),
@@ -517,23 +517,27 @@ def cabin(x, z):
 
 
 def snow_scene(name, strength):
-    rate = (260, 650, 1300)[strength]
+    rate = (150, 650, 1300)[strength]
     wind = (0.3, 1.2, 9.0)[strength]
     flakes = rate if strength < 2 else rate // 2
     kids = [storm_sky(("Fog", "Fog", "Storm")[strength])] if strength else []
+    # A flurry has only dusted the grass, and lies in a drift or two; steady snow has whitened
+    # the ground and banked up round the trees.
     kids += [
-        ground("Snow"), far_hills("SnowHill", "SnowHill"), treeline("SnowPine", z=-15, snow=True),
+        ground(("Dusted", "Snow", "Snow")[strength]), far_hills("SnowHill", "SnowHill"),
+        treeline("SnowPine", z=-15, snow=True),
         clouds("Clouds", ("GreyCloud", "StormCloud", "StormCloud")[strength], (5, 9, 9)[strength], 10.5, -30,
                (16, 22, 22)[strength]),
         cabin(0.5, -3.5),
         pine(-4.5, -3, 2.0, "SnowPine", True), pine(-7, -6, 2.8, "SnowPine", True),
         pine(5.5, -4, 2.4, "SnowPine", True), pine(8, -8, 3.0, "SnowPine", True),
         pine(-2.8, -7.5, 2.2, "SnowPine", True),
-        *[model("Drift", "mound", "SnowDrift", position=(-9 + 6 * i, -0.05, -5 - (i % 2) * 2), scale=(4.5, 0.3 + 0.1 * (i % 3), 2.5))
-          for i in range(4)],
+        *[model("Drift", "mound", "SnowDrift", position=(-9 + 6 * i, -0.05, -5 - (i % 2) * 2),
+                scale=(4.5, (0.3 + 0.1 * (i % 3)) * (0.5 if strength == 0 else 1), 2.5))
+          for i in range((2, 4, 4)[strength])],
         # Small flakes pass for stars at night: these are large and soft enough to read as snow.
-        node("Snowfall", components=[particles(flakes, "flake", (0.14, 0.13, 0.11)[strength], (5, 4, 2.0)[strength],
-                                               speed=0.0, gravity=(wind * 0.6, -(1.4 + 1.2 * strength), 0),
+        node("Snowfall", components=[particles(flakes, "flake", (0.17, 0.13, 0.11)[strength], (6, 4, 2.0)[strength],
+                                               speed=0.0, gravity=(wind * 0.6, -(1.0, 2.6, 3.8)[strength], 0),
                                                shape_size=(30, 6, 16), color=(0.9, 0.93, 1, (0.8, 0.65, 0.7)[strength]),
                                                max_particles=2800)],
              position=(-2 - wind, 5, -3)),
