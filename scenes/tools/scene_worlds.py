@@ -568,14 +568,14 @@ def streaming_clouds(name, count, y, z):
     """Long thin bands of cloud racing past on the gale, near enough that the loop wraps them
     out of sight; a little self-lit, so that at night they show as moonlit cloud."""
     kids = [model(str(i), "cloud", "Streamer", position=(-25 + (i + 0.5) * 50 / count, y + 1.1 * (i % 3), z - 3 * (i % 2)),
-                  rotation=(0, 180 * (i % 2), 0), scale=(12 + 3 * (i % 3), 2.4, 3.5)) for i in range(count)]
+                  rotation=(0, 180 * (i % 2), 0), scale=(12 + 3 * (i % 3), 3.6, 4.0)) for i in range(count)]
     return node("Streamers", *kids,
                 components=[comp("EndlessLoop", RoadPieces=[f"/Scenes/{name}/Streamers/{i}" for i in range(count)])])
 
 
 # Each wind strength: the grass and the tree's sway (degrees a second, degrees), how far the
 # tree and the grass lean downwind, and leaves a second with the speed the wind carries them.
-WIND_STRENGTHS = (((50, 3), 0, 0, 8, 2), ((85, 6), 5, 12, 40, 6), ((140, 8), 18, 34, 90, 13))
+WIND_STRENGTHS = (((50, 3), 0, 0, 8, 2), ((85, 6), 8, 17, 50, 6), ((140, 8), 18, 34, 90, 13))
 
 
 def wind_scene(name, strength):
