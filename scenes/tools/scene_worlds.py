@@ -53,7 +53,6 @@ SCENE_MATERIALS = {
     "Lawn": lit("#4E7A40", texture="noise", scale=(6, 6)),
     "Snow": lit("#98A3B4"),
     "SnowDrift": lit("#CCD5E0"),
-    "HailDrift": lit("#D6DEE6"),
     # Ice lying on wet grass: grey-blue, never the white of snow.
     "HailIce": lit("#8E9FB3"),
     "WetLawn": lit("#3C6236", texture="noise", scale=(6, 6)),
@@ -454,7 +453,7 @@ def rain_scene(name, strength):
     hut_ = hut(-1.5, -3)
     if strength:
         hut_["children"].append(gutter_drip((60, 120)[strength - 1], 9.0))
-    pine_ = pine(0, 0, 2.2, sway=(sway[0], sway[1]))
+    pine_ = pine(0, 0, 2.2, sway=sway)
     kids += [
         ground(("Meadow", "Meadow", "WetMeadow")[strength]), far_hills(), treeline(z=-16),
         clouds("Clouds", ("PaleCloud", "StormCloud", "ThunderCloud")[strength], (10, 10, 16)[strength],
@@ -655,6 +654,8 @@ def bouncing(name, rate, position, diameter, scale=(1, 1, 1), rotation=(0, 0, 0)
 
 def hail_scene(name, strength):
     falling, on_roof, on_path, on_lawn, lying, drifts, rain = HAIL_STRENGTHS[strength]
+    stones = {"rate": falling // 2, "texture": "streak", "size": 0.05, "lifetime": 0.85, "speed": 10,
+              "gravity": (-1.5 * strength, -4, 0), "shape_size": (22, 0.5, 14), "max_particles": 300}
     # A sunlit shower from a bright sky, a grey haze, then the dark storm with lightning. The
     # lawn darkens with wet as it goes on: the ice lies on it grey-blue, never white.
     kids = [storm_sky(("Clear", "Fog", "Storm")[strength], lightning=strength == 2)]
@@ -670,7 +671,7 @@ def hail_scene(name, strength):
         # Ice gathers in thin grey-blue drifts at the foot of things: the more it hails, the
         # more of it lies.
         *[model("Drift", "mound", "HailIce", position=(x, -0.02, z), rotation=(0, turn, 0),
-                scale=(w * (0.9, 1.0)[strength - 1], 0.08 + 0.02 * strength, d))
+                scale=(w * (0.8 + 0.1 * strength), 0.08 + 0.02 * strength, d))
           for x, z, w, d, turn in HAIL_DRIFTS[:drifts]],
         # Pellets lying where they fell.
         node("Settled", components=[particles(lying / 6, "hail", 0.065, 6, shape_size=(16, 0.02, 10), color=ICE,
@@ -680,17 +681,14 @@ def hail_scene(name, strength):
         # turned over, so its launch is downwards), fewer than raindrops and shorter, as each is
         # already falling fast when it comes into view. By day half are grey-blue, to read
         # against the sky, the rest bright, to read against the lawn.
-        *day_and_night("Hailstones", (0, 8.5, -2), (0.5, 0.58, 0.7, 0.95), ICE_BRIGHT, fade=3,
-                       rate=falling // 2, texture="streak", size=0.05, lifetime=0.85, speed=10,
-                       gravity=(-1.5 * strength, -4, 0), shape_size=(22, 0.5, 14), max_particles=300,
-                       rotation=(180, 0, 0)),
-        node("Glints", components=[particles(falling // 2, "streak", 0.05, 0.85, speed=10, gravity=(-1.5 * strength, -4, 0),
-                                             shape_size=(22, 0.5, 14), color=ICE_BRIGHT, max_particles=300)],
-             position=(0, 8.5, -2), rotation=(180, 0, 0)),
+        *day_and_night("Hailstones", (0, 8.5, -2), (0.5, 0.58, 0.7, 0.95), ICE_BRIGHT, fade=3, rotation=(180, 0, 0),
+                       **stones),
+        node("Glints", components=[particles(color=ICE_BRIGHT, **stones)], position=(0, 8.5, -2), rotation=(180, 0, 0)),
         bouncing("OffTheRoof", on_roof, (-2.5, 2.0, -3.4), 3.0, scale=(1, 1, 0.8), rotation=(0, 8, 0)),
         bouncing("OffThePath", on_path, (2.5, 0.05, 0), 12, scale=(0.13, 1, 1), rotation=(0, 20, 0)),
-        # The lawn swallows most of a stone's spring.
-        bouncing("OffTheLawn", on_lawn, (0, 0.05, -1), 16, scale=(1, 1, 0.6), speed=1.8),
+        # The lawn swallows most of a stone's spring. (Short of the foreground, as the lawn runs
+        # on under the lens.)
+        bouncing("OffTheLawn", on_lawn, (0, 0.05, -2), 16, scale=(1, 1, 0.35), speed=1.8),
         node("Sound", components=[sound(name)]),
     ]
     if rain:
