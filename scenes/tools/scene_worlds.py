@@ -674,7 +674,7 @@ def hail_scene(name, strength):
                 scale=(w * (0.8 + 0.1 * strength), 0.08 + 0.02 * strength, d))
           for x, z, w, d, turn in HAIL_DRIFTS[:drifts]],
         # Pellets lying where they fell.
-        node("Settled", components=[particles(lying / 6, "hail", 0.065, 6, shape_size=(16, 0.02, 10), color=ICE,
+        node("Settled", components=[particles(lying / 6, "hail", 0.08, 6, shape_size=(16, 0.02, 10), color=ICE,
                                               max_particles=1400)],
              position=(0, 0.04, -1)),
         # Hard, fast stones: short dashes thrown straight down out of the cloud (the emitter is
