@@ -425,7 +425,7 @@ def day_and_night(name, position, day, night, fade=4, dark_from_sunset=False, ro
 # second, degrees) and lean away from the wind.
 RAIN_STRENGTHS = ((1100, 5.0, -0.4, 0.045, 0.75, 4, 0, (20, 1), 0),
                   (2200, 18.0, -2.0, 0.05, 0.85, 22, 160, (35, 2.5), 3),
-                  (3400, 24.0, -13.0, 0.06, 0.95, 40, 480, (70, 5), 20))
+                  (3200, 24.0, -13.0, 0.06, 0.95, 40, 480, (70, 5), 20))
 
 
 def gutter_drip(rate, fall):
@@ -447,7 +447,7 @@ def rain_scene(name, strength):
         return {"rate": drops, "texture": "streak", "size": size, "lifetime": life, "gravity": (slant, -fall, 0),
                 "shape_size": (width, 0.5, depth), "max_particles": 3600}
     # Three skies, so that each strength is known alone: drizzle under a pale soft overcast
-    # with mist lying in the valley, rain under a low dark deck, the storm under churning
+    # (its fog the mist), rain under a low dark deck, the storm under churning
     # thunderheads with lightning. Clouds hide the moon.
     kids = [storm_sky(("Fog", "Storm", "Storm")[strength], lightning=strength == 2)]
     hut_ = hut(-1.5, -3)
@@ -456,8 +456,8 @@ def rain_scene(name, strength):
     pine_ = pine(0, 0, 2.2, sway=sway)
     kids += [
         ground(("Meadow", "Meadow", "WetMeadow")[strength]), far_hills(), treeline(z=-16),
-        clouds("Clouds", ("PaleCloud", "StormCloud", "ThunderCloud")[strength], (10, 10, 16)[strength],
-               (10, 8.5, 7.0)[strength], (-30, -30, -26)[strength], (20, 20, 26)[strength],
+        clouds("Clouds", ("PaleCloud", "StormCloud", "ThunderCloud")[strength], (10, 10, 12)[strength],
+               (10, 8.5, 7.0)[strength], (-30, -30, -26)[strength], (20, 20, 24)[strength],
                loop="EndlessLoop1" if strength == 2 else None, scene=name),
         hut_,
         model("Puddle", "cylinder", "Puddle", position=(3.2, 0.03, 0.6), scale=(3.4, 0.02, 1.8),
@@ -484,16 +484,11 @@ def rain_scene(name, strength):
                                                            gravity=(0, -6, 0), shape_size=(16, 0.02, 8),
                                                            color=(0.88, 0.92, 1, 0.7))],
                          position=(0, 0.05, 0)))
-    if strength == 0:
-        # Mist lying low along the treeline: a few broad soft veils, pale by day, dim at night.
-        kids += day_and_night("Mist", (0, 1.2, -13), (0.82, 0.85, 0.88, 0.09), (0.16, 0.19, 0.25, 0.08), fade=4,
-                              rate=0.8, texture="disc", size=7.0, lifetime=9, speed=0.0, gravity=(-0.4, 0, 0),
-                              shape_size=(30, 1.0, 4), max_particles=12)
     if strength == 2:
         # Sheets of heavier rain sweep across with the gusts: a band of dense streaks that the
         # wind carries along, and lulls between. (Nested, so sized here to keep its drops off the
         # lens once the scene is brought nearer.)
-        kids.append(node("Gusts", node("0", components=[particles(color=pale, **rain(900, width=6, depth=11))],
+        kids.append(node("Gusts", node("0", components=[particles(color=pale, **rain(600, width=6, depth=11))],
                                        position=(8, 10, -4.5)),
                          components=[comp("EndlessLoop", RoadPieces=[f"/Scenes/{name}/Gusts/0"])]))
     return kids
