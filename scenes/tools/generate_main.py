@@ -293,7 +293,10 @@ def clock():
                 node("Face", hand("Hours", 0.38, 0.05, "Hand"), hand("Minutes", 0.58, 0.035, "Hand"),
                      hand("Seconds", 0.62, 0.015, "SecondHand"), rotation=(-90, 0, 0), position=(0, 0, 0.05)),
                 components=[comp("Clock", hoursTransform=face + "/Hours", minutesTransform=face + "/Minutes",
-                                 secondsTransform=face + "/Seconds", continuous=True)],
+                                 secondsTransform=face + "/Seconds", continuous=True),
+                            # Near the top right corner at any window shape; the position is
+                            # where that is in a 16:9 window.
+                            comp("CornerAnchor", corner=[1, 1], inset=[0.24, 0.21], depth=5.33)],
                 position=(3.6, 3.05, 3.5), scale=0.85, active=False)
 
 

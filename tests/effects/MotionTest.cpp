@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 namespace nh {
 namespace {
@@ -137,6 +138,30 @@ TEST_F(Motion, SetPositionHoldsItsPlaceInTheViewAsTheCameraMoves) {
     Vec3 before = node("/Badge").worldPosition();
     driver->step();
     EXPECT_EQ(node("/Badge").worldPosition(), before); // no main camera: nothing moves
+}
+
+// The inset is in heights of the view on both axes: the same distance from the corner in
+// pixels at every window shape, so a narrow window moves the node in rather than off the side.
+TEST_F(Motion, CornerAnchorKeepsItsDistanceFromTheCornerAtEveryWindowShape) {
+    load(R"({"nodes": [{"name": "Cam", "position": [0, 1, 10], "rotation": [8, 180, 0],
+                        "components": [{"type": "Camera"}]},
+                       {"name": "TopRight", "components": [{"type": "CornerAnchor",
+                           "fields": {"inset": [0.2, 0.1], "depth": 6}}]},
+                       {"name": "BottomLeft", "components": [{"type": "CornerAnchor",
+                           "fields": {"corner": [0, 0], "inset": [0.2, 0.1], "depth": 6}}]}]})");
+    const Camera& camera = *node("/Cam").getComponent<Camera>();
+    for (auto [width, height] : {std::pair{1280, 720}, std::pair{800, 600}, std::pair{600, 900}}) {
+        driver->engine().setScreenSize(width, height);
+        driver->step();
+        const float inX = 0.2f * static_cast<float>(height) / static_cast<float>(width);
+        const Vec3 topRight = camera.worldToViewFraction(node("/TopRight").worldPosition());
+        const Vec3 bottomLeft = camera.worldToViewFraction(node("/BottomLeft").worldPosition());
+        EXPECT_NEAR(topRight.x, 1 - inX, 1e-4f) << width << "x" << height;
+        EXPECT_NEAR(topRight.y, 0.9f, 1e-4f);
+        EXPECT_NEAR(topRight.z, 6, 1e-3f);
+        EXPECT_NEAR(bottomLeft.x, inX, 1e-4f) << width << "x" << height;
+        EXPECT_NEAR(bottomLeft.y, 0.1f, 1e-4f);
+    }
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // Every on-screen control of the built-in main scene lies inside its panel and inside the
 // window, and no panel covers the home bar, at the three window sizes people use most.
+#include "input/Key.h"
 #include "platform/backend/headless/HeadlessDriver.h"
+#include "platform/render/Camera.h"
 #include "platform/render/TextLabel.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Panel.h"
@@ -124,6 +126,24 @@ TEST_P(MainLayout, EveryControlLiesInsideItsPanelAndTheWindowAndNoPanelCoversThe
         check(*root, window);
     }
     EXPECT_GT(controls, 150); // every panel's buttons, the cards, the sliders and the labels
+}
+
+// The clock is part of the picture, a dial near the view's top right corner: whatever the
+// window's shape it stays whole inside the window.
+TEST_P(MainLayout, TheClockDialLiesWhollyInsideTheWindow) {
+    driver.engine().setScreenSize(width, height);
+    driver.pressPhysical(Key::F11);
+    driver.step();
+    driver.step();
+    const SceneNode& dial = *driver.scene().findNode("/Overlays/Clock/Dial");
+    ASSERT_TRUE(dial.activeInHierarchy());
+    const Camera& camera = *Camera::main(driver.scene());
+    // The unit cylinder's rim, turned to face the viewer.
+    for (Vec3 rim : {Vec3{0.5f, 0, 0}, Vec3{-0.5f, 0, 0}, Vec3{0, 0, 0.5f}, Vec3{0, 0, -0.5f}}) {
+        const Vec3 seen = camera.worldToViewFraction(dial.localToWorld(rim));
+        EXPECT_TRUE(seen.x > 0.02f && seen.x < 0.98f && seen.y > 0.02f && seen.y < 0.98f)
+            << "the dial's rim at (" << seen.x << ", " << seen.y << ") of the view";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, MainLayout,

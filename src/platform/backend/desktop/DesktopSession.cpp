@@ -5,8 +5,13 @@
 #include "platform/backend/desktop/MediaControl.h"
 #include "platform/backend/desktop/SceneCatalogue.h"
 #include "platform/backend/sdl/ScreenshotWriter.h"
+#include "platform/render/Overlay.h"
 #include "platform/render/gl/Renderer.h"
 #include "platform/scene/Engine.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/TouchLayer.h"
 
 #include <algorithm>
 #include <sstream>
@@ -38,6 +43,28 @@ DesktopSettings loadSettings(SettingsStore& store, std::ostream& report, std::st
     problem = said.str();
     report << problem;
     return settings;
+}
+
+// Where the scene's menu, panels and their controls are on screen now.
+std::vector<ScreenRect> controlsOnScreen(const Scene* scene, const Overlay& overlay) {
+    std::vector<ScreenRect> out;
+    if (!scene) {
+        return out;
+    }
+    const int width = overlay.screenWidth(), height = overlay.screenHeight();
+    for (Component* c : scene->components()) {
+        if (!c->isActiveAndEnabled()) {
+            continue;
+        }
+        if (const auto* panel = dynamic_cast<const Panel*>(c)) {
+            out.push_back(layoutRect(panel->layout, width, height));
+        } else if (const auto* button = dynamic_cast<const Button*>(c)) {
+            out.push_back(layoutRect(button->layout, width, height));
+        } else if (const auto* slider = dynamic_cast<const Slider*>(c)) {
+            out.push_back(layoutRect(slider->layout, width, height));
+        }
+    }
+    return out;
 }
 
 } // namespace
@@ -110,7 +137,9 @@ void DesktopSession::afterFrame(Engine& engine, const sdl::Window& window, Overl
     if (!engine.audio().paused) {
         note_.withdraw(pausedNote); // once the sound plays, the note would mislead
     }
-    note_.draw(overlay, now);
+    if (note_.showing(now)) { // the controls are looked for only while there is a note
+        note_.draw(overlay, now, controlsOnScreen(engine.scene(), overlay));
+    }
 }
 
 void DesktopSession::observe(Engine& engine, const sdl::Window& window, double now) {

@@ -17,9 +17,10 @@ double FramePacer::idleSeconds(const PacerInput& in) const {
 }
 
 bool FramePacer::dims(const PacerInput& in) const {
-    // The sleep screen is dark already and drawn once: dimming it would only draw again.
+    // The sleep screen is drawn once and kept, so it starts no dimming of its own; but a picture
+    // dimmed (or dimming) when it shows stays so, or the timer's end would light up the room.
     const PacerSettings& s = settings_;
-    return !in.sleepScreen && s.dimAfterSeconds > 0 && in.night &&
+    return (!in.sleepScreen || drawnBrightness_ < 1) && s.dimAfterSeconds > 0 && in.night &&
            idleSeconds(in) >= s.dimAfterSeconds;
 }
 

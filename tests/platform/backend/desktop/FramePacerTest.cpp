@@ -199,5 +199,23 @@ TEST(FramePacerTest, TheSleepScreenIsDrawnOnceAndAgainForInputOrExposure) {
     EXPECT_EQ(run.framesBetween(62, 63, sleeping), 1);
 }
 
+// The timer usually ends long after the night's picture has dimmed: its screen then keeps the
+// room as dark as it was, drawn once at the dimmed level, until a key brings both back.
+TEST(FramePacerTest, ASleepScreenShownOverTheDimmedPictureStaysDimmed) {
+    PacedLoop run;
+    run.framesBetween(0, 70, [](PacerInput& in) { in.speed = 600; });
+    const float dimmed = run.pacer.settings().dimLevel;
+    ASSERT_FLOAT_EQ(run.last.brightness, dimmed);
+    const auto sleeping = [](PacerInput& in) { in.sleepScreen = true; };
+    EXPECT_EQ(run.framesBetween(70, 100, sleeping), 1);
+    EXPECT_FLOAT_EQ(run.last.brightness, dimmed);
+    PacerInput in;
+    in.now = run.now;
+    in.input = true;
+    in.sleepScreen = true;
+    EXPECT_FLOAT_EQ(run.pacer.appearance(in).brightness, 1.0f);
+    EXPECT_TRUE(run.pacer.tick(in).draw);
+}
+
 } // namespace
 } // namespace nh
