@@ -36,7 +36,7 @@ bool contains(const ScreenRect& r, Vec2 pointer, int screenHeight) {
 // Later components draw on top, so the last hit wins.
 template <class T> T* topmostAt(Scene& scene, Vec2 pointer, int screenWidth, int screenHeight) {
     T* hit = nullptr;
-    for (T* t : scene.template componentsOf<T>()) {
+    for (T* t : scene.componentsOf<T>()) {
         if (t->isActiveAndEnabled() &&
             contains(layoutRect(t->layout, screenWidth, screenHeight), pointer, screenHeight)) {
             hit = t;
