@@ -48,9 +48,8 @@ bool TriggerVolume::overlaps(const PhysicsBody& body) const {
 void TriggerVolume::onFrame() {
     std::vector<PhysicsBody*> entered;
     std::vector<ObjectId> inside;
-    for (Component* c : scene().components()) {
-        auto* body = dynamic_cast<PhysicsBody*>(c);
-        if (!body || !body->isActiveAndEnabled() || &body->node() == &node() || !overlaps(*body)) {
+    for (PhysicsBody* body : scene().componentsOf<PhysicsBody>()) {
+        if (!body->isActiveAndEnabled() || &body->node() == &node() || !overlaps(*body)) {
             continue;
         }
         inside.push_back(body->id());

@@ -16,9 +16,8 @@ Vec3 fromGlm(glm::vec3 v) {
 } // namespace
 
 Camera* Camera::main(Scene& scene) {
-    for (Component* c : scene.components()) {
-        auto* camera = dynamic_cast<Camera*>(c);
-        if (camera && camera->isMain && camera->isActiveAndEnabled()) {
+    for (Camera* camera : scene.componentsOf<Camera>()) {
+        if (camera->isMain && camera->isActiveAndEnabled()) {
             return camera;
         }
     }

@@ -116,6 +116,7 @@ AudioClip* Scene::findClip(std::string_view name) const {
 
 void Scene::attach(Component& component) {
     components_.push_back(&component);
+    index_.invalidate();
 }
 
 void Scene::activateAll() {
@@ -361,6 +362,7 @@ void Scene::forgetComponents(const std::vector<SceneNode*>& trees) {
         }
     }
     std::erase_if(components_, [&](Component* c) { return gone.contains(c); });
+    index_.invalidate();
     std::erase_if(pendingStarts_, [&](Component* c) { return gone.contains(c); });
     std::erase_if(timers_,
                   [&](const TimerEntry& t) { return t.cancelled || gone.contains(t.owner); });

@@ -2,6 +2,7 @@
 
 #include "platform/input/KeyState.h"
 #include "platform/math/Quat.h"
+#include "platform/scene/ComponentIndex.h"
 #include "platform/scene/Routine.h"
 #include "platform/scene/SceneNode.h"
 
@@ -53,6 +54,13 @@ public:
     AudioClip* findClip(std::string_view name) const;
     // Every component on a live node, in the order they came into the scene.
     const std::vector<Component*>& components() const { return components_; }
+    // Those of them that are a T (or any of several types), in the same order; kept between
+    // ticks (see ComponentIndex).
+    template <class... Ts> const auto& componentsOf() const { return index_.of<Ts...>(); }
+    // Those whose class has this name in scene files.
+    const std::vector<Component*>& componentsNamed(std::string_view typeName) const {
+        return index_.named(typeName);
+    }
 
     // Copies a frame may make and that may live at once, counted in nodes (the built-in scenes
     // keep a handful); beyond them a copy is refused (the calling hook ends, as on a setting
@@ -131,6 +139,7 @@ private:
     std::vector<std::unique_ptr<Material>> materials_;
     std::vector<std::unique_ptr<AudioClip>> clips_;
     std::vector<Component*> components_;
+    mutable ComponentIndex index_{components_};
     std::vector<Component*> snapshot_;
     std::vector<Component*> pendingStarts_;
     std::vector<RoutineEntry> routines_;

@@ -27,9 +27,8 @@ int dayOfYear(int year, int month, int day) {
 
 Sky* Sky::current(Scene& scene) {
     Sky* latest = nullptr;
-    for (Component* c : scene.components()) {
-        auto* sky = dynamic_cast<Sky*>(c);
-        if (sky && sky->isActiveAndEnabled() &&
+    for (Sky* sky : scene.componentsOf<Sky>()) {
+        if (sky->isActiveAndEnabled() &&
             (!latest || sky->activationSerial_ > latest->activationSerial_)) {
             latest = sky;
         }

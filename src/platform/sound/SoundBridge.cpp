@@ -80,7 +80,7 @@ void SoundBridge::sync(Scene& scene, const AudioOutput& output) {
     for (auto& [k, v] : voices_) {
         v.seen = false;
     }
-    for (Component* c : scene.components()) {
+    for (Component* c : scene.componentsOf<AudioSource, MusicPlayer>()) {
         if (auto* source = dynamic_cast<AudioSource*>(c)) {
             // Only sources that can be heard hold a voice: one that leaves the hierarchy is
             // swept below, which fades it out within the mixer's ramp and frees the voice.

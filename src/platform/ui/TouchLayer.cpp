@@ -36,9 +36,8 @@ bool contains(const ScreenRect& r, Vec2 pointer, int screenHeight) {
 // Later components draw on top, so the last hit wins.
 template <class T> T* topmostAt(Scene& scene, Vec2 pointer, int screenWidth, int screenHeight) {
     T* hit = nullptr;
-    for (Component* c : scene.components()) {
-        auto* t = dynamic_cast<T*>(c);
-        if (t && t->isActiveAndEnabled() &&
+    for (T* t : scene.componentsOf<T>()) {
+        if (t->isActiveAndEnabled() &&
             contains(layoutRect(t->layout, screenWidth, screenHeight), pointer, screenHeight)) {
             hit = t;
         }

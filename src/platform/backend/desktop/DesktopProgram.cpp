@@ -101,12 +101,12 @@ struct ScreenMarks {
 
 ScreenMarks screenMarks(Scene& scene) {
     ScreenMarks marks;
-    for (Component* c : scene.components()) {
-        if (c->typeName() == "SleepTimer") {
-            marks.sleepScreen = marks.sleepScreen || c->isActiveAndEnabled();
-        } else if (const auto* mark = dynamic_cast<const StaysShown*>(c); mark && mark->keepsLit) {
-            marks.watchedClosely = marks.watchedClosely || c->isActiveAndEnabled();
-        }
+    for (const Component* c : scene.componentsNamed("SleepTimer")) {
+        marks.sleepScreen = marks.sleepScreen || c->isActiveAndEnabled();
+    }
+    for (const StaysShown* mark : scene.componentsOf<StaysShown>()) {
+        marks.watchedClosely =
+            marks.watchedClosely || (mark->keepsLit && mark->isActiveAndEnabled());
     }
     return marks;
 }

@@ -14,7 +14,8 @@ bool KeepAwake::soundPlays(Scene& scene, const AudioOutput& output) {
         return false;
     }
     // One-shots (interface sounds) end by themselves and keep nothing awake.
-    return std::any_of(scene.components().begin(), scene.components().end(), [](Component* c) {
+    const auto& sounds = scene.componentsOf<AudioSource, MusicPlayer>();
+    return std::any_of(sounds.begin(), sounds.end(), [](Component* c) {
         if (!c->isActiveAndEnabled()) {
             return false;
         }

@@ -7,19 +7,6 @@
 #include <algorithm>
 
 namespace nh {
-namespace {
-
-std::vector<Slider*> sliders(const Scene& scene) {
-    std::vector<Slider*> out;
-    for (Component* c : scene.components()) {
-        if (auto* slider = dynamic_cast<Slider*>(c)) {
-            out.push_back(slider);
-        }
-    }
-    return out;
-}
-
-} // namespace
 
 std::optional<std::string> MixControls::beforeFrame(Scene* scene, const KeyState& keys) {
     if (!scene) {
@@ -37,7 +24,7 @@ std::optional<std::string> MixControls::beforeFrame(Scene* scene, const KeyState
 
 std::optional<std::string> MixControls::act(Scene& scene, const KeyState& keys) {
     const auto& mixes = book_.mixes();
-    const std::vector<Slider*> mixer = sliders(scene);
+    const std::vector<Slider*> mixer = scene.componentsOf<Slider>();
     if (mixer.empty()) {
         return std::nullopt; // not the main scene: nothing to keep or set
     }
@@ -88,7 +75,7 @@ std::optional<std::string> MixControls::act(Scene& scene, const KeyState& keys) 
 void MixControls::recall(Scene& scene, std::size_t index) {
     selected_ = index;
     const auto& levels = book_.mixes()[index].levels;
-    for (Slider* s : sliders(scene)) {
+    for (Slider* s : scene.componentsOf<Slider>()) {
         if (auto it = levels.find(s->node().path()); it != levels.end()) {
             s->value = std::clamp(it->second, std::min(s->minValue, s->maxValue),
                                   std::max(s->minValue, s->maxValue));
@@ -98,9 +85,8 @@ void MixControls::recall(Scene& scene, std::size_t index) {
 
 void MixControls::nameButtons(Scene& scene) const {
     const auto& mixes = book_.mixes();
-    for (Component* c : scene.components()) {
-        auto* button = dynamic_cast<Button*>(c);
-        const KeyCode slot = button ? button->keyCode - firstSlotKey : -1;
+    for (Button* button : scene.componentsOf<Button>()) {
+        const KeyCode slot = button->keyCode - firstSlotKey;
         if (slot < 0 || slot >= static_cast<KeyCode>(MixBook::capacity)) {
             continue;
         }

@@ -200,79 +200,103 @@ const render::RenderFrame& SceneView::build(Scene& scene, const Overlay& overlay
         static_cast<float>(height) / (2 * std::tan(glm::radians(f.camera.verticalFovDegrees) / 2));
     const glm::vec3 forward = render::cameraForward(f.camera);
 
-    for (Component* c : scene.components()) {
+    // One list a kind, each in the scene's order; the interface's kinds share one, as they are
+    // drawn in that order.
+    for (MeshRenderer* mesh : scene.componentsOf<MeshRenderer>()) {
+        if (!mesh->isActiveAndEnabled()) {
+            continue;
+        }
+        const SceneNode& node = mesh->node();
+        render::MeshDraw draw;
+        draw.mesh = meshNamed(mesh->mesh);
+        draw.world = worldMatrix(node);
+        draw.material = materialOf(mesh->drawnMaterial());
+        f.meshes.push_back(draw);
+    }
+    for (SpriteRenderer* sprite : scene.componentsOf<SpriteRenderer>()) {
+        if (!sprite->isActiveAndEnabled()) {
+            continue;
+        }
+        const SceneNode& node = sprite->node();
+        Color tint = sprite->color;
+        if (const Material* m = sprite->drawnMaterial()) {
+            Color mc = m->color("_Color");
+            tint = {tint.r * mc.r, tint.g * mc.g, tint.b * mc.b, tint.a * mc.a};
+        }
+        const Material* drawn = sprite->drawnMaterial();
+        if (sprite->screenSpace && drawn && drawn->shader == "crossfade") {
+            f.crossFade = std::max(f.crossFade, tint.a); // the old picture's weight
+        } else if (sprite->screenSpace) {
+            f.screenTint = toGlm(tint);
+        } else {
+            render::SpriteDraw draw;
+            draw.position = toGlm(node.worldPosition());
+            Vec3 s = node.worldScale();
+            draw.size = {s.x, s.y};
+            draw.rotation = toGlm(node.worldRotation());
+            draw.color = toGlm(tint);
+            draw.texture = textureNamed(sprite->sprite);
+            f.sprites.push_back(draw);
+        }
+    }
+    for (Light* light : scene.componentsOf<Light>()) {
+        if (!light->isActiveAndEnabled()) {
+            continue;
+        }
+        const SceneNode& node = light->node();
+        render::LightSource l;
+        l.kind = light->kind == LightKind::Directional ? render::LightKind::Directional
+                                                       : render::LightKind::Point;
+        l.position = toGlm(node.worldPosition());
+        l.direction = glm::normalize(toGlm(node.forward()));
+        l.color = toGlm(light->color);
+        l.intensity = std::max(0.0f, light->intensity);
+        l.range = light->range;
+        f.lighting.lights.push_back(l);
+    }
+    for (ParticleSystem* system : scene.componentsOf<ParticleSystem>()) {
+        if (!system->isActiveAndEnabled()) {
+            continue;
+        }
+        if (system->particles().empty()) {
+            continue;
+        }
+        render::ParticleBatch batch;
+        batch.look = lookNamed(system->texture);
+        batch.particles.reserve(system->particles().size());
+        float screenSpeed = 0;
+        for (const auto& p : system->particles()) {
+            const float depth = glm::dot(toGlm(p.position) - f.camera.position, forward);
+            screenSpeed += glm::length(toGlm(p.velocity)) * focalPixels / std::max(depth, 0.5f);
+            // Fade in and out over the first and last fifth of a life.
+            float life = p.lifetime > 0 ? p.age / p.lifetime : 0;
+            float fade = std::min(1.0f, std::min(life, 1.0f - life) * 5.0f);
+            render::Particle q;
+            q.position = toGlm(p.position);
+            q.size = p.size;
+            q.color = toGlm(p.color);
+            q.color.a *= std::max(0.0f, fade);
+            q.velocity = toGlm(p.velocity);
+            q.life = std::clamp(life, 0.0f, 1.0f);
+            if (batch.look == render::ParticleLook::RainStreak ||
+                batch.look == render::ParticleLook::Leaf) {
+                q.rotation = std::atan2(p.velocity.x, -p.velocity.y);
+            }
+            batch.particles.push_back(q);
+        }
+        particleSpeed_ =
+            std::max(particleSpeed_, screenSpeed / static_cast<float>(batch.particles.size()));
+        f.particles.push_back(std::move(batch));
+    }
+    for (const PostProcessFilter* filter : scene.componentsOf<PostProcessFilter>()) {
+        f.blackAndWhite = f.blackAndWhite || filter->isActiveAndEnabled();
+    }
+    for (Component* c : scene.componentsOf<TextLabel, Panel, Button, Slider>()) {
         if (!c->isActiveAndEnabled()) {
             continue;
         }
         const SceneNode& node = c->node();
-        if (auto* mesh = dynamic_cast<MeshRenderer*>(c)) {
-            render::MeshDraw draw;
-            draw.mesh = meshNamed(mesh->mesh);
-            draw.world = worldMatrix(node);
-            draw.material = materialOf(mesh->drawnMaterial());
-            f.meshes.push_back(draw);
-        } else if (auto* sprite = dynamic_cast<SpriteRenderer*>(c)) {
-            Color tint = sprite->color;
-            if (const Material* m = sprite->drawnMaterial()) {
-                Color mc = m->color("_Color");
-                tint = {tint.r * mc.r, tint.g * mc.g, tint.b * mc.b, tint.a * mc.a};
-            }
-            const Material* drawn = sprite->drawnMaterial();
-            if (sprite->screenSpace && drawn && drawn->shader == "crossfade") {
-                f.crossFade = std::max(f.crossFade, tint.a); // the old picture's weight
-            } else if (sprite->screenSpace) {
-                f.screenTint = toGlm(tint);
-            } else {
-                render::SpriteDraw draw;
-                draw.position = toGlm(node.worldPosition());
-                Vec3 s = node.worldScale();
-                draw.size = {s.x, s.y};
-                draw.rotation = toGlm(node.worldRotation());
-                draw.color = toGlm(tint);
-                draw.texture = textureNamed(sprite->sprite);
-                f.sprites.push_back(draw);
-            }
-        } else if (auto* light = dynamic_cast<Light*>(c)) {
-            render::LightSource l;
-            l.kind = light->kind == LightKind::Directional ? render::LightKind::Directional
-                                                           : render::LightKind::Point;
-            l.position = toGlm(node.worldPosition());
-            l.direction = glm::normalize(toGlm(node.forward()));
-            l.color = toGlm(light->color);
-            l.intensity = std::max(0.0f, light->intensity);
-            l.range = light->range;
-            f.lighting.lights.push_back(l);
-        } else if (auto* system = dynamic_cast<ParticleSystem*>(c)) {
-            if (system->particles().empty()) {
-                continue;
-            }
-            render::ParticleBatch batch;
-            batch.look = lookNamed(system->texture);
-            batch.particles.reserve(system->particles().size());
-            float screenSpeed = 0;
-            for (const auto& p : system->particles()) {
-                const float depth = glm::dot(toGlm(p.position) - f.camera.position, forward);
-                screenSpeed += glm::length(toGlm(p.velocity)) * focalPixels / std::max(depth, 0.5f);
-                // Fade in and out over the first and last fifth of a life.
-                float life = p.lifetime > 0 ? p.age / p.lifetime : 0;
-                float fade = std::min(1.0f, std::min(life, 1.0f - life) * 5.0f);
-                render::Particle q;
-                q.position = toGlm(p.position);
-                q.size = p.size;
-                q.color = toGlm(p.color);
-                q.color.a *= std::max(0.0f, fade);
-                q.velocity = toGlm(p.velocity);
-                q.life = std::clamp(life, 0.0f, 1.0f);
-                if (batch.look == render::ParticleLook::RainStreak ||
-                    batch.look == render::ParticleLook::Leaf) {
-                    q.rotation = std::atan2(p.velocity.x, -p.velocity.y);
-                }
-                batch.particles.push_back(q);
-            }
-            particleSpeed_ =
-                std::max(particleSpeed_, screenSpeed / static_cast<float>(batch.particles.size()));
-            f.particles.push_back(std::move(batch));
-        } else if (auto* text = dynamic_cast<TextLabel*>(c)) {
+        if (auto* text = dynamic_cast<TextLabel*>(c)) {
             render::UiText t;
             t.text = text->text;
             t.color = toGlm(text->color);
@@ -295,8 +319,6 @@ const render::RenderFrame& SceneView::build(Scene& scene, const Overlay& overlay
             }
             f.ui.emplace_back(t);
             markStaying(node);
-        } else if (dynamic_cast<PostProcessFilter*>(c)) {
-            f.blackAndWhite = true;
         } else if (auto* panel = dynamic_cast<Panel*>(c)) {
             render::UiPanel p;
             p.rect = pixels(layoutRect(panel->layout, width, height));

@@ -12,10 +12,8 @@ namespace nh {
 namespace {
 
 template <class F> void forEachSlider(const Scene& scene, F&& f) {
-    for (Component* c : scene.components()) {
-        if (auto* slider = dynamic_cast<Slider*>(c)) {
-            f(*slider, slider->node().path());
-        }
+    for (Slider* slider : scene.componentsOf<Slider>()) {
+        f(*slider, slider->node().path());
     }
 }
 

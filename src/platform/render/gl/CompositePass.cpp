@@ -7,7 +7,7 @@ namespace {
 
 // Variants rather than branches: a software rasteriser pays for both sides of a branch.
 constexpr const char* fragmentSource = R"(
-in vec2 vUv;
+noperspective in vec2 vUv;
 out vec4 fragColor;
 uniform sampler2D uScene;
 uniform sampler2D uHeld;
