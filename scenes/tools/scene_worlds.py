@@ -40,10 +40,14 @@ def water(hex_, a, tex1, scale1, tex2, scale2):
                          "_MainTex2": {"texture": tex2, "scale": list(scale2)}}}
 
 
-# The noise colours' dim gradients, bottom to top, each a dark shade of its name: silver-grey,
-# rose, umber.
-NOISE_HEX = {"WhiteNoise": ("#22262E", "#4A5262"), "PinkNoise": ("#301620", "#6A3246"),
-             "BrownNoise": ("#1E120A", "#4A2D16")}
+# The noise colours' gradients as the day shows them, bottom to top, each a light shade of its
+# name (silver-blue, rose, amber), and the tints that warm them by day and sink them into a deep
+# dim shade of the same hue at night: a dark room sees only the night one.
+NOISE_HEX = {"WhiteNoise": ("#72809A", "#CDD2DA"), "PinkNoise": ("#A86A80", "#E2A8BA"),
+             "BrownNoise": ("#80522E", "#CC9A60")}
+NOISE_TINTS = {"WhiteNoise": ((1.0, 0.98, 0.94), (0.3, 0.31, 0.36)),
+               "PinkNoise": ((1.0, 0.97, 0.95), (0.3, 0.24, 0.3)),
+               "BrownNoise": ((1.0, 0.97, 0.9), (0.28, 0.26, 0.25))}
 
 SCENE_MATERIALS = {
     # Ground and stone.
@@ -164,7 +168,7 @@ SCENE_MATERIALS = {
     "Beam": {"shader": "unlit", "colors": {"_Color": [1.0, 0.95, 0.8, 0.1]}},
     "Wing": lit("#C5CCD6"),
     "CloudDeck": lit("#D5DCE6", texture="noise", scale=(6, 3)),
-    # Abstract fields: dim, so that they suit a dark room at any hour.
+    # Abstract fields; the noise colours' are tinted by the hour (noise_scene).
     **{name: gradient(*colours) for name, colours in NOISE_HEX.items()},
     "Heart": gradient("#12060F", "#3A1026"),
     "HeartGlow": {"shader": "sprite", "colors": {"_Color": rgba("#E0506E")}},
@@ -1218,6 +1222,10 @@ def noise_scene(name, bottom, top):
              node("Cool", active=False, components=[comp("ColourChange", m_Material="material:" + name, fadeSpeed=0.08,
                                                          BottomColor=hi, TopColor=lo)]),
              components=[comp("BreatheSpriteLoop", BreathIn=base + "/Warm", BreathOut=base + "/Cool")]),
+        # The hour tints the whole field: lighter and warmer by day, a deep dim shade at night,
+        # eased through the twilight between as the sun goes down.
+        node("Daylight", components=[comp("SkyTint", m_Material="material:" + name,
+                                          DayColor=[*NOISE_TINTS[name][0], 1], NightColor=[*NOISE_TINTS[name][1], 1])]),
         node("Motif", *motif(colour)),
         node("Sound", components=[sound(name)]),
     ]
