@@ -829,9 +829,12 @@ def whale_scene():
         *[swaying("Kelp", model("Frond", "leaf", "Kelp", rotation=(-80, 0, 0), scale=(1.4, 1.4, 4 + i % 3)),
                   (-10 + i * 2.3, -3, -7 - (i % 3) * 2), 25 + 3 * i, 6) for i in range(9)],
         node("Swim", whale, components=[comp("SgtRotate", DegreesPerSecond=[0, 6, 0])], position=(0, 2.4, -13)),
-        node("School", *[model("Fish", "whale", "Fish", position=(-1 + 0.6 * (i % 4), 0.4 * (i // 4), 5 + 0.3 * (i % 3)),
-                               rotation=(0, 180, 0), scale=0.5) for i in range(8)],
-             components=[comp("SgtRotate", DegreesPerSecond=[0, 9, 0])], position=(2, 3.5, -8)),
+        # A loose school of small fish, each a little out of step with its neighbours.
+        node("School", *[model("Fish", "fish", "Fish", position=(-1.2 + 0.75 * (i % 4) + 0.3 * (i // 4 % 2), 0.45 * (i // 4),
+                                                              5 + 0.35 * (i % 3)),
+                               rotation=(0, 180 + 8 * ((i * 5) % 3 - 1), 4 * ((i * 7) % 3 - 1)), scale=0.7 - 0.1 * (i % 2))
+                           for i in range(11)],
+             components=[comp("SgtRotate", DegreesPerSecond=[0, 9, 0])], position=(2, 4.4, -8)),
         *[node("Ray", components=[mesh("quad", "Ray"), comp(BEFORE_NIGHT)], position=(-6 + i * 4, 6, -14),
                rotation=(0, 0, 12 - i * 6), scale=(1.4, 18, 1)) for i in range(4)],
         # By night one faint moonlit shaft falls where the whale passes in front.
