@@ -744,7 +744,7 @@ def birds_scene():
         b["rotation"] = [0, -angle, 0]
     # The focal robin on a branch reaching in from the left tree, two small birds on the short
     # bough and one on the fence.
-    birds = [perched("Robin", "Bird", (-0.6, 2.45, -3.2), 1.6, 1, "BirdBreast"),
+    birds = [perched("Robin", "Bird", (-0.9, 2.45, -3.2), 1.05, 1, "BirdBreast"),
              perched("Perched", "BirdBlue", (-3.75, 2.2, -4.8), 0.5, -1),
              perched("Perched", "Bird", (-2.7, 2.25, -4.8), 0.45, 1),
              perched("Perched", "BirdBlue", (4.3, 1.33, -2.9), 0.5, -1)]
@@ -764,9 +764,12 @@ def birds_scene():
         *birds,
         node("Flock", *flock, components=[comp("SgtRotate", DegreesPerSecond=[0, 14, 0])],
              position=(3, 0, -16)),
-        node("Petals", components=[particles(12, "leaf", 0.08, 5, gravity=(0.3, -0.25, 0),
-                                             shape_size=(10, 0.5, 4), color=(1, 0.75, 0.85, 0.9))],
-             position=(0, 3, -3)),
+        # Petals are pink by day; at night pale ones would glow like a swarm of insects.
+        *day_and_night("Petals", (0, 3, -3), (1, 0.75, 0.85, 0.9), (0.2, 0.16, 0.2, 0.8), fade=5, dark_from_sunset=True,
+                       rate=12, texture="leaf", size=0.08, lifetime=5, gravity=(0.3, -0.25, 0), shape_size=(10, 0.5, 4)),
+        # The moon picks the sleeping birds and their branches out of the dark tree.
+        node("Moonlight", components=[light(1.5, rgba("#9FB8E8"), 6), comp("LightAtNight", fadeTime=4)],
+             position=(-1.8, 3.3, -1.2)),
         fireflies(6, (0, 1.2, -3)),
         node("Sound", components=[sound("BirdChirping")]),
         node("DawnChorus", components=[sound("BirdsDay", 0.6), comp("AudioAtDayOrTwilight", fadeTime=20)]),
