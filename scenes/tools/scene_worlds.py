@@ -201,8 +201,6 @@ SCENE_MATERIALS = {
     "ShopfrontFar": lit("#77737A"),
     "Lit": glow("#FFD58A"),
     "CityGlass": lit("#5D7391"),
-    "Daylight": glow("#D6E6F8", emission=0.95),
-    "NightGlass": glow("#2C3A58", emission=0.6),
     "Railing": lit("#20242C"),
     "Pot": lit("#8A5A40"),
     "Tile": lit("#8E9EA6"),
@@ -348,15 +346,17 @@ def lit_window(name, position, size, material="Window", dark="WindowDark"):
                 position=position)
 
 
-def room_window(name, position, size):
-    """A window seen from inside a room: the day's bright sky by day, the night's deep blue at
-    other hours (twilight is neither day nor night, so the night glass is always behind)."""
+def room_window(name, position, size, frame="DarkWood"):
+    """The frame and glazing bars of a window seen from inside a room: the opening behind them
+    is left open, so the real sky shows through it at every hour, dusk included."""
+    w, h = size
     return node(name,
-                node("Day", components=[mesh("quad", "Daylight"), comp("RenderAtDay")], scale=(size[0], size[1], 1)),
-                node("Night", components=[mesh("quad", "NightGlass")], position=(0, 0, -0.005),
-                     scale=(size[0], size[1], 1)),
-                node("Bars", model("V", "cube", "DarkWood", scale=(0.05, size[1], 0.03)),
-                     model("H", "cube", "DarkWood", scale=(size[0], 0.05, 0.03))),
+                model("V", "cube", frame, scale=(0.05, h, 0.03)),
+                model("H", "cube", frame, scale=(w, 0.05, 0.03)),
+                *[model("Jamb", "cube", frame, position=(side * (w / 2 + 0.04), 0, 0), scale=(0.08, h + 0.16, 0.12))
+                  for side in (-1, 1)],
+                *[model("Rail", "cube", frame, position=(0, side * (h / 2 + 0.04), 0), scale=(w, 0.08, 0.12))
+                  for side in (-1, 1)],
                 position=position)
 
 
@@ -1239,10 +1239,14 @@ def noise_scene(name, bottom, top):
 
 def fan_scene():
     return [
-        model("Wall", "cube", "Wall", position=(0, 4, -4), scale=(44, 16, 0.2)),
+        # The wall has a real opening: through it the sky of the hour, over a far hill and the
+        # top of a tree in the garden.
+        node("Wall", *wall_with_window("Wall", (2.6, 2.2), 3.6, -4, border=20)["children"], position=(-5.5, 0, 0)),
         model("Skirting", "cube", "Skirting", position=(0, 0.15, -3.85), scale=(44, 0.3, 0.1)),
         model("Floor", "cube", "Floor", position=(0, -0.05, 2), scale=(44, 0.1, 14)),
-        room_window("Window", (-5.5, 3.6, -3.88), (2.6, 2.2)),
+        room_window("Window", (-5.5, 3.6, -3.9), (2.6, 2.2)),
+        node("Garden", model("Hill", "ridge", "MidHill", position=(-20, -1, -40), scale=(60, 9, 10)),
+             broadleaf(-22, -24.5, 2.2, "Leaves")),
         model("Desk", "cube", "Desk", position=(0, 1.1, -1.8), scale=(7, 0.12, 2.8)),
         *[model("Leg", "cube", "DarkWood", position=(x, 0.52, z), scale=(0.12, 1.04, 0.12))
           for x in (-3.3, 3.3) for z in (-3.0, -0.6)],
