@@ -1167,17 +1167,30 @@ def plane_scene():
 
 
 def orbiting(name, blobs, centre, radius, speed, phase=0.0):
-    """Soft sprites carried together round a small circle in the picture's plane: a slow drift
-    that never leaves its place. Sprites face the camera, so the turning arm leaves them upright.
-    Each blob is (size, colour, height above the arm's end)."""
-    parts = [node("Blob", components=[comp("SpriteRenderer", sprite="softdisc", color=list(colour))],
-                  position=(radius, lift, 0), scale=(*size, 1)) for size, colour, lift in blobs]
+    """Soft blobs carried together round a small circle in the picture's plane: a slow drift
+    that never leaves its place. Each blob turns back as its arm turns, so it stays upright.
+    Each blob is (size, material, height above the arm's end)."""
+    parts = [node("Blob", components=[mesh("quad", material), spin(z=-speed)], position=(radius, lift, 0),
+                  rotation=(0, 0, -phase), scale=(*size, 1)) for size, material, lift in blobs]
     return node(name, *parts, components=[spin(z=speed)], position=centre, rotation=(0, 0, phase))
 
 
-def white_motif(colour):
+# The motifs' soft blobs, each a material shared by all of its kind, so that the hour can tint
+# them with the field (noise_scene): by day a light veil must be paler and stronger to show on
+# the light field, a swell darker; at night they keep to a faint glow of the field's own hue.
+# Each is (day colour, night colour).
+MOTIF_SHADES = {"WhiteNoiseVeil": ((1.0, 1.0, 1.0, 0.22), (0.72, 0.78, 0.9, 0.14)),
+                "PinkNoiseBand": ((1.0, 0.86, 0.92, 0.24), (0.86, 0.46, 0.62, 0.12)),
+                "BrownNoiseSwell": ((0.4, 0.22, 0.09, 0.22), (0.72, 0.44, 0.22, 0.17)),
+                "BrownNoiseCrest": ((1.0, 0.84, 0.58, 0.2), (0.94, 0.57, 0.29, 0.14))}
+SCENE_MATERIALS.update({name: {"shader": "unlit", "colors": {"_Color": list(night)},
+                               "textures": {"_MainTex": {"texture": "softdisc", "scale": [1, 1]}}}
+                        for name, (_, night) in MOTIF_SHADES.items()})
+
+
+def white_motif():
     # Fine specks hanging in the air like mist, a few faint veils of it passing between them.
-    veils = [orbiting("Veil", [((8, 5), colour + (0.14,), 0)], (x, y, -4.5), 1.2, 5 + k, 90 * k)
+    veils = [orbiting("Veil", [((8, 5), "WhiteNoiseVeil", 0)], (x, y, -4.5), 1.2, 5 + k, 90 * k)
              for k, (x, y) in enumerate(((-6, 2.5), (5, 0.5), (-1, -2.0)))]
     return [
         *veils,
@@ -1190,34 +1203,31 @@ def white_motif(colour):
     ]
 
 
-def pink_motif(colour):
+def pink_motif():
     # Broad soft bands across the picture, each rising and falling on a slow circle of its own.
-    return [orbiting("Band", [((26, 2.6 - 0.4 * k), colour + (0.14 - 0.02 * k,), 0)], (0, y, -4.5 + k),
+    return [orbiting("Band", [((26, 2.6 - 0.4 * k), "PinkNoiseBand", 0)], (0, y, -4.5 + k),
                      0.7 - 0.1 * k, (7, -9, 6)[k], 120 * k)
             for k, y in enumerate((3.6, 1.0, -1.6))]
 
 
-def brown_motif(colour):
+def brown_motif():
     # Low swells along the bottom, the near ones a broad body under a paler crest. Each turns on
     # a circle a step behind the one to its left, as water does under a wave, so the swell
     # rolls across the picture.
-    crest = tuple(min(1.0, c * 1.3) for c in colour)
-    near = [orbiting("Swell", [((14, 2.8), colour + (0.2,), 0), ((10, 0.9), crest + (0.14,), 0.9)],
+    near = [orbiting("Swell", [((14, 2.8), "BrownNoiseSwell", 0), ((10, 0.9), "BrownNoiseCrest", 0.9)],
                      (-10.5 + 7 * k, -3.3, -3), 0.8, 8, -70 * k) for k in range(4)]
-    far = [orbiting("Swell", [((10, 2), colour + (0.13,), 0)], (-14 + 7 * k, -1.6, -5), 0.5, 8, -70 * k - 35)
+    far = [orbiting("Swell", [((10, 2), "BrownNoiseSwell", 0)], (-14 + 7 * k, -1.6, -5), 0.5, 8, -70 * k - 35)
            for k in range(5)]
     return near + far
 
 
-NOISE_MOTIFS = {"WhiteNoise": (white_motif, (0.72, 0.78, 0.9)), "PinkNoise": (pink_motif, (0.86, 0.46, 0.62)),
-                "BrownNoise": (brown_motif, (0.72, 0.44, 0.22))}
+NOISE_MOTIFS = {"WhiteNoise": white_motif, "PinkNoise": pink_motif, "BrownNoise": brown_motif}
 
 
 def noise_scene(name, bottom, top):
     base = f"/Scenes/{name}/Drift"
     lo = [round(c * 0.7, 3) for c in bottom[:3]] + [1]
     hi = [round(min(1.0, c * 1.25), 3) for c in top[:3]] + [1]
-    motif, colour = NOISE_MOTIFS[name]
     return [
         node("Backdrop", components=[mesh("quad", name)], position=(0, 1.5, -6), scale=(44, 28, 1)),
         # Two colour targets shown in turn by a slow two-phase loop; each drives the shared
@@ -1231,8 +1241,10 @@ def noise_scene(name, bottom, top):
         # The hour tints the whole field: lighter and warmer by day, a deep dim shade at night,
         # eased through the twilight between as the sun goes down.
         node("Daylight", components=[comp("SkyTint", m_Material="material:" + name,
-                                          DayColor=[*NOISE_TINTS[name][0], 1], NightColor=[*NOISE_TINTS[name][1], 1])]),
-        node("Motif", *motif(colour)),
+                                          DayColor=[*NOISE_TINTS[name][0], 1], NightColor=[*NOISE_TINTS[name][1], 1])]
+             + [comp("SkyTint", m_Material="material:" + shade, DayColor=list(day), NightColor=list(night))
+                for shade, (day, night) in MOTIF_SHADES.items() if shade.startswith(name)]),
+        node("Motif", *NOISE_MOTIFS[name]()),
         node("Sound", components=[sound(name)]),
     ]
 
