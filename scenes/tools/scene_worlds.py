@@ -139,6 +139,7 @@ SCENE_MATERIALS = {
     "Falls": water("#CFE6F5", 0.85, "noise", (1, 3), "noise", (2, 5)),
     "Sea": water("#2E6F95", 1.0, "noise", (4, 4), "ripples", (6, 6)),
     "Foam": {"shader": "unlit", "colors": {"_Color": [0.95, 0.97, 1, 0.55]}},
+    "Surf": {"shader": "unlit", "colors": {"_Color": [0.9, 0.95, 1, 0.25]}},
     "Deep": gradient("#041226", "#1B5E86"),
     "Ray": {"shader": "unlit", "colors": {"_Color": [0.8, 0.95, 1.0, 0.1]}},
     "Shaft": {"shader": "unlit", "colors": {"_Color": [1.0, 0.86, 0.52, 0.13]}},
@@ -683,7 +684,7 @@ def sea_scene():
         node("Sea", components=[mesh("plane", "Sea"), comp("WaterScroll", scrollSpeed=0.02, scrollSpeedY=0.05,
                                                            scrollSpeed2=-0.015, scrollSpeedY2=0.03, Tiling=True,
                                                            TilingX=3, amplitudeY=0.5, amplitudeY2=0.35)],
-             position=(0, 0.02, -20), scale=(90, 1, 40)),
+             position=(0, 0.02, -23.1), scale=(90, 1, 40)),
         model("Wet", "plane", "WetSand", position=(0, 0.015, -2.6), scale=(44, 1, 1.4)),
         model("Headland", "mound", "MidHill", position=(-22, -1, -30), scale=(26, 6, 10)),
         node("Lighthouse",
@@ -694,10 +695,13 @@ def sea_scene():
              model("Cap", "cone", "Roof", position=(0, 6.4, 0), scale=(1.4, 0.9, 1.4)),
              position=(-19, 4.2, -29)),
         model("FarHeadland", "mound", "FarHill", position=(24, -1, -44), scale=(30, 5, 10)),
-        *[rock(x, z, s, "DarkRock", t) for x, z, s, t in ((-7, -1.5, 1.6, 20), (-8.5, -0.5, 1.0, 90), (7, 0, 0.8, 200))],
-        node("Swell", components=[mesh("cube", "Foam"), comp("TranslateObject")],
-             position=(0, 0.05, -3.5), scale=(8, 0.02, 0.25)),
-        model("Shoreline", "cube", "Foam", position=(0, 0.03, -3.1), scale=(44, 0.01, 0.12)),
+        # Rocks on the sand at the water's edge, where the beach shows between the sea and the
+        # bottom of the picture.
+        *[rock(x, z, s, "DarkRock", t) for x, z, s, t in ((-4.6, -1.9, 1.1, 20), (-3.7, -1.4, 0.6, 90), (4.4, -1.6, 0.7, 200))],
+        # The swell's line of surf, faint, and the foam where the waves run up the sand.
+        node("Swell", components=[mesh("cube", "Surf"), comp("TranslateObject")],
+             position=(0, 0.05, -3.5), scale=(16, 0.02, 0.2)),
+        model("Shoreline", "cube", "Foam", position=(0, 0.03, -3.1), scale=(44, 0.01, 0.2)),
         node("Spray", components=[particles(50, "disc", 0.3, 2, speed=0.5, gravity=(0, -0.3, 0),
                                             shape_size=(22, 0.1, 0.5), color=(1, 1, 1, 0.3))],
              position=(0, 0.2, -3.2)),
@@ -1486,7 +1490,7 @@ SINGLES = {"Waterfall": waterfall_scene, "RapidStream": stream_scene, "SeaWaves"
 # How far each outdoor diorama is brought towards the camera, so that its subject fills the
 # middle of the picture and the nearest ground is not an empty field.
 NEARER = {**{n: 4 for g, _ in GROUPS for n in g}, "Waterfall": 3, "RapidStream": 3, "BirdChirping": 4,
-          "CroakingFrog": 4.5, "AutumnLeaves": 3, "SunShaft": 3, "NightCrickets": 2, "CampFire": 5.5, "Jungle": 3,
+          "SeaWaves": 5, "CroakingFrog": 4.5, "AutumnLeaves": 3, "SunShaft": 3, "NightCrickets": 2, "CampFire": 5.5, "Jungle": 3,
           "DeskFan": 4.5, "Cafe": 4.0, "Shower": 3.5}
 
 
