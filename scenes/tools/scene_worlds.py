@@ -163,7 +163,8 @@ SCENE_MATERIALS = {
     "Dashes": {"shader": "unlit", "colors": {"_Color": rgba("#E8E2C8", 0.9)},
                "textures": {"_MainTex": {"texture": "streak", "scale": [1, 14]}}},
     "Marking": glow("#E8E2C8", emission=0.3),
-    "Dashboard": lit("#1C1F25"),
+    "Dashboard": lit("#2A2D34"),
+    "CarPaint": lit("#44536A"),
     "Wheel": lit("#3A3F48"),
     "Gauge": glow("#7FD0FF", 0.9, 0.8),
     "Beam": {"shader": "unlit", "colors": {"_Color": [1.0, 0.95, 0.8, 0.1]}},
@@ -1114,7 +1115,8 @@ def car_scene():
         # windscreen, the mirror near the top.
         node("Car",
              model("Dashboard", "cube", "Dashboard", position=(0, 0.95, 7.6), rotation=(-6, 0, 0), scale=(8, 0.8, 1.2)),
-             model("Hood", "cube", "Frame", position=(0, 0.9, 5.6), rotation=(3, 0, 0), scale=(5.5, 0.08, 2.2)),
+             # The bonnet in the car's own paint: by day the view ahead starts at a car.
+             model("Hood", "cube", "CarPaint", position=(0, 0.9, 5.6), rotation=(3, 0, 0), scale=(5.5, 0.08, 2.2)),
              model("Roof", "cube", "Frame", position=(0, 3.3, 6.2), rotation=(8, 0, 0), scale=(8, 0.3, 1.6)),
              *[model("Pillar", "cube", "Frame", position=(side * 2.55, 2.2, 6.1), rotation=(0, 0, side * 22),
                      scale=(0.32, 2.8, 0.25)) for side in (-1, 1)],
