@@ -204,6 +204,7 @@ SCENE_MATERIALS = {
     "Lit": glow("#FFD58A"),
     "CityGlass": lit("#5D7391"),
     "Railing": lit("#20242C"),
+    "Parapet": lit("#CDBBA6", texture="noise", scale=(5, 1)),
     "Pot": lit("#8A5A40"),
     "Tile": lit("#8E9EA6"),
     "Grout": lit("#66737A"),
@@ -1362,17 +1363,23 @@ def city_scene():
                        position=(0, h * 0.55, 1.01), scale=(1.4, h * 0.7, 1))] if far and i % 2 else []
         return node("Building", model("Block", "cube", material, position=(0, h / 2, 0), scale=(2.2 if not far else 3, h, 2)),
                     *windows, *floors, *lights, position=(-10 + i * 2.6 + (1.3 if far else 0), -2, z - (i % 3) * 2))
-    cars = [node("Car", components=[mesh("sphere", "Lamp")], position=(-75 + i * 30, -1.8, -6), scale=(0.3, 0.15, 0.3))
+    cars = [node("Car", components=[mesh("sphere", "Lamp")], position=(-75 + i * 30, -1.8, -6.5), scale=(0.3, 0.15, 0.3))
             for i in range(5)]
     return [
         node("Ground", components=[mesh("plane", "Road")], position=(0, -2, -8), scale=(60, 1, 30)),
-        node("FarSkyline", *[block(i, -24, True) for i in range(9)]),
-        node("Skyline", *[block(i, -12) for i in range(9)]),
+        node("FarSkyline", *[block(i, -21, True) for i in range(9)]),
+        node("Skyline", *[block(i, -9) for i in range(9)]),
         passing("City", "Traffic", cars),
-        model("Balcony", "cube", "Railing", position=(0, 0.5, 2), scale=(14, 0.1, 0.3)),
-        *[model("Bar", "cube", "Railing", position=(-6 + i, 0, 2), scale=(0.05, 1, 0.05)) for i in range(13)],
+        # The balcony: a parapet across the bottom of the picture with a rail above it, so the
+        # city stands over a near, solid edge rather than an empty plain; from sunset the room
+        # behind lights it warmly.
+        model("Parapet", "cube", "Parapet", position=(0, -0.95, 2.3), scale=(16, 1.9, 0.35)),
+        model("Coping", "cube", "Skirting", position=(0, 0.04, 2.3), scale=(16.2, 0.08, 0.45)),
+        model("Balcony", "cube", "Railing", position=(0, 0.75, 2.2), scale=(16, 0.07, 0.12)),
+        *[model("Bar", "cube", "Railing", position=(-7.5 + 1.25 * i, 0.4, 2.2), scale=(0.05, 0.7, 0.05)) for i in range(13)],
         node("Plant", model("Pot", "cylinder", "Pot", position=(0, 0.25, 0), scale=(0.6, 0.5, 0.6)),
-             model("Leaves", "frond", "Leaves", position=(0, 0.45, 0), scale=1.2), position=(4.8, -0.5, 2.4)),
+             model("Leaves", "frond", "Leaves", position=(0, 0.45, 0), scale=1.2), position=(4.8, 0.08, 2.3)),
+        night_light((1.5, 2.6, 5.5), 1.1, 6.5),
         node("Sound", components=[sound("City")]),
     ]
 
