@@ -956,10 +956,10 @@ def campfire_scene():
         node("Tent",
              model("Canvas", "prism", "Tent", position=(0, 0, 0), scale=(2.6, 1.9, 2.6)),
              model("Door", "prism", "TentDark", position=(0, 0, 1.31), scale=(0.9, 1.1, 0.02)),
-             *[model("Line", "cube", "Rope", position=(side * 0.5, 1.0, z * 1.9), rotation=(z * -40, 0, 0),
-                     scale=(0.02, 0.02, 2.4)) for side in (-1.3, 1.3) for z in (1, -1)],
-             *[model("Peg", "cube", "Wood", position=(side * 0.5, 0.08, z * 2.75), scale=(0.06, 0.16, 0.06))
-               for side in (-1.3, 1.3) for z in (1, -1)],
+             # A guy line from each end of the ridge down to its peg in the grass.
+             *[model("Line", "cube", "Rope", position=(0, 0.94, z * 2.1), rotation=(z * 48.8, 0, 0),
+                     scale=(0.025, 0.025, 2.43)) for z in (1, -1)],
+             *[model("Peg", "cube", "Wood", position=(0, 0.06, z * 2.9), scale=(0.06, 0.12, 0.06)) for z in (1, -1)],
              position=(-3.8, 0, -4.2), rotation=(0, 70, 0)),
         node("Seat", model("Log", "cylinder", "Wood", rotation=(0, 0, 90), scale=(0.4, 2.0, 0.4)),
              position=(2.9, 0.2, -0.4), rotation=(0, -30, 0)),
