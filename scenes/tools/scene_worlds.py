@@ -66,8 +66,9 @@ SCENE_MATERIALS = {
     "MossRock": lit("#66735A"),
     "Stone": lit("#8F8B84"),
     "Gravel": lit("#8A8175", texture="noise", scale=(10, 10)),
-    "Path": lit("#B79F78", texture="noise", scale=(3, 12)),
-    "FallenLeaves": lit("#8A6A35", texture="noise", scale=(6, 6)),
+    "Path": lit("#978465"),
+    # A lawn under a scatter of fallen leaves: olive and brown, not bare mud.
+    "FallenLeaves": lit("#7A7436", texture="noise", scale=(6, 6)),
     # Plants.
     "Pine": lit("#2F5A3C"),
     "DarkPine": lit("#244A33"),
