@@ -49,6 +49,8 @@ NOISE_TINTS = {"WhiteNoise": ((1.0, 0.98, 0.94), (0.3, 0.31, 0.36)),
                "PinkNoise": ((1.0, 0.97, 0.95), (0.3, 0.24, 0.3)),
                "BrownNoise": ((1.0, 0.97, 0.9), (0.28, 0.26, 0.25))}
 
+SOFT = {"textures": {"_MainTex": {"texture": "softdisc", "scale": [1, 1]}}}
+
 SCENE_MATERIALS = {
     # Ground and stone.
     "Grass": lit("#6E9A5B"),
@@ -142,9 +144,11 @@ SCENE_MATERIALS = {
     "Foam": {"shader": "unlit", "colors": {"_Color": [0.95, 0.97, 1, 0.55]}},
     "Surf": {"shader": "unlit", "colors": {"_Color": [0.9, 0.95, 1, 0.25]}},
     "Deep": gradient("#041226", "#1B5E86"),
-    "Ray": {"shader": "unlit", "colors": {"_Color": [0.8, 0.95, 1.0, 0.1]}},
-    "Shaft": {"shader": "unlit", "colors": {"_Color": [1.0, 0.86, 0.52, 0.13]}},
-    "Moonbeam": {"shader": "unlit", "colors": {"_Color": [0.55, 0.68, 0.95, 0.07]}},
+    # Shafts of light fade out softly at their sides and ends, so none stops at a hard edge
+    # where the ground or the seabed cuts it.
+    "Ray": {"shader": "unlit", "colors": {"_Color": [0.8, 0.95, 1.0, 0.17]}, **SOFT},
+    "Shaft": {"shader": "unlit", "colors": {"_Color": [1.0, 0.86, 0.52, 0.22]}, **SOFT},
+    "Moonbeam": {"shader": "unlit", "colors": {"_Color": [0.55, 0.68, 0.95, 0.12]}, **SOFT},
     # Sky things.
     "Cloud": lit("#F4F6FA"),
     "GreyCloud": lit("#AEB5C0"),
@@ -846,7 +850,7 @@ def whale_scene():
                            for i in range(11)],
              components=[comp("SgtRotate", DegreesPerSecond=[0, 9, 0])], position=(2, 4.4, -8)),
         *[node("Ray", components=[mesh("quad", "Ray"), comp(BEFORE_NIGHT)], position=(-6 + i * 4, 6, -14),
-               rotation=(0, 0, 12 - i * 6), scale=(1.4, 18, 1)) for i in range(4)],
+               rotation=(0, 0, 12 - i * 6), scale=(2.0, 18, 1)) for i in range(4)],
         # By night one faint moonlit shaft falls where the whale passes in front.
         *[node("NightRay", components=[mesh("quad", "Moonbeam"), comp("RenderAtNight")], position=(x, 6, z),
                rotation=(0, 0, tilt), scale=(w, 20, 1)) for x, z, tilt, w in ((-1.5, -6.5, 6, 3.2), (1.8, -7, -4, 1.6))],
@@ -889,7 +893,7 @@ def sunshaft_scene():
         # Golden sun shafts by day and in the low sun of dusk, fainter cool moonbeams in the same
         # places once night has fallen: the clearing keeps its subject at every hour.
         *[node(name, components=[mesh("quad", material), comp(member)],
-               position=(-2 + i * 1.8, 3.5, -3.5), rotation=(0, 0, 18), scale=(0.9 + 0.3 * (i % 2), 9, 1))
+               position=(-2 + i * 1.8, 3.5, -3.5), rotation=(0, 0, 18), scale=(1.4 + 0.4 * (i % 2), 10, 1))
           for i in range(4) for name, material, member in (("Shaft", "Shaft", BEFORE_NIGHT),
                                                            ("Moonbeam", "Moonbeam", "RenderAtNight"))],
         node("ShaftLight", components=[light(1.2, rgba("#FFE9B0"), 9), comp("LightAtDayOrTwilight", fadeTime=5)],
