@@ -194,6 +194,8 @@ SCENE_MATERIALS = {
     "Cup": lit("#F1EDE4"),
     "Coffee": lit("#3B2418"),
     "CafeWall": lit("#7A5A48"),
+    "CafeFloor": lit("#7E7064", texture="noise", scale=(8, 3)),
+    "Rug": lit("#7A3A34", texture="noise", scale=(3, 3)),
     "Glass": {"shader": "unlit", "colors": {"_Color": [0.35, 0.45, 0.6, 0.25]}},
     "RainGlass": {"shader": "unlit", "colors": {"_Color": [0.65, 0.75, 0.9, 0.6]},
                   "textures": {"_MainTex": {"texture": "streak", "scale": [11, 2]}}},
@@ -993,7 +995,7 @@ def jungle_scene():
                 rotation=(0, 50 * i, 0), scale=(6, 2.4, 5)) for i in range(6)],
         *[model("Leaf", "leaf", ("JungleLight", "Jungle")[i % 2], position=(x, y, z), rotation=(15, r, 0), scale=s_)
           for i, (x, y, z, r, s_) in enumerate(((-3.2, 0.3, 3.2, 150, 2.4), (3.0, 0.3, 3.5, 210, 2.6), (-1.4, 0.6, 4.0, 175, 1.4),
-                                                (1.8, 0.5, 3.8, 190, 1.5), (0.3, 0.0, 1.5, 160, 1.5), (-4.5, 1.2, 2.0, 120, 2.2),
+                                                (1.8, 0.5, 3.8, 190, 1.5), (-4.5, 1.2, 2.0, 120, 2.2),
                                                 (4.6, 1.0, 2.4, 240, 2.2)))],
         *[model("Frond", "frond", ("Jungle", "JungleDark", "JungleLight")[i % 3], position=(-9 + 2.1 * i, 0, -4.5 - 1.2 * (i % 3)),
                 rotation=(0, 29 * i, 0), scale=2.6 + 0.5 * (i % 2)) for i in range(9)],
@@ -1311,7 +1313,10 @@ def cafe_scene():
                   position=(x, 0, -11)) for x in (-5, 5)]
     return [
         wall_with_window("CafeWall", (9, 3.8), 2.8, -4.1),
-        model("Floor", "cube", "DarkWood", position=(0, -0.05, 1), scale=(44, 0.1, 12)),
+        # Wood panelling below the window and a pale stone floor, so the room's lower half is
+        # not one flat brown.
+        model("Panelling", "cube", "Wood", position=(0, 0.45, -3.98), scale=(44, 0.9, 0.04)),
+        model("Floor", "cube", "CafeFloor", position=(0, -0.05, 1), scale=(44, 0.1, 12)),
         model("Street", "plane", "Street", position=(0, 0.0, -9), scale=(40, 1, 10)),
         *[model("Shop", "cube", ("Shopfront", "ShopfrontFar")[i % 2], position=(-12 + 6 * i, 3, -14), scale=(5.6, 6 + i % 3, 1))
           for i in range(5)],
@@ -1330,6 +1335,13 @@ def cafe_scene():
                                             color=(0.85, 0.92, 1, 0.55))],
              position=(0, 3.0, -3.95)),
         model("Sill", "cube", "Table", position=(0, 0.85, -3.8), scale=(9.4, 0.1, 0.6)),
+        # A round rug under the table and a chair drawn up to it.
+        model("Rug", "cylinder", "Rug", position=(0, 0.01, -1.3), scale=(5.2, 0.02, 3.4)),
+        node("Chair", model("Seat", "cylinder", "DarkWood", position=(0, 0.7, 0), scale=(0.9, 0.07, 0.9)),
+             *[model("Leg", "cylinder", "Railing", position=(x, 0.35, z), scale=(0.05, 0.7, 0.05))
+               for x, z in ((-0.3, -0.3), (0.3, -0.3), (-0.3, 0.3), (0.3, 0.3))],
+             model("Back", "cube", "DarkWood", position=(0, 1.15, 0.4), rotation=(-8, 0, 0), scale=(0.85, 0.45, 0.06)),
+             position=(1.9, 0, -0.6), rotation=(0, -40, 0)),
         node("TableTop", model("Top", "cylinder", "Table", scale=(2.4, 0.08, 2.4)),
              model("Stem", "cylinder", "Railing", position=(0, -0.45, 0), scale=(0.12, 0.9, 0.12)),
              model("Foot", "cylinder", "Railing", position=(0, -0.88, 0), scale=(0.9, 0.04, 0.9)),
