@@ -93,11 +93,16 @@ MeshData CreatureModels::whale() {
 
 MeshData CreatureModels::whaleBelly() {
     ModelBuilder b;
-    // The pleated throat, a shade outside the body from the chin back to the navel.
+    // The pleated throat, a shade outside the body from the chin back to the navel. Towards
+    // the navel it sinks below the body's axis, so that its pale edge sweeps up and forward
+    // along the flank instead of standing across it in a straight line.
     std::array<glm::vec4, 7> throat{};
     std::copy(whaleSections.begin() + 4, whaleSections.begin() + 11, throat.begin());
-    for (glm::vec4& s : throat) {
-        s.z *= 1.03f;
+    for (std::size_t i = 0; i < throat.size(); ++i) {
+        glm::vec4& s = throat[i];
+        const float sink = std::max(0.0f, 1.0f - static_cast<float>(i) / 3.0f);
+        s.y -= 0.06f * sink * s.w / 0.1f;
+        s.z *= 1.03f - 0.05f * sink;
         s.w *= 1.03f;
     }
     b.loft(throat, 14, glm::radians(110.0f), glm::radians(250.0f), 0.025f);
