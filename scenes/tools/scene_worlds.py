@@ -968,8 +968,9 @@ def campfire_scene():
                      scale=(0.025, 0.025, 2.43)) for z in (1, -1)],
              *[model("Peg", "cube", "Wood", position=(0, 0.06, z * 2.9), scale=(0.06, 0.12, 0.06)) for z in (1, -1)],
              position=(-3.8, 0, -4.2), rotation=(0, 70, 0)),
-        node("Seat", model("Log", "cylinder", "Wood", rotation=(0, 0, 90), scale=(0.4, 2.0, 0.4)),
-             position=(2.9, 0.2, -0.4), rotation=(0, -30, 0)),
+        # A log to sit on, turned towards the fire and inside the picture.
+        node("Seat", model("Log", "cylinder", "Wood", rotation=(0, 0, 90), scale=(0.4, 1.7, 0.4)),
+             position=(2.7, 0.2, -1.7), rotation=(0, -60, 0)),
         node("Sound", components=[sound("CampFire")]),
     ]
 
@@ -1009,9 +1010,11 @@ def jungle_scene():
         model("Vine", "vine", "Vine", position=(-7.5, 1.8, -8.5), scale=(7, 4.5, 1)),
         model("Vine", "vine", "Vine", position=(3.5, 2.6, -10.5), scale=(8, 4, 1)),
         *[model("Liana", "cylinder", "Vine", position=(x, 4.5, z), scale=(0.05, 7, 0.05)) for x, z in ((-2.6, -6.8), (2.8, -7.6))],
-        node("Mist", components=[particles(2.5, "disc", 2.0, 8, speed=0.05, gravity=(0.08, 0.01, 0),
-                                           shape_size=(16, 1.5, 6), color=(0.85, 0.95, 0.85, 0.12))],
-             position=(0, 0.8, -6)),
+        # Mist drifting among the trunks, high enough that no puff is cut off flat by the
+        # ground; from sunset a dim grey-green, as pale mist lit by nothing would glow.
+        *day_and_night("Mist", (0, 1.9, -6), (0.85, 0.95, 0.85, 0.12), (0.3, 0.36, 0.34, 0.1), fade=6,
+                       dark_from_sunset=True, rate=2.5, texture="disc", size=2.0, lifetime=8, speed=0.05,
+                       gravity=(0.08, 0.01, 0), shape_size=(16, 1.5, 6)),
         node("Drips", components=[particles(20, "streak", 0.04, 0.8, gravity=(0, -9, 0), shape_size=(10, 0.2, 5),
                                             color=(0.8, 0.95, 1, 0.6))],
              position=(0, 4.5, -3)),
