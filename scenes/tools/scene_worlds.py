@@ -95,6 +95,7 @@ SCENE_MATERIALS = {
     "JungleDark": lit("#1F5A30"),
     "JungleTrunk": lit("#4A3B2A"),
     "JungleFloor": lit("#2F5A2A", texture="noise", scale=(5, 5)),
+    "ForestFloor": lit("#5A8646", texture="noise", scale=(6, 6)),
     "Vine": lit("#3D5E2A"),
     "Fern": lit("#3F7F3A"),
     "Kelp": lit("#2E5A45"),
@@ -885,7 +886,9 @@ def leaves_scene():
 
 def sunshaft_scene():
     return [
-        ground("DarkGrass"),
+        ground("ForestFloor"),
+        # Tufts of grass on the near floor of the clearing.
+        grass_field(9, -8, 8, -0.5, 3, 0.5, "DarkGrass", seed=4),
         treeline("DarkPine", z=-12, count=16, s=3.2, x0=-24, step=3.2),
         *[pine(x, z, s) for x, z, s in ((-6, -5, 3.6), (-3.2, -8, 3.2), (3.5, -6.5, 3.4), (6.5, -4.5, 3.8), (9, -8, 3.4),
                                         (-9, -7, 3.8), (0.5, -10, 3.0))],
