@@ -772,8 +772,10 @@ def birds_scene():
                 scale=(2.2, 1.5, 1.8)) for i in range(5)],
         model("Fence", "cube", "Wood", position=(4, 0.7, -2.9), scale=(0.1, 1.4, 0.1)),
         model("FenceTop", "cube", "Wood", position=(4, 1.3, -2.9), rotation=(0, 10, 0), scale=(3.0, 0.06, 0.08)),
-        *[model("Flower", "sphere", ("Flower", "FlowerYellow", "Blossom")[i % 3],
-                position=(-4 + i * 0.9, 0.25, 0.5 + (i % 3) * 0.5), scale=0.2) for i in range(10)],
+        # Low clumps of flowers in the grass, in loose drifts rather than a row of beads.
+        *[model("Flower", "crown", ("Flower", "FlowerYellow", "Blossom")[i % 3],
+                position=(-5.5 + i * 1.25 + 0.4 * math.sin(i * 2.3), 0, 0.3 + 1.1 * ((i * 0.618) % 1.0)),
+                rotation=(0, i * 47, 0), scale=(0.42, 0.26, 0.42)) for i in range(10)],
         grass_field(12, -8, 8, -0.5, 3, 0.45, "Grass", (30, 2)),
         *birds,
         node("Flock", *flock, components=[comp("SgtRotate", DegreesPerSecond=[0, 14, 0])],
