@@ -1272,10 +1272,12 @@ def noise_scene(name, bottom, top):
 
 
 def fan_scene():
+    # The wall has a real opening: through it the sky of the hour, over a far hill and the top
+    # of a tree in the garden.
+    wall = wall_with_window("Wall", (2.6, 2.2), 3.6, -4, border=20)
+    wall["position"] = [-5.5, 0, 0]
     return [
-        # The wall has a real opening: through it the sky of the hour, over a far hill and the
-        # top of a tree in the garden.
-        node("Wall", *wall_with_window("Wall", (2.6, 2.2), 3.6, -4, border=20)["children"], position=(-5.5, 0, 0)),
+        wall,
         model("Skirting", "cube", "Skirting", position=(0, 0.15, -3.85), scale=(44, 0.3, 0.1)),
         model("Floor", "cube", "Floor", position=(0, -0.05, 2), scale=(44, 0.1, 14)),
         room_window("Window", (-5.5, 3.6, -3.9), (2.6, 2.2)),

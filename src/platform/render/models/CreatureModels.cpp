@@ -100,8 +100,9 @@ MeshData CreatureModels::whaleBelly() {
     std::copy(whaleSections.begin() + 4, whaleSections.begin() + 11, throat.begin());
     for (std::size_t i = 0; i < throat.size(); ++i) {
         glm::vec4& s = throat[i];
+        // Down by up to 0.6 of its half height at the navel, none from the fourth section on.
         const float sink = std::max(0.0f, 1.0f - static_cast<float>(i) / 3.0f);
-        s.y -= 0.06f * sink * s.w / 0.1f;
+        s.y -= 0.6f * sink * s.w;
         s.z *= 1.03f - 0.05f * sink;
         s.w *= 1.03f;
     }
