@@ -638,7 +638,7 @@ def hail_scene(name, strength):
 
 def waterfall_scene():
     return [
-        ground("DarkGrass"), far_hills(),
+        ground("Lawn"), far_hills(),
         *[rock(x, z, s, m, t) for x, z, s, m, t in
           ((-5.5, -7, 7, "DarkRock", 0), (5.5, -7, 7, "DarkRock", 70), (-3.6, -6, 4.5, "Rock", 30),
            (3.6, -6, 4.5, "Rock", 120), (-9, -8, 6, "MossRock", 200), (9, -8, 6, "MossRock", 300))],
@@ -670,7 +670,7 @@ def waterfall_scene():
 
 def stream_scene():
     return [
-        ground("DarkGrass"), far_hills(), treeline(z=-14),
+        ground("Meadow"), far_hills(), treeline(z=-14),
         node("Stream", components=[mesh("plane", "Water"), comp("WaterScroll", scrollSpeed=0.35, scrollSpeedY=0.02,
                                                                  scrollSpeed2=0.55, scrollSpeedY2=-0.03)],
              position=(0, 0.06, -2), rotation=(0, -8, 0), scale=(34, 1, 3.4)),
