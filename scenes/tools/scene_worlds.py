@@ -174,7 +174,7 @@ SCENE_MATERIALS = {
     "Wheel": lit("#3A3F48"),
     "Gauge": glow("#7FD0FF", 0.9, 0.8),
     "Beam": {"shader": "unlit", "colors": {"_Color": [1.0, 0.95, 0.8, 0.1]}},
-    "Wing": lit("#C5CCD6"),
+    "Wing": lit("#A4ADBA"),
     "CloudDeck": lit("#D5DCE6", texture="noise", scale=(6, 3)),
     # Abstract fields; the noise colours' are tinted by the hour (noise_scene).
     **{name: gradient(*colours) for name, colours in NOISE_HEX.items()},
