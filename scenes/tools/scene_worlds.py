@@ -40,10 +40,16 @@ def water(hex_, a, tex1, scale1, tex2, scale2):
                          "_MainTex2": {"texture": tex2, "scale": list(scale2)}}}
 
 
-# The noise colours' dim gradients, bottom to top, each a dark shade of its name: silver-grey,
-# rose, umber.
-NOISE_HEX = {"WhiteNoise": ("#22262E", "#4A5262"), "PinkNoise": ("#301620", "#6A3246"),
-             "BrownNoise": ("#1E120A", "#4A2D16")}
+# The noise colours' gradients as the day shows them, bottom to top, each a light shade of its
+# name (silver-blue, rose, amber), and the tints that warm them by day and sink them into a deep
+# dim shade of the same hue at night: a dark room sees only the night one.
+NOISE_HEX = {"WhiteNoise": ("#72809A", "#CDD2DA"), "PinkNoise": ("#A86A80", "#E2A8BA"),
+             "BrownNoise": ("#80522E", "#CC9A60")}
+NOISE_TINTS = {"WhiteNoise": ((1.0, 0.98, 0.94), (0.3, 0.31, 0.36)),
+               "PinkNoise": ((1.0, 0.97, 0.95), (0.3, 0.24, 0.3)),
+               "BrownNoise": ((1.0, 0.97, 0.9), (0.28, 0.26, 0.25))}
+
+SOFT = {"textures": {"_MainTex": {"texture": "softdisc", "scale": [1, 1]}}}
 
 SCENE_MATERIALS = {
     # Ground and stone.
@@ -67,8 +73,9 @@ SCENE_MATERIALS = {
     "MossRock": lit("#66735A"),
     "Stone": lit("#8F8B84"),
     "Gravel": lit("#8A8175", texture="noise", scale=(10, 10)),
-    "Path": lit("#B79F78", texture="noise", scale=(3, 12)),
-    "FallenLeaves": lit("#8A6A35", texture="noise", scale=(6, 6)),
+    "Path": lit("#978465"),
+    # A lawn under a scatter of fallen leaves: olive and brown, not bare mud.
+    "FallenLeaves": lit("#7A7436", texture="noise", scale=(6, 6)),
     # Plants.
     "Pine": lit("#2F5A3C"),
     "DarkPine": lit("#244A33"),
@@ -93,6 +100,7 @@ SCENE_MATERIALS = {
     "JungleDark": lit("#1F5A30"),
     "JungleTrunk": lit("#4A3B2A"),
     "JungleFloor": lit("#2F5A2A", texture="noise", scale=(5, 5)),
+    "ForestFloor": lit("#5A8646", texture="noise", scale=(6, 6)),
     "Vine": lit("#3D5E2A"),
     "Fern": lit("#3F7F3A"),
     "Kelp": lit("#2E5A45"),
@@ -140,10 +148,13 @@ SCENE_MATERIALS = {
     "Falls": water("#CFE6F5", 0.85, "noise", (1, 3), "noise", (2, 5)),
     "Sea": water("#2E6F95", 1.0, "noise", (4, 4), "ripples", (6, 6)),
     "Foam": {"shader": "unlit", "colors": {"_Color": [0.95, 0.97, 1, 0.55]}},
+    "Surf": {"shader": "unlit", "colors": {"_Color": [0.9, 0.95, 1, 0.25]}},
     "Deep": gradient("#041226", "#1B5E86"),
-    "Ray": {"shader": "unlit", "colors": {"_Color": [0.8, 0.95, 1.0, 0.1]}},
-    "Shaft": {"shader": "unlit", "colors": {"_Color": [1.0, 0.86, 0.52, 0.13]}},
-    "Moonbeam": {"shader": "unlit", "colors": {"_Color": [0.55, 0.68, 0.95, 0.07]}},
+    # Shafts of light fade out softly at their sides and ends, so none stops at a hard edge
+    # where the ground or the seabed cuts it.
+    "Ray": {"shader": "unlit", "colors": {"_Color": [0.8, 0.95, 1.0, 0.17]}, **SOFT},
+    "Shaft": {"shader": "unlit", "colors": {"_Color": [1.0, 0.86, 0.52, 0.22]}, **SOFT},
+    "Moonbeam": {"shader": "unlit", "colors": {"_Color": [0.55, 0.68, 0.95, 0.12]}, **SOFT},
     # Sky things.
     "Cloud": lit("#F4F6FA"),
     "GreyCloud": lit("#AEB5C0"),
@@ -167,13 +178,14 @@ SCENE_MATERIALS = {
     "Dashes": {"shader": "unlit", "colors": {"_Color": rgba("#E8E2C8", 0.9)},
                "textures": {"_MainTex": {"texture": "streak", "scale": [1, 14]}}},
     "Marking": glow("#E8E2C8", emission=0.3),
-    "Dashboard": lit("#1C1F25"),
+    "Dashboard": lit("#2A2D34"),
+    "CarPaint": lit("#44536A"),
     "Wheel": lit("#3A3F48"),
     "Gauge": glow("#7FD0FF", 0.9, 0.8),
     "Beam": {"shader": "unlit", "colors": {"_Color": [1.0, 0.95, 0.8, 0.1]}},
-    "Wing": lit("#C5CCD6"),
+    "Wing": lit("#A4ADBA"),
     "CloudDeck": lit("#D5DCE6", texture="noise", scale=(6, 3)),
-    # Abstract fields: dim, so that they suit a dark room at any hour.
+    # Abstract fields; the noise colours' are tinted by the hour (noise_scene).
     **{name: gradient(*colours) for name, colours in NOISE_HEX.items()},
     "Heart": gradient("#12060F", "#3A1026"),
     "HeartGlow": {"shader": "sprite", "colors": {"_Color": rgba("#E0506E")}},
@@ -192,6 +204,8 @@ SCENE_MATERIALS = {
     "Cup": lit("#F1EDE4"),
     "Coffee": lit("#3B2418"),
     "CafeWall": lit("#7A5A48"),
+    "CafeFloor": lit("#7E7064", texture="noise", scale=(8, 3)),
+    "Rug": lit("#7A3A34", texture="noise", scale=(3, 3)),
     "Glass": {"shader": "unlit", "colors": {"_Color": [0.35, 0.45, 0.6, 0.25]}},
     "RainGlass": {"shader": "unlit", "colors": {"_Color": [0.65, 0.75, 0.9, 0.6]},
                   "textures": {"_MainTex": {"texture": "streak", "scale": [11, 2]}}},
@@ -206,9 +220,8 @@ SCENE_MATERIALS = {
     "ShopfrontFar": lit("#77737A"),
     "Lit": glow("#FFD58A"),
     "CityGlass": lit("#5D7391"),
-    "Daylight": glow("#D6E6F8", emission=0.95),
-    "NightGlass": glow("#2C3A58", emission=0.6),
     "Railing": lit("#20242C"),
+    "Parapet": lit("#CDBBA6", texture="noise", scale=(5, 1)),
     "Pot": lit("#8A5A40"),
     "Tile": lit("#8E9EA6"),
     "Grout": lit("#66737A"),
@@ -353,15 +366,17 @@ def lit_window(name, position, size, material="Window", dark="WindowDark"):
                 position=position)
 
 
-def room_window(name, position, size):
-    """A window seen from inside a room: the day's bright sky by day, the night's deep blue at
-    other hours (twilight is neither day nor night, so the night glass is always behind)."""
+def room_window(name, position, size, frame="DarkWood"):
+    """The frame and glazing bars of a window seen from inside a room: the opening behind them
+    is left open, so the real sky shows through it at every hour, dusk included."""
+    w, h = size
     return node(name,
-                node("Day", components=[mesh("quad", "Daylight"), comp("RenderAtDay")], scale=(size[0], size[1], 1)),
-                node("Night", components=[mesh("quad", "NightGlass")], position=(0, 0, -0.005),
-                     scale=(size[0], size[1], 1)),
-                node("Bars", model("V", "cube", "DarkWood", scale=(0.05, size[1], 0.03)),
-                     model("H", "cube", "DarkWood", scale=(size[0], 0.05, 0.03))),
+                model("V", "cube", frame, scale=(0.05, h, 0.03)),
+                model("H", "cube", frame, scale=(w, 0.05, 0.03)),
+                *[model("Jamb", "cube", frame, position=(side * (w / 2 + 0.04), 0, 0), scale=(0.08, h + 0.16, 0.12))
+                  for side in (-1, 1)],
+                *[model("Rail", "cube", frame, position=(0, side * (h / 2 + 0.04), 0), scale=(w, 0.08, 0.12))
+                  for side in (-1, 1)],
                 position=position)
 
 
@@ -702,7 +717,7 @@ def hail_scene(name, strength):
 
 def waterfall_scene():
     return [
-        ground("DarkGrass"), far_hills(),
+        ground("Lawn"), far_hills(),
         *[rock(x, z, s, m, t) for x, z, s, m, t in
           ((-5.5, -7, 7, "DarkRock", 0), (5.5, -7, 7, "DarkRock", 70), (-3.6, -6, 4.5, "Rock", 30),
            (3.6, -6, 4.5, "Rock", 120), (-9, -8, 6, "MossRock", 200), (9, -8, 6, "MossRock", 300))],
@@ -734,7 +749,7 @@ def waterfall_scene():
 
 def stream_scene():
     return [
-        ground("DarkGrass"), far_hills(), treeline(z=-14),
+        ground("Meadow"), far_hills(), treeline(z=-14),
         node("Stream", components=[mesh("plane", "Water"), comp("WaterScroll", scrollSpeed=0.35, scrollSpeedY=0.02,
                                                                  scrollSpeed2=0.55, scrollSpeedY2=-0.03)],
              position=(0, 0.06, -2), rotation=(0, -8, 0), scale=(34, 1, 3.4)),
@@ -758,7 +773,7 @@ def sea_scene():
         node("Sea", components=[mesh("plane", "Sea"), comp("WaterScroll", scrollSpeed=0.02, scrollSpeedY=0.05,
                                                            scrollSpeed2=-0.015, scrollSpeedY2=0.03, Tiling=True,
                                                            TilingX=3, amplitudeY=0.5, amplitudeY2=0.35)],
-             position=(0, 0.02, -20), scale=(90, 1, 40)),
+             position=(0, 0.02, -23.1), scale=(90, 1, 40)),
         model("Wet", "plane", "WetSand", position=(0, 0.015, -2.6), scale=(44, 1, 1.4)),
         model("Headland", "mound", "MidHill", position=(-22, -1, -30), scale=(26, 6, 10)),
         node("Lighthouse",
@@ -769,10 +784,13 @@ def sea_scene():
              model("Cap", "cone", "Roof", position=(0, 6.4, 0), scale=(1.4, 0.9, 1.4)),
              position=(-19, 4.2, -29)),
         model("FarHeadland", "mound", "FarHill", position=(24, -1, -44), scale=(30, 5, 10)),
-        *[rock(x, z, s, "DarkRock", t) for x, z, s, t in ((-7, -1.5, 1.6, 20), (-8.5, -0.5, 1.0, 90), (7, 0, 0.8, 200))],
-        node("Swell", components=[mesh("cube", "Foam"), comp("TranslateObject")],
-             position=(0, 0.05, -3.5), scale=(8, 0.02, 0.25)),
-        model("Shoreline", "cube", "Foam", position=(0, 0.03, -3.1), scale=(44, 0.01, 0.12)),
+        # Rocks on the sand at the water's edge, where the beach shows between the sea and the
+        # bottom of the picture.
+        *[rock(x, z, s, "DarkRock", t) for x, z, s, t in ((-4.6, -1.9, 1.1, 20), (-3.7, -1.4, 0.6, 90), (4.4, -1.6, 0.7, 200))],
+        # The swell's line of surf, faint, and the foam where the waves run up the sand.
+        node("Swell", components=[mesh("cube", "Surf"), comp("TranslateObject")],
+             position=(0, 0.05, -3.5), scale=(16, 0.02, 0.2)),
+        model("Shoreline", "cube", "Foam", position=(0, 0.03, -3.1), scale=(44, 0.01, 0.2)),
         node("Spray", components=[particles(50, "disc", 0.3, 2, speed=0.5, gravity=(0, -0.3, 0),
                                             shape_size=(22, 0.1, 0.5), color=(1, 1, 1, 0.3))],
              position=(0, 0.2, -3.2)),
@@ -819,7 +837,7 @@ def birds_scene():
         b["rotation"] = [0, -angle, 0]
     # The focal robin on a branch reaching in from the left tree, two small birds on the short
     # bough and one on the fence.
-    birds = [perched("Robin", "Bird", (-0.6, 2.45, -3.2), 1.6, 1, "BirdBreast"),
+    birds = [perched("Robin", "Bird", (-0.9, 2.45, -3.2), 1.05, 1, "BirdBreast"),
              perched("Perched", "BirdBlue", (-3.75, 2.2, -4.8), 0.5, -1),
              perched("Perched", "Bird", (-2.7, 2.25, -4.8), 0.45, 1),
              perched("Perched", "BirdBlue", (4.3, 1.33, -2.9), 0.5, -1)]
@@ -833,15 +851,20 @@ def birds_scene():
                 scale=(2.2, 1.5, 1.8)) for i in range(5)],
         model("Fence", "cube", "Wood", position=(4, 0.7, -2.9), scale=(0.1, 1.4, 0.1)),
         model("FenceTop", "cube", "Wood", position=(4, 1.3, -2.9), rotation=(0, 10, 0), scale=(3.0, 0.06, 0.08)),
-        *[model("Flower", "sphere", ("Flower", "FlowerYellow", "Blossom")[i % 3],
-                position=(-4 + i * 0.9, 0.25, 0.5 + (i % 3) * 0.5), scale=0.2) for i in range(10)],
+        # Low clumps of flowers in the grass, in loose drifts rather than a row of beads.
+        *[model("Flower", "crown", ("Flower", "FlowerYellow", "Blossom")[i % 3],
+                position=(-5.5 + i * 1.25 + 0.4 * math.sin(i * 2.3), 0, 0.3 + 1.1 * ((i * 0.618) % 1.0)),
+                rotation=(0, i * 47, 0), scale=(0.42, 0.26, 0.42)) for i in range(10)],
         grass_field(12, -8, 8, -0.5, 3, 0.45, "Grass", (30, 2)),
         *birds,
         node("Flock", *flock, components=[comp("SgtRotate", DegreesPerSecond=[0, 14, 0])],
              position=(3, 0, -16)),
-        node("Petals", components=[particles(12, "leaf", 0.08, 5, gravity=(0.3, -0.25, 0),
-                                             shape_size=(10, 0.5, 4), color=(1, 0.75, 0.85, 0.9))],
-             position=(0, 3, -3)),
+        # Petals are pink by day; at night pale ones would glow like a swarm of insects.
+        *day_and_night("Petals", (0, 3, -3), (1, 0.75, 0.85, 0.9), (0.2, 0.16, 0.2, 0.8), fade=5, dark_from_sunset=True,
+                       rate=12, texture="leaf", size=0.08, lifetime=5, gravity=(0.3, -0.25, 0), shape_size=(10, 0.5, 4)),
+        # The moon picks the sleeping birds and their branches out of the dark tree.
+        node("Moonlight", components=[light(1.6, rgba("#9FB8E8"), 6.5), comp("LightAtNight", fadeTime=4)],
+             position=(-2.4, 3.0, -1.8)),
         fireflies(6, (0, 1.2, -3)),
         node("Sound", components=[sound("BirdChirping")]),
         node("DawnChorus", components=[sound("BirdsDay", 0.6), comp("AudioAtDayOrTwilight", fadeTime=20)]),
@@ -904,11 +927,14 @@ def whale_scene():
         *[swaying("Kelp", model("Frond", "leaf", "Kelp", rotation=(-80, 0, 0), scale=(1.4, 1.4, 4 + i % 3)),
                   (-10 + i * 2.3, -3, -7 - (i % 3) * 2), 25 + 3 * i, 6) for i in range(9)],
         node("Swim", whale, components=[comp("SgtRotate", DegreesPerSecond=[0, 6, 0])], position=(0, 2.4, -13)),
-        node("School", *[model("Fish", "whale", "Fish", position=(-1 + 0.6 * (i % 4), 0.4 * (i // 4), 5 + 0.3 * (i % 3)),
-                               rotation=(0, 180, 0), scale=0.5) for i in range(8)],
-             components=[comp("SgtRotate", DegreesPerSecond=[0, 9, 0])], position=(2, 3.5, -8)),
+        # A loose school of small fish, each a little out of step with its neighbours.
+        node("School", *[model("Fish", "fish", "Fish", position=(-1.2 + 0.75 * (i % 4) + 0.3 * (i // 4 % 2), 0.45 * (i // 4),
+                                                              5 + 0.35 * (i % 3)),
+                               rotation=(0, 180 + 8 * ((i * 5) % 3 - 1), 4 * ((i * 7) % 3 - 1)), scale=0.7 - 0.1 * (i % 2))
+                           for i in range(11)],
+             components=[comp("SgtRotate", DegreesPerSecond=[0, 9, 0])], position=(2, 4.4, -8)),
         *[node("Ray", components=[mesh("quad", "Ray"), comp(BEFORE_NIGHT)], position=(-6 + i * 4, 6, -14),
-               rotation=(0, 0, 12 - i * 6), scale=(1.4, 18, 1)) for i in range(4)],
+               rotation=(0, 0, 12 - i * 6), scale=(2.0, 18, 1)) for i in range(4)],
         # By night one faint moonlit shaft falls where the whale passes in front.
         *[node("NightRay", components=[mesh("quad", "Moonbeam"), comp("RenderAtNight")], position=(x, 6, z),
                rotation=(0, 0, tilt), scale=(w, 20, 1)) for x, z, tilt, w in ((-1.5, -6.5, 6, 3.2), (1.8, -7, -4, 1.6))],
@@ -941,7 +967,9 @@ def leaves_scene():
 
 def sunshaft_scene():
     return [
-        ground("DarkGrass"),
+        ground("ForestFloor"),
+        # Tufts of grass on the near floor of the clearing.
+        grass_field(9, -8, 8, -0.5, 3, 0.5, "DarkGrass", seed=4),
         treeline("DarkPine", z=-12, count=16, s=3.2, x0=-24, step=3.2),
         *[pine(x, z, s) for x, z, s in ((-6, -5, 3.6), (-3.2, -8, 3.2), (3.5, -6.5, 3.4), (6.5, -4.5, 3.8), (9, -8, 3.4),
                                         (-9, -7, 3.8), (0.5, -10, 3.0))],
@@ -951,7 +979,7 @@ def sunshaft_scene():
         # Golden sun shafts by day and in the low sun of dusk, fainter cool moonbeams in the same
         # places once night has fallen: the clearing keeps its subject at every hour.
         *[node(name, components=[mesh("quad", material), comp(member)],
-               position=(-2 + i * 1.8, 3.5, -3.5), rotation=(0, 0, 18), scale=(0.9 + 0.3 * (i % 2), 9, 1))
+               position=(-2 + i * 1.8, 3.5, -3.5), rotation=(0, 0, 18), scale=(1.4 + 0.4 * (i % 2), 10, 1))
           for i in range(4) for name, material, member in (("Shaft", "Shaft", BEFORE_NIGHT),
                                                            ("Moonbeam", "Moonbeam", "RenderAtNight"))],
         node("ShaftLight", components=[light(1.2, rgba("#FFE9B0"), 9), comp("LightAtDayOrTwilight", fadeTime=5)],
@@ -1019,13 +1047,14 @@ def campfire_scene():
         node("Tent",
              model("Canvas", "prism", "Tent", position=(0, 0, 0), scale=(2.6, 1.9, 2.6)),
              model("Door", "prism", "TentDark", position=(0, 0, 1.31), scale=(0.9, 1.1, 0.02)),
-             *[model("Line", "cube", "Rope", position=(side * 0.5, 1.0, z * 1.9), rotation=(z * -40, 0, 0),
-                     scale=(0.02, 0.02, 2.4)) for side in (-1.3, 1.3) for z in (1, -1)],
-             *[model("Peg", "cube", "Wood", position=(side * 0.5, 0.08, z * 2.75), scale=(0.06, 0.16, 0.06))
-               for side in (-1.3, 1.3) for z in (1, -1)],
+             # A guy line from each end of the ridge down to its peg in the grass.
+             *[model("Line", "cube", "Rope", position=(0, 0.94, z * 2.1), rotation=(z * 48.8, 0, 0),
+                     scale=(0.025, 0.025, 2.43)) for z in (1, -1)],
+             *[model("Peg", "cube", "Wood", position=(0, 0.06, z * 2.9), scale=(0.06, 0.12, 0.06)) for z in (1, -1)],
              position=(-3.8, 0, -4.2), rotation=(0, 70, 0)),
-        node("Seat", model("Log", "cylinder", "Wood", rotation=(0, 0, 90), scale=(0.4, 2.0, 0.4)),
-             position=(2.9, 0.2, -0.4), rotation=(0, -30, 0)),
+        # A log to sit on, turned towards the fire and inside the picture.
+        node("Seat", model("Log", "cylinder", "Wood", rotation=(0, 0, 90), scale=(0.4, 1.7, 0.4)),
+             position=(2.7, 0.2, -1.7), rotation=(0, -60, 0)),
         node("Sound", components=[sound("CampFire")]),
     ]
 
@@ -1051,7 +1080,7 @@ def jungle_scene():
                 rotation=(0, 50 * i, 0), scale=(6, 2.4, 5)) for i in range(6)],
         *[model("Leaf", "leaf", ("JungleLight", "Jungle")[i % 2], position=(x, y, z), rotation=(15, r, 0), scale=s_)
           for i, (x, y, z, r, s_) in enumerate(((-3.2, 0.3, 3.2, 150, 2.4), (3.0, 0.3, 3.5, 210, 2.6), (-1.4, 0.6, 4.0, 175, 1.4),
-                                                (1.8, 0.5, 3.8, 190, 1.5), (0.3, 0.0, 1.5, 160, 1.5), (-4.5, 1.2, 2.0, 120, 2.2),
+                                                (1.8, 0.5, 3.8, 190, 1.5), (-4.5, 1.2, 2.0, 120, 2.2),
                                                 (4.6, 1.0, 2.4, 240, 2.2)))],
         *[model("Frond", "frond", ("Jungle", "JungleDark", "JungleLight")[i % 3], position=(-9 + 2.1 * i, 0, -4.5 - 1.2 * (i % 3)),
                 rotation=(0, 29 * i, 0), scale=2.6 + 0.5 * (i % 2)) for i in range(9)],
@@ -1065,9 +1094,11 @@ def jungle_scene():
         model("Vine", "vine", "Vine", position=(-7.5, 1.8, -8.5), scale=(7, 4.5, 1)),
         model("Vine", "vine", "Vine", position=(3.5, 2.6, -10.5), scale=(8, 4, 1)),
         *[model("Liana", "cylinder", "Vine", position=(x, 4.5, z), scale=(0.05, 7, 0.05)) for x, z in ((-2.6, -6.8), (2.8, -7.6))],
-        node("Mist", components=[particles(2.5, "disc", 2.0, 8, speed=0.05, gravity=(0.08, 0.01, 0),
-                                           shape_size=(16, 1.5, 6), color=(0.85, 0.95, 0.85, 0.12))],
-             position=(0, 0.8, -6)),
+        # Mist drifting among the trunks, high enough that no puff is cut off flat by the
+        # ground; from sunset a dim grey-green, as pale mist lit by nothing would glow.
+        *day_and_night("Mist", (0, 1.9, -6), (0.85, 0.95, 0.85, 0.12), (0.3, 0.36, 0.34, 0.1), fade=6,
+                       dark_from_sunset=True, rate=2.5, texture="disc", size=2.0, lifetime=8, speed=0.05,
+                       gravity=(0.08, 0.01, 0), shape_size=(16, 1.5, 6)),
         node("Drips", components=[particles(20, "streak", 0.04, 0.8, gravity=(0, -9, 0), shape_size=(10, 0.2, 5),
                                             color=(0.8, 0.95, 1, 0.6))],
              position=(0, 4.5, -3)),
@@ -1179,7 +1210,8 @@ def car_scene():
         # windscreen, the mirror near the top.
         node("Car",
              model("Dashboard", "cube", "Dashboard", position=(0, 0.95, 7.6), rotation=(-6, 0, 0), scale=(8, 0.8, 1.2)),
-             model("Hood", "cube", "Frame", position=(0, 0.9, 5.6), rotation=(3, 0, 0), scale=(5.5, 0.08, 2.2)),
+             # The bonnet in the car's own paint: by day the view ahead starts at a car.
+             model("Hood", "cube", "CarPaint", position=(0, 0.9, 5.6), rotation=(3, 0, 0), scale=(5.5, 0.08, 2.2)),
              model("Roof", "cube", "Frame", position=(0, 3.3, 6.2), rotation=(8, 0, 0), scale=(8, 0.3, 1.6)),
              *[model("Pillar", "cube", "Frame", position=(side * 2.55, 2.2, 6.1), rotation=(0, 0, side * 22),
                      scale=(0.32, 2.8, 0.25)) for side in (-1, 1)],
@@ -1236,17 +1268,30 @@ def plane_scene():
 
 
 def orbiting(name, blobs, centre, radius, speed, phase=0.0):
-    """Soft sprites carried together round a small circle in the picture's plane: a slow drift
-    that never leaves its place. Sprites face the camera, so the turning arm leaves them upright.
-    Each blob is (size, colour, height above the arm's end)."""
-    parts = [node("Blob", components=[comp("SpriteRenderer", sprite="softdisc", color=list(colour))],
-                  position=(radius, lift, 0), scale=(*size, 1)) for size, colour, lift in blobs]
+    """Soft blobs carried together round a small circle in the picture's plane: a slow drift
+    that never leaves its place. Each blob turns back as its arm turns, so it stays upright.
+    Each blob is (size, material, height above the arm's end)."""
+    parts = [node("Blob", components=[mesh("quad", material), spin(z=-speed)], position=(radius, lift, 0),
+                  rotation=(0, 0, -phase), scale=(*size, 1)) for size, material, lift in blobs]
     return node(name, *parts, components=[spin(z=speed)], position=centre, rotation=(0, 0, phase))
 
 
-def white_motif(colour):
+# The motifs' soft blobs, each a material shared by all of its kind, so that the hour can tint
+# them with the field (noise_scene): by day a light veil must be paler and stronger to show on
+# the light field, a swell darker; at night they keep to a faint glow of the field's own hue.
+# Each is (day colour, night colour).
+MOTIF_SHADES = {"WhiteNoiseVeil": ((1.0, 1.0, 1.0, 0.22), (0.72, 0.78, 0.9, 0.14)),
+                "PinkNoiseBand": ((1.0, 0.86, 0.92, 0.24), (0.86, 0.46, 0.62, 0.12)),
+                "BrownNoiseSwell": ((0.4, 0.22, 0.09, 0.22), (0.72, 0.44, 0.22, 0.17)),
+                "BrownNoiseCrest": ((1.0, 0.84, 0.58, 0.2), (0.94, 0.57, 0.29, 0.14))}
+SCENE_MATERIALS.update({name: {"shader": "unlit", "colors": {"_Color": list(night)},
+                               "textures": {"_MainTex": {"texture": "softdisc", "scale": [1, 1]}}}
+                        for name, (_, night) in MOTIF_SHADES.items()})
+
+
+def white_motif():
     # Fine specks hanging in the air like mist, a few faint veils of it passing between them.
-    veils = [orbiting("Veil", [((8, 5), colour + (0.14,), 0)], (x, y, -4.5), 1.2, 5 + k, 90 * k)
+    veils = [orbiting("Veil", [((8, 5), "WhiteNoiseVeil", 0)], (x, y, -4.5), 1.2, 5 + k, 90 * k)
              for k, (x, y) in enumerate(((-6, 2.5), (5, 0.5), (-1, -2.0)))]
     return [
         *veils,
@@ -1259,34 +1304,31 @@ def white_motif(colour):
     ]
 
 
-def pink_motif(colour):
+def pink_motif():
     # Broad soft bands across the picture, each rising and falling on a slow circle of its own.
-    return [orbiting("Band", [((26, 2.6 - 0.4 * k), colour + (0.14 - 0.02 * k,), 0)], (0, y, -4.5 + k),
+    return [orbiting("Band", [((26, 2.6 - 0.4 * k), "PinkNoiseBand", 0)], (0, y, -4.5 + k),
                      0.7 - 0.1 * k, (7, -9, 6)[k], 120 * k)
             for k, y in enumerate((3.6, 1.0, -1.6))]
 
 
-def brown_motif(colour):
+def brown_motif():
     # Low swells along the bottom, the near ones a broad body under a paler crest. Each turns on
     # a circle a step behind the one to its left, as water does under a wave, so the swell
     # rolls across the picture.
-    crest = tuple(min(1.0, c * 1.3) for c in colour)
-    near = [orbiting("Swell", [((14, 2.8), colour + (0.2,), 0), ((10, 0.9), crest + (0.14,), 0.9)],
+    near = [orbiting("Swell", [((14, 2.8), "BrownNoiseSwell", 0), ((10, 0.9), "BrownNoiseCrest", 0.9)],
                      (-10.5 + 7 * k, -3.3, -3), 0.8, 8, -70 * k) for k in range(4)]
-    far = [orbiting("Swell", [((10, 2), colour + (0.13,), 0)], (-14 + 7 * k, -1.6, -5), 0.5, 8, -70 * k - 35)
+    far = [orbiting("Swell", [((10, 2), "BrownNoiseSwell", 0)], (-14 + 7 * k, -1.6, -5), 0.5, 8, -70 * k - 35)
            for k in range(5)]
     return near + far
 
 
-NOISE_MOTIFS = {"WhiteNoise": (white_motif, (0.72, 0.78, 0.9)), "PinkNoise": (pink_motif, (0.86, 0.46, 0.62)),
-                "BrownNoise": (brown_motif, (0.72, 0.44, 0.22))}
+NOISE_MOTIFS = {"WhiteNoise": white_motif, "PinkNoise": pink_motif, "BrownNoise": brown_motif}
 
 
 def noise_scene(name, bottom, top):
     base = f"/Scenes/{name}/Drift"
     lo = [round(c * 0.7, 3) for c in bottom[:3]] + [1]
     hi = [round(min(1.0, c * 1.25), 3) for c in top[:3]] + [1]
-    motif, colour = NOISE_MOTIFS[name]
     return [
         node("Backdrop", components=[mesh("quad", name)], position=(0, 1.5, -6), scale=(44, 28, 1)),
         # Two colour targets shown in turn by a slow two-phase loop; each drives the shared
@@ -1297,17 +1339,29 @@ def noise_scene(name, bottom, top):
              node("Cool", active=False, components=[comp("ColourChange", m_Material="material:" + name, fadeSpeed=0.08,
                                                          BottomColor=hi, TopColor=lo)]),
              components=[comp("BreatheSpriteLoop", BreathIn=base + "/Warm", BreathOut=base + "/Cool")]),
-        node("Motif", *motif(colour)),
+        # The hour tints the whole field: lighter and warmer by day, a deep dim shade at night,
+        # eased through the twilight between as the sun goes down.
+        node("Daylight", components=[comp("SkyTint", m_Material="material:" + name,
+                                          DayColor=[*NOISE_TINTS[name][0], 1], NightColor=[*NOISE_TINTS[name][1], 1])]
+             + [comp("SkyTint", m_Material="material:" + shade, DayColor=list(day), NightColor=list(night))
+                for shade, (day, night) in MOTIF_SHADES.items() if shade.startswith(name)]),
+        node("Motif", *NOISE_MOTIFS[name]()),
         node("Sound", components=[sound(name)]),
     ]
 
 
 def fan_scene():
+    # The wall has a real opening: through it the sky of the hour, over a far hill and the top
+    # of a tree in the garden.
+    wall = wall_with_window("Wall", (2.6, 2.2), 3.6, -4, border=20)
+    wall["position"] = [-5.5, 0, 0]
     return [
-        model("Wall", "cube", "Wall", position=(0, 4, -4), scale=(44, 16, 0.2)),
+        wall,
         model("Skirting", "cube", "Skirting", position=(0, 0.15, -3.85), scale=(44, 0.3, 0.1)),
         model("Floor", "cube", "Floor", position=(0, -0.05, 2), scale=(44, 0.1, 14)),
-        room_window("Window", (-5.5, 3.6, -3.88), (2.6, 2.2)),
+        room_window("Window", (-5.5, 3.6, -3.9), (2.6, 2.2)),
+        node("Garden", model("Hill", "ridge", "MidHill", position=(-20, -1, -40), scale=(60, 9, 10)),
+             broadleaf(-22, -24.5, 2.2, "Leaves")),
         model("Desk", "cube", "Desk", position=(0, 1.1, -1.8), scale=(7, 0.12, 2.8)),
         *[model("Leg", "cube", "DarkWood", position=(x, 0.52, z), scale=(0.12, 1.04, 0.12))
           for x in (-3.3, 3.3) for z in (-3.0, -0.6)],
@@ -1348,7 +1402,10 @@ def cafe_scene():
                   position=(x, 0, -11)) for x in (-5, 5)]
     return [
         wall_with_window("CafeWall", (9, 3.8), 2.8, -4.1),
-        model("Floor", "cube", "DarkWood", position=(0, -0.05, 1), scale=(44, 0.1, 12)),
+        # Wood panelling below the window and a pale stone floor, so the room's lower half is
+        # not one flat brown.
+        model("Panelling", "cube", "Wood", position=(0, 0.45, -3.98), scale=(44, 0.9, 0.04)),
+        model("Floor", "cube", "CafeFloor", position=(0, -0.05, 1), scale=(44, 0.1, 12)),
         model("Street", "plane", "Street", position=(0, 0.0, -9), scale=(40, 1, 10)),
         *[model("Shop", "cube", ("Shopfront", "ShopfrontFar")[i % 2], position=(-12 + 6 * i, 3, -14), scale=(5.6, 6 + i % 3, 1))
           for i in range(5)],
@@ -1367,6 +1424,13 @@ def cafe_scene():
                                             color=(0.85, 0.92, 1, 0.55))],
              position=(0, 3.0, -3.95)),
         model("Sill", "cube", "Table", position=(0, 0.85, -3.8), scale=(9.4, 0.1, 0.6)),
+        # A round rug under the table and a chair drawn up to it.
+        model("Rug", "cylinder", "Rug", position=(0, 0.01, -1.3), scale=(5.2, 0.02, 3.4)),
+        node("Chair", model("Seat", "cylinder", "DarkWood", position=(0, 0.7, 0), scale=(0.9, 0.07, 0.9)),
+             *[model("Leg", "cylinder", "Railing", position=(x, 0.35, z), scale=(0.05, 0.7, 0.05))
+               for x, z in ((-0.3, -0.3), (0.3, -0.3), (-0.3, 0.3), (0.3, 0.3))],
+             model("Back", "cube", "DarkWood", position=(0, 1.15, 0.4), rotation=(-8, 0, 0), scale=(0.85, 0.45, 0.06)),
+             position=(1.9, 0, -0.6), rotation=(0, -40, 0)),
         node("TableTop", model("Top", "cylinder", "Table", scale=(2.4, 0.08, 2.4)),
              model("Stem", "cylinder", "Railing", position=(0, -0.45, 0), scale=(0.12, 0.9, 0.12)),
              model("Foot", "cylinder", "Railing", position=(0, -0.88, 0), scale=(0.9, 0.04, 0.9)),
@@ -1405,17 +1469,23 @@ def city_scene():
                        position=(0, h * 0.55, 1.01), scale=(1.4, h * 0.7, 1))] if far and i % 2 else []
         return node("Building", model("Block", "cube", material, position=(0, h / 2, 0), scale=(2.2 if not far else 3, h, 2)),
                     *windows, *floors, *lights, position=(-10 + i * 2.6 + (1.3 if far else 0), -2, z - (i % 3) * 2))
-    cars = [node("Car", components=[mesh("sphere", "Lamp")], position=(-75 + i * 30, -1.8, -6), scale=(0.3, 0.15, 0.3))
+    cars = [node("Car", components=[mesh("sphere", "Lamp")], position=(-75 + i * 30, -1.8, -6.5), scale=(0.3, 0.15, 0.3))
             for i in range(5)]
     return [
         node("Ground", components=[mesh("plane", "Road")], position=(0, -2, -8), scale=(60, 1, 30)),
-        node("FarSkyline", *[block(i, -24, True) for i in range(9)]),
-        node("Skyline", *[block(i, -12) for i in range(9)]),
+        node("FarSkyline", *[block(i, -21, True) for i in range(9)]),
+        node("Skyline", *[block(i, -9) for i in range(9)]),
         passing("City", "Traffic", cars),
-        model("Balcony", "cube", "Railing", position=(0, 0.5, 2), scale=(14, 0.1, 0.3)),
-        *[model("Bar", "cube", "Railing", position=(-6 + i, 0, 2), scale=(0.05, 1, 0.05)) for i in range(13)],
+        # The balcony: a parapet across the bottom of the picture with a rail above it, so the
+        # city stands over a near, solid edge rather than an empty plain; from sunset the room
+        # behind lights it warmly.
+        model("Parapet", "cube", "Parapet", position=(0, -0.95, 2.3), scale=(16, 1.9, 0.35)),
+        model("Coping", "cube", "Skirting", position=(0, 0.04, 2.3), scale=(16.2, 0.08, 0.45)),
+        model("Balcony", "cube", "Railing", position=(0, 0.75, 2.2), scale=(16, 0.07, 0.12)),
+        *[model("Bar", "cube", "Railing", position=(-7.5 + 1.25 * i, 0.4, 2.2), scale=(0.05, 0.7, 0.05)) for i in range(13)],
         node("Plant", model("Pot", "cylinder", "Pot", position=(0, 0.25, 0), scale=(0.6, 0.5, 0.6)),
-             model("Leaves", "frond", "Leaves", position=(0, 0.45, 0), scale=1.2), position=(4.8, -0.5, 2.4)),
+             model("Leaves", "frond", "Leaves", position=(0, 0.45, 0), scale=1.2), position=(4.8, 0.08, 2.3)),
+        night_light((1.5, 2.6, 5.5), 1.1, 6.5),
         node("Sound", components=[sound("City")]),
     ]
 
@@ -1535,7 +1605,7 @@ SINGLES = {"Waterfall": waterfall_scene, "RapidStream": stream_scene, "SeaWaves"
 # How far each outdoor diorama is brought towards the camera, so that its subject fills the
 # middle of the picture and the nearest ground is not an empty field.
 NEARER = {**{n: 4 for g, _ in GROUPS for n in g}, "Waterfall": 3, "RapidStream": 3, "BirdChirping": 4,
-          "CroakingFrog": 4.5, "AutumnLeaves": 3, "SunShaft": 3, "NightCrickets": 2, "CampFire": 5.5, "Jungle": 3,
+          "SeaWaves": 5, "CroakingFrog": 4.5, "AutumnLeaves": 3, "SunShaft": 3, "NightCrickets": 2, "CampFire": 5.5, "Jungle": 3,
           "DeskFan": 4.5, "Cafe": 4.0, "Shower": 3.5}
 
 

@@ -44,6 +44,7 @@ struct AssetNames {
         {"whalebelly", render::MeshKind::WhaleBelly},
         {"jetwing", render::MeshKind::JetWing},
         {"heart", render::MeshKind::Heart},
+        {"fish", render::MeshKind::Fish},
     };
     static constexpr auto meshes = [] {
         std::array<std::string_view, std::size(meshKinds)> names{};

@@ -81,6 +81,7 @@ enum class MeshKind : std::uint8_t {
     WhaleBelly,
     JetWing,
     Heart,
+    Fish,
 };
 
 struct TerrainShape {

@@ -119,6 +119,8 @@ MeshData MeshFactory::model(render::MeshKind kind) {
         return ObjectModels::jetWing();
     case K::Heart:
         return ObjectModels::heart();
+    case K::Fish:
+        return CreatureModels::fish();
     default:
         return cube();
     }

@@ -93,11 +93,17 @@ MeshData CreatureModels::whale() {
 
 MeshData CreatureModels::whaleBelly() {
     ModelBuilder b;
-    // The pleated throat, a shade outside the body from the chin back to the navel.
+    // The pleated throat, a shade outside the body from the chin back to the navel. Towards
+    // the navel it sinks below the body's axis, so that its pale edge sweeps up and forward
+    // along the flank instead of standing across it in a straight line.
     std::array<glm::vec4, 7> throat{};
     std::copy(whaleSections.begin() + 4, whaleSections.begin() + 11, throat.begin());
-    for (glm::vec4& s : throat) {
-        s.z *= 1.03f;
+    for (std::size_t i = 0; i < throat.size(); ++i) {
+        glm::vec4& s = throat[i];
+        // Down by up to 0.6 of its half height at the navel, none from the fourth section on.
+        const float sink = std::max(0.0f, 1.0f - static_cast<float>(i) / 3.0f);
+        s.y -= 0.6f * sink * s.w;
+        s.z *= 1.03f - 0.05f * sink;
         s.w *= 1.03f;
     }
     b.loft(throat, 14, glm::radians(110.0f), glm::radians(250.0f), 0.025f);
@@ -123,6 +129,37 @@ MeshData CreatureModels::whaleBelly() {
             lastBack = back;
         }
     }
+    return b.finishSmooth();
+}
+
+namespace {
+
+// The fish's body, tail stock to snout: deep and flat-sided, so a school seen side-on shows
+// fish and not a line of dashes.
+constexpr std::array<glm::vec4, 8> fishSections{{{-0.34f, 0.0f, 0.0f, 0.0f},
+                                                 {-0.3f, 0.0f, 0.012f, 0.028f},
+                                                 {-0.17f, 0.0f, 0.035f, 0.085f},
+                                                 {0.0f, 0.005f, 0.06f, 0.15f},
+                                                 {0.18f, 0.0f, 0.06f, 0.14f},
+                                                 {0.34f, -0.005f, 0.045f, 0.1f},
+                                                 {0.45f, -0.01f, 0.025f, 0.055f},
+                                                 {0.5f, -0.012f, 0.0f, 0.0f}}};
+
+} // namespace
+
+MeshData CreatureModels::fish() {
+    ModelBuilder b;
+    b.loft(fishSections, 8);
+    // Fins are thin wedges, a face on each side: a lone triangle would vanish from behind.
+    auto fin = [&b](glm::vec3 p, glm::vec3 q, glm::vec3 r) {
+        const glm::vec3 side(0, 0, 0.006f);
+        b.triangle(p + side, q + side, r + side);
+        b.triangle(p - side, r - side, q - side);
+    };
+    // A forked tail, its two lobes swept back from the stock, and a dorsal fin.
+    fin({-0.3f, 0.01f, 0}, {-0.5f, 0.19f, 0}, {-0.42f, 0.015f, 0});
+    fin({-0.3f, -0.01f, 0}, {-0.42f, -0.015f, 0}, {-0.5f, -0.19f, 0});
+    fin({-0.08f, 0.13f, 0}, {0.12f, 0.14f, 0}, {-0.06f, 0.2f, 0});
     return b.finishSmooth();
 }
 

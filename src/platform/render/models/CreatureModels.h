@@ -15,6 +15,8 @@ public:
     // The same whale's pale pleated throat and long flippers, drawn over its body.
     static MeshData whaleBelly();
     static MeshData frog(); // A sitting frog, base at y = 0, eyes up
+    // A small fish along x like the whale, head at +0.5, a forked tail out to -0.5.
+    static MeshData fish();
 };
 
 } // namespace nh::models

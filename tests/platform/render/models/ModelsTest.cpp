@@ -47,6 +47,7 @@ const ModelCase cases[] = {
     {"porthole", ObjectModels::porthole, {-0.5f, -0.5f, -0.13f}, {0.5f, 0.5f, 0.0f}, false},
     {"jetwing", ObjectModels::jetWing, {0.0f, 0.0f, -1.02f}, {0.66f, 0.2f, 0.0f}, false},
     {"heart", ObjectModels::heart, {-0.5f, -0.45f, 0.0f}, {0.5f, 0.45f, 0.0f}, false},
+    {"fish", CreatureModels::fish, {-0.51f, -0.21f, -0.08f}, {0.51f, 0.21f, 0.08f}, false},
 };
 
 class ModelsTest : public testing::TestWithParam<ModelCase> {};

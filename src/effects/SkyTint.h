@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/render/Material.h"
+#include "platform/scene/ScriptComponent.h"
+#include "platform/sky/Sky.h"
+
+namespace nh {
+
+// Tints a shared material (its "_Color", which multiplies what it draws) by the height of the
+// sun: the night colour once night has fallen, the day colour by day, and an eased blend of
+// the two through the twilight between, so that a scene without a sky of its own still dims
+// and brightens with the clock. The gradient colours are left to whatever drifts them.
+class SkyTint final : public ScriptComponent {
+public:
+    Ref<Material> m_Material;
+    Color DayColor{1, 1, 1, 1};
+    Color NightColor{1, 1, 1, 1};
+    Ref<Sky> sky; // filled in at activation when empty
+
+    // 0 at night .. 1 by day, for a sun this many degrees above the horizon.
+    static float daylight(float sunAltitude);
+
+    void onActivate() override;
+    void onFrame() override;
+    void visitFields(FieldVisitor& v) override;
+};
+
+} // namespace nh
