@@ -1,0 +1,107 @@
+#include "platform/render/gl/OutlinePass.h"
+#include "platform/backend/sdl/Window.h"
+#include "platform/render/gl/Renderer.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <glm/gtc/matrix_transform.hpp>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace nh::gl {
+namespace {
+
+constexpr glm::ivec2 kSize{320, 180};
+
+// Pale, unlit boxes turned against a dark night, drawn by the real renderer with and without
+// the smooth outlines and read back.
+class OutlinePassTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (std::getenv("DISPLAY") != nullptr) {
+            window =
+                std::make_unique<sdl::Window>(sdl::WindowSettings{"NightHush", kSize.x, kSize.y});
+        }
+    }
+    static void TearDownTestSuite() { window.reset(); }
+    void SetUp() override {
+        if (!window) {
+            GTEST_SKIP() << "no DISPLAY: run under xvfb-run";
+        }
+        frame.camera.position = {0, 0, 5};
+        frame.sky.visible = false;
+        frame.sky.clearColor = {0.05f, 0.06f, 0.12f, 1};
+        frame.sky.sunDirection = {0, -1, 0}; // Night: no glow at the sun's height
+        for (const auto& [x, degrees] : {std::pair{-1.6f, 20.0f}, std::pair{1.4f, -35.0f}}) {
+            render::MeshDraw box;
+            box.mesh = render::MeshKind::Cube;
+            box.world = glm::rotate(glm::translate(glm::mat4(1), {x, 0, 0}), glm::radians(degrees),
+                                    glm::vec3(0, 0, 1));
+            box.material.shader = render::ShaderKind::Unlit;
+            box.material.color = {0.9f, 0.85f, 0.7f, 1};
+            frame.meshes.push_back(box);
+        }
+    }
+
+    render::PixelImage draw(bool outlines) {
+        Renderer renderer(Renderer::Settings{outlines});
+        renderer.draw(frame, kSize);
+        render::PixelImage image = renderer.readFrame();
+        window->present();
+        return image;
+    }
+    static int grey(const render::PixelImage& image, int x, int y) {
+        return image.rgba[static_cast<std::size_t>(y * image.width + x) * 4 + 1];
+    }
+
+    static inline std::unique_ptr<sdl::Window> window;
+    render::RenderFrame frame;
+};
+
+TEST_F(OutlinePassTest, SoftensTheStepsOfAnEdgeWithTheColoursOnEitherSide) {
+    const render::PixelImage hard = draw(false);
+    const render::PixelImage soft = draw(true);
+    ASSERT_EQ(soft.rgba.size(), hard.rgba.size());
+    int between = 0;
+    int betweenBefore = 0;
+    for (int y = 2; y + 2 < kSize.y; ++y) {
+        for (int x = 2; x + 2 < kSize.x; ++x) {
+            // Nothing but a mix of what meets there: no darker or brighter rim, and nothing
+            // further out than the line's own soft edge.
+            int low = 255;
+            int high = 0;
+            for (int dy = -2; dy <= 2; ++dy) {
+                for (int dx = -2; dx <= 2; ++dx) {
+                    low = std::min(low, grey(hard, x + dx, y + dy));
+                    high = std::max(high, grey(hard, x + dx, y + dy));
+                }
+            }
+            ASSERT_GE(grey(soft, x, y), low - 2) << x << ", " << y;
+            ASSERT_LE(grey(soft, x, y), high + 2) << x << ", " << y;
+            const bool edge = high - low > 100;
+            const auto isBetween = [&](const render::PixelImage& image) {
+                return edge && grey(image, x, y) > low + 20 && grey(image, x, y) < high - 20;
+            };
+            between += isBetween(soft) ? 1 : 0;
+            betweenBefore += isBetween(hard) ? 1 : 0;
+        }
+    }
+    // Along the eight turned sides, about a pixel in two takes a share of both colours.
+    EXPECT_GT(between, 200);
+    EXPECT_LT(betweenBefore, between / 10);
+}
+
+TEST_F(OutlinePassTest, LeavesTheInsidesTheBackgroundAndTheFadedPictureAlone) {
+    const render::PixelImage hard = draw(false);
+    const render::PixelImage soft = draw(true);
+    for (const glm::ivec2 far : {glm::ivec2(40, 90), glm::ivec2(250, 90), glm::ivec2(5, 5),
+                                 glm::ivec2(160, 170), glm::ivec2(160, 20)}) {
+        EXPECT_EQ(grey(soft, far.x, far.y), grey(hard, far.x, far.y)) << far.x << ", " << far.y;
+    }
+    // Once the menu has faded the smooth upscale softens the edges, and nothing is added.
+    frame.restful = true;
+    EXPECT_EQ(draw(true).rgba, draw(false).rgba);
+}
+
+} // namespace
+} // namespace nh::gl
