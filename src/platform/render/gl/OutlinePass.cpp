@@ -63,11 +63,11 @@ void OutlinePass::draw(const render::RenderFrame& frame, std::span<const std::si
 
 void OutlinePass::choose(float fogDensity) {
     chosen_.assign(lines_.size(), 0);
-    float total = 0.0f;
+    spent_ = 0.0f;
     for (const OutlineLine& line : lines_) {
-        total += line.pixels > 0.0f ? line.pixels + perLinePixels : 0.0f;
+        spent_ += line.pixels > 0.0f ? line.pixels + perLinePixels : 0.0f;
     }
-    if (total <= budgetPixels) {
+    if (spent_ <= budgetPixels) {
         for (std::size_t i = 0; i < lines_.size(); ++i) {
             chosen_[i] = lines_[i].pixels > 0.0f ? 1 : 0;
         }
@@ -104,13 +104,13 @@ void OutlinePass::chooseClearest(float fogDensity) {
     std::sort(order_.begin(), order_.end(), [&](std::uint32_t a, std::uint32_t b) {
         return priority_[a] > priority_[b] || (priority_[a] == priority_[b] && a < b);
     });
-    float spent = 0.0f;
+    spent_ = 0.0f;
     for (const std::uint32_t line : order_) {
         const float cost = lines_[line].pixels + perLinePixels;
-        if (lines_[line].pixels <= 0.0f || spent + cost > budgetPixels) {
+        if (lines_[line].pixels <= 0.0f || spent_ + cost > budgetPixels) {
             continue; // A shorter line further down may still fit
         }
-        spent += cost;
+        spent_ += cost;
         chosen_[line] = 1;
     }
 }

@@ -11,20 +11,20 @@
 
 namespace nh::gl {
 
-// Antialiasing a software rasteriser can afford: the outlines of opaque meshes (MeshEdges)
+// Antialiasing a software rasteriser can afford: the silhouettes of opaque meshes (MeshEdges)
 // drawn over the finished scene as smooth, blended lines in the meshes' own lit colour, so the
 // jagged rim of a tree, a roof or a hill against the sky is softened without a pass over the
 // whole picture. Drawn after the sky (what the lines blend over must be there) and depth-tested
 // against the scene, without writing depth.
 //
-// A smooth line costs its length in pixels and a fixed share; a busy scene's outlines would
+// A smooth line costs its length in pixels and a fixed share; a busy scene's silhouettes would
 // cost several times what the picture can spare, so each frame draws what fits in a budget,
 // the clearest first: per pixel spent, a long line before a short one, a near one before one
 // that the fog has faded into the sky behind it.
 class OutlinePass {
 public:
-    // Pixels of line a frame may draw, the fixed share of each line counted as perLine more:
-    // about a millisecond of CPU on two llvmpipe threads at 1280 x 720.
+    // Pixels of line a frame may draw, each line counted perLinePixels longer for its fixed
+    // share: about a millisecond of CPU on two llvmpipe threads at 1280 x 720.
     static constexpr float budgetPixels = 18000.0f;
     static constexpr float perLinePixels = 12.0f;
 
@@ -33,13 +33,15 @@ public:
     OutlinePass(const OutlinePass&) = delete;
     OutlinePass& operator=(const OutlinePass&) = delete;
 
-    // `opaque`: indices into frame.meshes of the meshes to outline. Leaves blending off and
-    // the depth mask on.
+    // `opaque`: indices into frame.meshes of the meshes to outline; viewport in pixels. Leaves
+    // blending off and the depth mask on.
     void draw(const render::RenderFrame& frame, std::span<const std::size_t> opaque,
               const glm::mat4& viewProjection, glm::vec2 viewport, SurfacePass& surfaces,
               ProceduralAssets& assets);
 
+    // Of the last frame drawn: its lines, and what they were counted at against the budget.
     std::size_t lastLineCount() const { return indices_.size() / 2; }
+    float lastSpent() const { return spent_; }
 
 private:
     struct Run {
@@ -60,6 +62,7 @@ private:
     std::vector<std::uint8_t> chosen_; // By line
     std::vector<std::uint32_t> indices_;
     std::vector<Run> runs_;
+    float spent_ = 0.0f;
 };
 
 } // namespace nh::gl

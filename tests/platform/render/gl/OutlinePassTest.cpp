@@ -103,5 +103,40 @@ TEST_F(OutlinePassTest, LeavesTheInsidesTheBackgroundAndTheFadedPictureAlone) {
     EXPECT_EQ(draw(true).rgba, draw(false).rgba);
 }
 
+TEST_F(OutlinePassTest, AFrameDrawsNoMoreLineThanItsBudget) {
+    ProceduralAssets assets;
+    SurfacePass surfaces(assets);
+    OutlinePass pass;
+    const glm::vec2 view(1280, 720);
+    const glm::mat4 viewProjection =
+        render::projectionMatrix(frame.camera, view) * render::viewMatrix(frame.camera);
+    const auto outline = [&](std::vector<std::size_t> boxes) {
+        surfaces.begin(frame, viewProjection);
+        pass.draw(frame, boxes, viewProjection, view, surfaces, assets);
+    };
+    // A wall of turned boxes whose sides are far longer than a frame may draw.
+    const render::MeshDraw box = frame.meshes[0];
+    frame.meshes.clear();
+    std::vector<std::size_t> all;
+    for (int row = -3; row <= 3; ++row) {
+        for (int column = -7; column <= 7; ++column) {
+            all.push_back(frame.meshes.size());
+            frame.meshes.push_back(box);
+            frame.meshes.back().world =
+                glm::scale(glm::rotate(glm::translate(glm::mat4(1), {column * 0.6f, row * 0.6f, 0}),
+                                       glm::radians(20.0f), glm::vec3(0, 0, 1)),
+                           glm::vec3(0.45f));
+        }
+    }
+    outline(all);
+    EXPECT_LE(pass.lastSpent(), OutlinePass::budgetPixels);
+    EXPECT_GT(pass.lastSpent(), 0.95f * OutlinePass::budgetPixels) << "the budget filled";
+    EXPECT_LT(pass.lastLineCount(), 4 * frame.meshes.size());
+    // The box in the middle, seen face-on, fits whole: its four sides.
+    outline({all.size() / 2});
+    EXPECT_EQ(pass.lastLineCount(), 4u);
+    EXPECT_LT(pass.lastSpent(), OutlinePass::budgetPixels);
+}
+
 } // namespace
 } // namespace nh::gl
