@@ -8,7 +8,7 @@
 namespace nh::gl {
 
 // A mesh uploaded once: vertex array with position (0), normal (1) and uv (2), and the edges
-// its outline can lie on, for drawing that outline as lines over the same vertices.
+// its silhouette can lie on, for drawing it as lines over the same vertices.
 class GlMesh {
 public:
     explicit GlMesh(const MeshData& data);

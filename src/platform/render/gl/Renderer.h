@@ -19,16 +19,17 @@ namespace nh::gl {
 
 // Draws one RenderFrame into the current OpenGL 3.3 context's back buffer. The 3D scene is
 // drawn at most at SceneResolution's size: opaque meshes front to back, the sky where they
-// left it showing, then blended meshes, sprites and particles back to front, and the halos of
-// lamps in the dark. When the window is larger or the frame needs it, the scene goes into an
-// off-screen image and one composite pass scales it up to the window with any held picture,
-// the black-and-white curve and the tint; otherwise it goes straight to the window. At dusk and
-// at night the brightest parts then get a soft glow (BloomPass). The interface is drawn on top
-// at the window's own size, so text stays sharp.
+// left it showing, smooth lines over the opaque meshes' silhouettes, then blended meshes,
+// sprites and particles back to front, and the halos of lamps in the dark. When the window is
+// larger or the frame needs it, the scene goes into an off-screen image and one composite pass
+// scales it up to the window with any held picture, the black-and-white curve and the tint;
+// otherwise it goes straight to the window. At dusk and at night the brightest parts then get a
+// soft glow (BloomPass). The interface is drawn on top at the window's own size, so text stays
+// sharp.
 class Renderer {
 public:
     struct Settings {
-        // Smooth lines over the outlines of opaque meshes (OutlinePass) while the scene is
+        // Smooth lines over the silhouettes of opaque meshes (OutlinePass) while the scene is
         // drawn at full size; once the menu has faded the smooth upscale softens the edges.
         bool smoothOutlines = true;
     };
