@@ -35,8 +35,10 @@ MeshEdges::MeshEdges(const models::MeshData& mesh) {
     std::unordered_map<PointKey, std::uint32_t, PointHash> points;
     std::vector<std::uint32_t> pointOf(mesh.vertices.size());
     positions_.reserve(mesh.vertices.size());
+    normals_.reserve(mesh.vertices.size());
     for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
         positions_.push_back(mesh.vertices[i].position);
+        normals_.push_back(mesh.vertices[i].normal);
         pointOf[i] = points
                          .try_emplace(keyOf(mesh.vertices[i].position),
                                       static_cast<std::uint32_t>(points.size()))

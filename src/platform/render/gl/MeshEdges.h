@@ -32,6 +32,7 @@ public:
     void appendOutline(glm::vec3 eye, std::vector<OutlineEdge>& outline) const;
 
     glm::vec3 position(std::uint32_t corner) const { return positions_[corner]; }
+    glm::vec3 normal(std::uint32_t corner) const { return normals_[corner]; }
     std::size_t pointCount() const { return pointCount_; }
     std::size_t edgeCount() const { return edges_.size(); }
 
@@ -54,6 +55,7 @@ private:
     }
 
     std::vector<glm::vec3> positions_; // By corner
+    std::vector<glm::vec3> normals_;   // By corner
     std::vector<Plane> planes_;        // By face
     std::vector<Edge> edges_;
     std::size_t pointCount_ = 0;

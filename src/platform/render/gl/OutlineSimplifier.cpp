@@ -42,6 +42,10 @@ float lengthInView(glm::vec2 from, glm::vec2 to, glm::vec2 viewport) {
     return leave > enter ? (leave - enter) * glm::length(along) : 0.0f;
 }
 
+bool shadedAlike(const MeshEdges& mesh, std::uint32_t a, std::uint32_t b) {
+    return a == b || glm::dot(mesh.normal(a), mesh.normal(b)) > 0.9999f;
+}
+
 // Whether a line crosses at least one row and one column boundary: one that stays within a
 // row or a column of pixels is drawn without steps.
 bool stepped(glm::vec2 from, glm::vec2 to) {
@@ -80,10 +84,11 @@ void OutlineSimplifier::append(std::span<const OutlineEdge> outline, const MeshE
             continue;
         }
         const auto index = static_cast<std::uint32_t>(kept_.size());
-        kept_.push_back({edge,
-                         {{edge.corner[0], (glm::vec2(a) / a.w + 1.0f) * halfView, a.w},
-                          {edge.corner[1], (glm::vec2(b) / b.w + 1.0f) * halfView, b.w}},
-                         false});
+        kept_.push_back(
+            {edge,
+             {{edge.corner[0], edge.corner[0], (glm::vec2(a) / a.w + 1.0f) * halfView, a.w, true},
+              {edge.corner[1], edge.corner[1], (glm::vec2(b) / b.w + 1.0f) * halfView, b.w, true}},
+             false});
         for (const std::uint32_t point : edge.point) {
             if (degree_[point] < 2) {
                 at_[point][degree_[point]] = index;
@@ -95,15 +100,15 @@ void OutlineSimplifier::append(std::span<const OutlineEdge> outline, const MeshE
     for (std::size_t i = 0; i < kept_.size(); ++i) {
         for (int side = 0; side < 2 && !kept_[i].walked; ++side) {
             if (degree_[kept_[i].edge.point[side]] != 2) {
-                walk(i, side);
+                walk(i, side, mesh);
                 simplify(viewport, lines);
             }
         }
     }
     for (std::size_t i = 0; i < kept_.size(); ++i) {
         if (!kept_[i].walked) {
-            if (walk(i, 0)) {
-                startLoopAtACorner();
+            if (walk(i, 0, mesh)) {
+                startLoopAtACorner(mesh);
             }
             simplify(viewport, lines);
         }
@@ -114,7 +119,7 @@ void OutlineSimplifier::append(std::span<const OutlineEdge> outline, const MeshE
     }
 }
 
-bool OutlineSimplifier::walk(std::size_t first, int from) {
+bool OutlineSimplifier::walk(std::size_t first, int from, const MeshEdges& mesh) {
     chain_.clear();
     std::size_t current = first;
     int side = from;
@@ -132,13 +137,18 @@ bool OutlineSimplifier::walk(std::size_t first, int from) {
             return next == first; // Round a loop
         }
         side = kept_[next].edge.point[0] == point ? 0 : 1;
+        Node& joint = chain_.back();
+        joint.out = kept_[next].ends[side].out;
+        joint.smooth = shadedAlike(mesh, joint.in, joint.out);
         current = next;
     }
 }
 
-void OutlineSimplifier::startLoopAtACorner() {
+void OutlineSimplifier::startLoopAtACorner(const MeshEdges& mesh) {
     // A loop walked from the middle of a straight side would split that side in two. The
     // point farthest from where the walk began is a corner of the loop.
+    chain_.front().in = chain_.back().in;
+    chain_.front().smooth = shadedAlike(mesh, chain_.front().in, chain_.front().out);
     chain_.pop_back(); // The start again
     std::size_t corner = 0;
     float farthest = 0.0f;
@@ -157,7 +167,7 @@ void OutlineSimplifier::simplify(glm::vec2 viewport, std::vector<OutlineLine>& l
     const auto emit = [&](const Node& from, const Node& to) {
         const glm::vec2 span = to.pixel - from.pixel;
         if (glm::dot(span, span) >= shortest * shortest) {
-            lines.push_back({{from.corner, to.corner},
+            lines.push_back({{from.out, to.in},
                              stepped(from.pixel, to.pixel)
                                  ? lengthInView(from.pixel, to.pixel, viewport)
                                  : 0.0f,
@@ -165,12 +175,14 @@ void OutlineSimplifier::simplify(glm::vec2 viewport, std::vector<OutlineLine>& l
         }
     };
     // Greedy: each line reaches as far along the run as it can while passing every corner it
-    // skips within the tolerance.
+    // skips within the tolerance, and through none where the shading changes (between two flat
+    // faces), so that it is lit as the surface beside it all along.
     std::size_t start = 0;
     for (std::size_t end = 2; end < chain_.size(); ++end) {
         for (std::size_t skipped = start + 1; skipped < end; ++skipped) {
-            if (distanceToSegment(chain_[skipped].pixel, chain_[start].pixel, chain_[end].pixel) >
-                tolerance) {
+            if (!chain_[skipped].smooth ||
+                distanceToSegment(chain_[skipped].pixel, chain_[start].pixel, chain_[end].pixel) >
+                    tolerance) {
                 emit(chain_[start], chain_[end - 1]);
                 start = end - 1;
                 break;

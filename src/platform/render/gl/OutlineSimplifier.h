@@ -33,9 +33,14 @@ public:
 
 private:
     struct Node {
-        std::uint32_t corner;
+        // Where two edges of a run meet, each has its own corner there (flat-shaded faces
+        // have corners of their own): a line ending here is lit as the edge coming in, one
+        // starting here as the edge going out.
+        std::uint32_t in;
+        std::uint32_t out;
         glm::vec2 pixel;
         float depth;
+        bool smooth; // in and out are shaded alike, so a line may pass through
     };
     struct Kept {
         OutlineEdge edge;
@@ -44,8 +49,8 @@ private:
     };
 
     // Fills chain_ with the run of edges from `first`'s `from` end; true if it closed a loop.
-    bool walk(std::size_t first, int from);
-    void startLoopAtACorner();
+    bool walk(std::size_t first, int from, const MeshEdges& mesh);
+    void startLoopAtACorner(const MeshEdges& mesh);
     void simplify(glm::vec2 viewport, std::vector<OutlineLine>& lines) const;
 
     std::vector<Kept> kept_;

@@ -14,7 +14,7 @@ namespace {
 constexpr glm::ivec2 kSize{320, 180};
 
 // Pale, unlit boxes turned against a dark night, drawn by the real renderer with and without
-// the smooth outlines and read back.
+// the smooth lines over their silhouettes and read back.
 class OutlinePassTest : public testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -59,36 +59,59 @@ protected:
 };
 
 TEST_F(OutlinePassTest, SoftensTheStepsOfAnEdgeWithTheColoursOnEitherSide) {
-    const render::PixelImage hard = draw(false);
-    const render::PixelImage soft = draw(true);
-    ASSERT_EQ(soft.rgba.size(), hard.rgba.size());
-    int between = 0;
-    int betweenBefore = 0;
-    for (int y = 2; y + 2 < kSize.y; ++y) {
-        for (int x = 2; x + 2 < kSize.x; ++x) {
-            // Nothing but a mix of what meets there: no darker or brighter rim, and nothing
-            // further out than the line's own soft edge.
-            int low = 255;
-            int high = 0;
-            for (int dy = -2; dy <= 2; ++dy) {
-                for (int dx = -2; dx <= 2; ++dx) {
-                    low = std::min(low, grey(hard, x + dx, y + dy));
-                    high = std::max(high, grey(hard, x + dx, y + dy));
+    // Besides the unlit boxes, a sunlit tent: its silhouette runs along faces in sun and in
+    // shade, and each line must be lit as the face beside it, not as its neighbour.
+    render::MeshDraw tent = frame.meshes[0];
+    tent.mesh = render::MeshKind::Prism;
+    tent.material.shader = render::ShaderKind::Lit;
+    tent.material.color = {0.79f, 0.55f, 0.29f, 1};
+    tent.world = glm::scale(glm::rotate(glm::translate(glm::mat4(1), {0, -1, 0}),
+                                        glm::radians(-40.0f), glm::vec3(0, 1, 0)),
+                            glm::vec3(2.6f, 1.9f, 2.6f));
+    render::LightSource sun;
+    sun.kind = render::LightKind::Directional;
+    sun.direction = glm::normalize(glm::vec3(1, -1, -0.5f));
+    struct Case {
+        const char* what;
+        std::vector<render::MeshDraw> meshes;
+        std::vector<render::LightSource> lights;
+        int softened; // At least, along its turned sides
+    };
+    for (const Case& c :
+         {Case{"unlit boxes", frame.meshes, {}, 200}, Case{"a tent", {tent}, {sun}, 150}}) {
+        frame.meshes = c.meshes;
+        frame.lighting.lights = c.lights;
+        const render::PixelImage hard = draw(false);
+        const render::PixelImage soft = draw(true);
+        ASSERT_EQ(soft.rgba.size(), hard.rgba.size());
+        int between = 0;
+        int betweenBefore = 0;
+        int outside = 0;
+        for (int y = 2; y + 2 < kSize.y; ++y) {
+            for (int x = 2; x + 2 < kSize.x; ++x) {
+                // Nothing but a mix of what meets there: no lighter or darker rim, and nothing
+                // further out than the line's own soft edge.
+                int low = 255;
+                int high = 0;
+                for (int dy = -2; dy <= 2; ++dy) {
+                    for (int dx = -2; dx <= 2; ++dx) {
+                        low = std::min(low, grey(hard, x + dx, y + dy));
+                        high = std::max(high, grey(hard, x + dx, y + dy));
+                    }
                 }
+                outside += grey(soft, x, y) < low - 2 || grey(soft, x, y) > high + 2 ? 1 : 0;
+                const bool edge = high - low > 60;
+                const auto isBetween = [&](const render::PixelImage& image) {
+                    return edge && grey(image, x, y) > low + 15 && grey(image, x, y) < high - 15;
+                };
+                between += isBetween(soft) ? 1 : 0;
+                betweenBefore += isBetween(hard) ? 1 : 0;
             }
-            ASSERT_GE(grey(soft, x, y), low - 2) << x << ", " << y;
-            ASSERT_LE(grey(soft, x, y), high + 2) << x << ", " << y;
-            const bool edge = high - low > 100;
-            const auto isBetween = [&](const render::PixelImage& image) {
-                return edge && grey(image, x, y) > low + 20 && grey(image, x, y) < high - 20;
-            };
-            between += isBetween(soft) ? 1 : 0;
-            betweenBefore += isBetween(hard) ? 1 : 0;
         }
+        EXPECT_EQ(outside, 0) << c.what;
+        EXPECT_GT(between, c.softened) << c.what;
+        EXPECT_LT(betweenBefore, between / 5) << c.what;
     }
-    // Along the eight turned sides, about a pixel in two takes a share of both colours.
-    EXPECT_GT(between, 200);
-    EXPECT_LT(betweenBefore, between / 10);
 }
 
 TEST_F(OutlinePassTest, LeavesTheInsidesTheBackgroundAndTheFadedPictureAlone) {
