@@ -25,7 +25,7 @@ class OutlinePass {
 public:
     // Pixels of line a frame may draw, each line counted perLinePixels longer for its fixed
     // share: about a millisecond of CPU on two llvmpipe threads at 1280 x 720.
-    static constexpr float budgetPixels = 18000.0f;
+    static constexpr float budgetPixels = 15000.0f;
     static constexpr float perLinePixels = 12.0f;
 
     OutlinePass();
