@@ -3,8 +3,11 @@
 // transition a run of frames is timed (wall time and the CPU time of the whole process, the
 // software rasteriser's threads included). It asserts nothing.
 //   nh_scene_benchmark [--size WxH] [--clock ISO-TIME] [--frames N] [--menu on|off]
-//                      [--scenes NAME,NAME,...] [--png DIRECTORY]
+//                      [--scenes NAME,NAME,...] [--png DIRECTORY] [--outlines on|off|compare]
 // One line per scene: fps, CPU milliseconds per frame, mean grey of the last frame (0..255).
+// --outlines compare draws the frames with and without smooth outlines in turn, each one
+// finished before the next, and gives the CPU time of each kind: side by side in one process,
+// the two share whatever else the machine is doing.
 #include "platform/audio/SceneRoster.h"
 #include "platform/backend/desktop/SceneView.h"
 #include "platform/backend/sdl/ScreenshotWriter.h"
@@ -36,6 +39,8 @@ struct Options {
     bool menu = true;
     std::vector<std::string> scenes; // empty: all
     std::string pngDirectory;
+    bool outlines = nh::gl::Renderer::Settings{}.smoothOutlines;
+    bool compareOutlines = false;
 };
 
 using nh::audio::SceneRoster;
@@ -68,6 +73,9 @@ Options parse(int argc, char** argv) {
             options.scenes = splitNames(value);
         } else if (flag == "--png") {
             options.pngDirectory = value;
+        } else if (flag == "--outlines") {
+            options.outlines = value != "off";
+            options.compareOutlines = value == "compare";
         }
     }
     return options;
@@ -90,7 +98,8 @@ double meanGrey(const nh::render::PixelImage& image) {
 class Bench {
 public:
     explicit Bench(const Options& options)
-        : options_(options), window_(settings(options)), clock_(startClock(options)),
+        : options_(options), window_(settings(options)),
+          renderer_(nh::gl::Renderer::Settings{options.outlines}), clock_(startClock(options)),
           engine_(device_, clock_, library_) {
         engine_.random().reseed(7);
         std::vector<std::string> errors;
@@ -111,6 +120,10 @@ public:
         step(choose);
         for (int i = 0; i < 150; ++i) { // Past the transition
             step({});
+        }
+        if (options_.compareOutlines) {
+            compare(entry);
+            return;
         }
         const auto start = std::chrono::steady_clock::now();
         const double cpuStart = processCpuSeconds();
@@ -139,6 +152,25 @@ public:
     }
 
 private:
+    void compare(const SceneRoster::Entry& entry) {
+        double cpu[2] = {0.0, 0.0}; // Without outlines, with them
+        for (int i = 0; i < 2 * options_.frames; ++i) {
+            const int kind = i % 2;
+            renderer_.setSettings(nh::gl::Renderer::Settings{kind == 1});
+            step({});
+            const double cpuStart = processCpuSeconds();
+            draw();
+            glFinish();
+            cpu[kind] += processCpuSeconds() - cpuStart;
+            window_.present();
+        }
+        std::printf("%-14.*s %7.2f ms CPU/frame without outlines, %7.2f with (+%.2f)\n",
+                    static_cast<int>(entry.slot.size()), entry.slot.data(),
+                    cpu[0] * 1000.0 / options_.frames, cpu[1] * 1000.0 / options_.frames,
+                    (cpu[1] - cpu[0]) * 1000.0 / options_.frames);
+        std::fflush(stdout);
+    }
+
     static nh::sdl::WindowSettings settings(const Options& options) {
         nh::sdl::WindowSettings settings;
         settings.width = options.width;

@@ -43,8 +43,10 @@ float glowStrength(const render::SkyState& sky) {
 
 } // namespace
 
-Renderer::Renderer(const char* fontPath)
-    : text_(fontPath), surfaces_(assets_), particles_(assets_), ui_(text_) {
+Renderer::Renderer(const char* fontPath) : Renderer(Settings{}, fontPath) {}
+
+Renderer::Renderer(Settings settings, const char* fontPath)
+    : settings_(settings), text_(fontPath), surfaces_(assets_), particles_(assets_), ui_(text_) {
     GLint texture = 0;
     GLint renderbuffer = 0;
     GLint viewport[2] = {0, 0};
@@ -178,6 +180,14 @@ void Renderer::drawScene(const render::RenderFrame& frame, glm::vec2 viewport) {
     // a backdrop that fills the view.
     if (sky.visible && !ViewCover::coversView(frame, viewProjection)) {
         sky_.draw(frame, viewProjection, 0.5f * viewport.y * projection[1][1], lookScale_);
+    }
+    if (settings_.smoothOutlines && !frame.restful) {
+        outlined_.clear();
+        for (const auto& [depth, index] : opaque_) {
+            outlined_.push_back(index);
+        }
+        surfaces_.resume();
+        outlines_.draw(frame, outlined_, viewProjection, viewport, surfaces_, assets_);
     }
 
     drawBlended(frame, viewProjection, projection, viewport);

@@ -4,6 +4,7 @@
 #include "platform/render/RenderImage.h"
 #include "platform/render/gl/BloomPass.h"
 #include "platform/render/gl/CompositePass.h"
+#include "platform/render/gl/OutlinePass.h"
 #include "platform/render/gl/ParticlePass.h"
 #include "platform/render/gl/ProceduralAssets.h"
 #include "platform/render/gl/RenderTarget.h"
@@ -18,22 +19,32 @@ namespace nh::gl {
 
 // Draws one RenderFrame into the current OpenGL 3.3 context's back buffer. The 3D scene is
 // drawn at most at SceneResolution's size: opaque meshes front to back, the sky where they
-// left it showing, then blended meshes, sprites and particles back to front, and the halos of
-// lamps in the dark. When the window is larger or the frame needs it, the scene goes into an
-// off-screen image and one composite pass scales it up to the window with any held picture,
-// the black-and-white curve and the tint; otherwise it goes straight to the window. At dusk and
-// at night the brightest parts then get a soft glow (BloomPass). The interface is drawn on top
-// at the window's own size, so text stays sharp.
+// left it showing, smooth lines over the opaque meshes' silhouettes, then blended meshes,
+// sprites and particles back to front, and the halos of lamps in the dark. When the window is
+// larger or the frame needs it, the scene goes into an off-screen image and one composite pass
+// scales it up to the window with any held picture, the black-and-white curve and the tint;
+// otherwise it goes straight to the window. At dusk and at night the brightest parts then get a
+// soft glow (BloomPass). The interface is drawn on top at the window's own size, so text stays
+// sharp.
 class Renderer {
 public:
+    struct Settings {
+        // Smooth lines over the silhouettes of opaque meshes (OutlinePass) while the scene is
+        // drawn at full size; once the menu has faded the smooth upscale softens the edges.
+        bool smoothOutlines = true;
+    };
+
     // Needs a current context; throws std::runtime_error when a shader does not build.
     explicit Renderer(const char* fontPath = NH_FONT_PATH);
+    Renderer(Settings settings, const char* fontPath = NH_FONT_PATH);
 
     // drawablePixels: the window's drawable, read after every resize and mode change.
     void draw(const render::RenderFrame& frame, glm::ivec2 drawablePixels);
 
     // The frame last drawn, read from the back buffer: call it after draw, before swapping.
     render::PixelImage readFrame() const;
+
+    void setSettings(Settings settings) { settings_ = settings; }
 
     std::size_t cachedLabelCount() const { return text_.size(); }
     glm::ivec2 sceneSize() const { return sceneSize_; } // Of the last frame drawn
@@ -59,6 +70,7 @@ private:
     float holdForCrossFade(float crossFade, float time);
     void warnOnce(const char* what);
 
+    Settings settings_;
     ProceduralAssets assets_;
     TextCache text_;
     SkyPass sky_;
@@ -67,6 +79,7 @@ private:
     UiPass ui_;
     CompositePass composite_;
     BloomPass bloom_;
+    OutlinePass outlines_;
     RenderTarget scene_{true};
     RenderTarget held_{false};
     float lastCrossFade_ = 0.0f;
@@ -81,6 +94,7 @@ private:
     float lookScale_ = 1.0f;           // Pixels of the full-size scene per pixel of the scene drawn
     std::vector<BlendedItem> blended_; // Kept between frames for its capacity
     std::vector<std::pair<float, std::size_t>> opaque_; // Depth, mesh index
+    std::vector<std::size_t> outlined_;                 // Mesh indices
 };
 
 } // namespace nh::gl

@@ -297,8 +297,19 @@ void SurfacePass::draw(const render::SpriteDraw& sprite, const glm::quat& camera
     drawMesh(assets_.mesh(render::MeshKind::Quad, {}), world, material);
 }
 
+void SurfacePass::drawLines(const render::MeshDraw& mesh, GLuint lines, std::size_t first,
+                            GLsizei count) {
+    prepare(mesh.world, mesh.material);
+    assets_.mesh(mesh.mesh, mesh.terrain).drawLines(lines, first, count);
+}
+
 void SurfacePass::drawMesh(const GlMesh& mesh, const glm::mat4& world,
                            const render::Material& material) {
+    prepare(world, material);
+    mesh.draw();
+}
+
+void SurfacePass::prepare(const glm::mat4& world, const render::Material& material) {
     GlProgram& program = this->program(material);
     if (current_ != &program) {
         program.use();
@@ -319,7 +330,6 @@ void SurfacePass::drawMesh(const GlMesh& mesh, const glm::mat4& world,
         assets_.texture(material.texture).bind(0);
         assets_.texture(material.texture2).bind(1);
     }
-    mesh.draw();
 }
 
 } // namespace nh::gl

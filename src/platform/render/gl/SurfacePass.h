@@ -18,8 +18,12 @@ public:
 
     // Sets the camera, lights and fog that every draw of this frame shares.
     void begin(const render::RenderFrame& frame, const glm::mat4& viewProjection);
+    // Draws on with the frame begun, after another pass has used programs of its own.
+    void resume() { current_ = nullptr; }
     void draw(const render::MeshDraw& mesh);
     void draw(const render::SpriteDraw& sprite, const glm::quat& cameraRotation);
+    // Lines over the mesh's own vertices (GlMesh::drawLines), shaded as its surface.
+    void drawLines(const render::MeshDraw& mesh, GLuint lines, std::size_t first, GLsizei count);
 
 private:
     static constexpr int maxDirectionalLights = 4;
@@ -46,6 +50,7 @@ private:
     GlProgram& program(const render::Material& material); // Compiled on first use
     void setFrameUniforms(GlProgram& program);            // program in use
     void drawMesh(const GlMesh& mesh, const glm::mat4& world, const render::Material& material);
+    void prepare(const glm::mat4& world, const render::Material& material);
 
     ProceduralAssets& assets_;
     // By ShaderKind and texture mode: a software rasteriser would run every branch of one
