@@ -148,7 +148,10 @@ SCENE_MATERIALS = {
     "Falls": water("#CFE6F5", 0.85, "noise", (1, 3), "noise", (2, 5)),
     "Sea": water("#2E6F95", 1.0, "noise", (4, 4), "ripples", (6, 6)),
     "Foam": {"shader": "unlit", "colors": {"_Color": [0.95, 0.97, 1, 0.55]}},
-    "Surf": {"shader": "unlit", "colors": {"_Color": [0.9, 0.95, 1, 0.25]}},
+    # The surf and the foam on the sand are lit, so they sink with the light instead of
+    # glowing as hard white lines at night.
+    "ShoreFoam": lit("#E4ECEF", 0.3),
+    "Surf": lit("#DCE6EC", 0.2),
     "Deep": gradient("#041226", "#1B5E86"),
     # Shafts of light fade out softly at their sides and ends, so none stops at a hard edge
     # where the ground or the seabed cuts it.
@@ -790,7 +793,7 @@ def sea_scene():
         # The swell's line of surf, faint, and the foam where the waves run up the sand.
         node("Swell", components=[mesh("cube", "Surf"), comp("TranslateObject")],
              position=(0, 0.05, -3.5), scale=(16, 0.02, 0.2)),
-        model("Shoreline", "cube", "Foam", position=(0, 0.03, -3.1), scale=(44, 0.01, 0.2)),
+        model("Shoreline", "cube", "ShoreFoam", position=(0, 0.03, -3.1), scale=(44, 0.01, 0.14)),
         node("Spray", components=[particles(50, "disc", 0.3, 2, speed=0.5, gravity=(0, -0.3, 0),
                                             shape_size=(22, 0.1, 0.5), color=(1, 1, 1, 0.3))],
              position=(0, 0.2, -3.2)),
