@@ -866,8 +866,9 @@ def birds_scene():
         *day_and_night("Petals", (0, 3, -3), (1, 0.75, 0.85, 0.9), (0.2, 0.16, 0.2, 0.8), fade=5, dark_from_sunset=True,
                        rate=12, texture="leaf", size=0.08, lifetime=5, gravity=(0.3, -0.25, 0), shape_size=(10, 0.5, 4)),
         # The moon picks the sleeping birds and their branches out of the dark tree.
-        node("Moonlight", components=[light(1.6, rgba("#9FB8E8"), 6.5), comp("LightAtNight", fadeTime=4)],
-             position=(-2.4, 3.0, -1.8)),
+        # Low and in front, so it reaches the branch and not the crown above it.
+        node("Moonlight", components=[light(1.5, rgba("#9FB8E8"), 4.0), comp("LightAtNight", fadeTime=4)],
+             position=(-2.4, 2.2, -0.6)),
         fireflies(6, (0, 1.2, -3)),
         node("Sound", components=[sound("BirdChirping")]),
         node("DawnChorus", components=[sound("BirdsDay", 0.6), comp("AudioAtDayOrTwilight", fadeTime=20)]),
