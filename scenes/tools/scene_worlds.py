@@ -441,7 +441,7 @@ def day_and_night(name, position, day, night, fade=4, dark_from_sunset=False, ro
 # Each rain strength: streaks a second, how fast they fall, their slant to -x (the way the
 # clouds drift), their width and opacity; rings and splashes a second; the pine's sway (degrees a
 # second, degrees) and lean away from the wind.
-RAIN_STRENGTHS = ((1100, 5.0, -0.4, 0.045, 0.75, 4, 0, (20, 1), 0),
+RAIN_STRENGTHS = ((700, 5.0, -0.4, 0.045, 0.75, 4, 0, (20, 1), 0),
                   (2200, 18.0, -2.0, 0.05, 0.85, 22, 160, (35, 2.5), 3),
                   (3200, 24.0, -13.0, 0.06, 0.95, 40, 480, (70, 5), 20))
 
