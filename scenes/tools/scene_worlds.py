@@ -596,8 +596,8 @@ def moon_glow(position):
     """Where the moon stands behind a torn night sky: a wide faint glow and a brighter core, which
     the racing cloud passes over."""
     return node("MoonGlow",
-                node("Halo", components=[comp("SpriteRenderer", sprite="softdisc", color=[0.32, 0.38, 0.52, 0.4]),
-                                         comp("RenderAtNight")], scale=(30, 30, 1)),
+                node("Halo", components=[comp("SpriteRenderer", sprite="softdisc", color=[0.34, 0.4, 0.55, 0.45]),
+                                         comp("RenderAtNight")], scale=(22, 22, 1)),
                 node("Core", components=[comp("SpriteRenderer", sprite="softdisc", color=[0.8, 0.84, 0.92, 0.85]),
                                          comp("RenderAtNight")], scale=(4.5, 4.5, 1)),
                 position=position)
@@ -704,7 +704,7 @@ def flower(x, z, petals, turn, s=1.0):
     """A small garden flower: a stem, a ring of petals facing up and a little towards the path,
     and its eye."""
     return node("Flower",
-                model("Stem", "cylinder", "Stem", position=(0, 0.15 * s, 0), scale=(0.025 * s, 0.3 * s, 0.025 * s)),
+                model("Stem", "cylinder", "Stem", position=(0, 0.15 * s, 0), scale=(0.04 * s, 0.3 * s, 0.04 * s)),
                 node("Head",
                      model("Petals", "frond", petals, position=(0, -0.02 * s, 0), scale=(0.34 * s, 0.06 * s, 0.34 * s)),
                      model("Eye", "sphere", "FlowerEye", position=(0, 0.012 * s, 0), scale=(0.07 * s, 0.04 * s, 0.07 * s)),
