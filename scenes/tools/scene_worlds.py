@@ -153,8 +153,6 @@ SCENE_MATERIALS = {
     "StormCloud": lit("#5E6672"),
     "PaleCloud": lit("#C8CDD4"),
     "ThunderCloud": lit("#434952"),
-    # Streaming gale cloud: a little self-lit, so that at night it shows as moonlit cloud.
-    "Streamer": {**lit("#9CA6B6"), "numbers": {"emission": 0.22}},
     # Journeys.
     "Cabin": lit("#3A3F4A"),
     "CabinPanel": lit("#C9C6BE"),
