@@ -562,8 +562,7 @@ def blown_leaves(rate, size, lifetime, position, day=(0.3, 0.21, 0.11, 0.9), nam
 # The gale's racing cloud: bands of soft puffs, (height, depth, where along the loop the band
 # starts, puffs in it). Each puff is a piece of the loop on its own, so each wraps round out of
 # sight; between the bands and their breaks the sky, and at night the moon's glow, shows.
-STREAMER_BANDS = ((8.6, 0.0, -24, 6), (7.2, -2.0, -6, 5), (8.0, -3.5, 12, 6), (5.9, -1.0, 2, 4),
-                  (6.6, 1.0, -18, 4))
+STREAMER_BANDS = ((8.6, 0.0, -24, 6), (7.2, -2.0, -6, 5), (8.0, -3.5, 12, 6), (6.1, -1.0, -16, 4))
 # Along a band, (offset along it, size, opacity): thin and faint at its ends, thick in the middle.
 STREAMER_PUFFS = ((0.0, 0.5, 0.35), (2.6, 0.8, 0.7), (5.4, 1.0, 1.0), (8.2, 0.95, 0.9), (10.8, 0.7, 0.6),
                   (13.0, 0.45, 0.3))
@@ -578,7 +577,7 @@ def streaming_clouds(name, z):
         def sprite(part, colour, member):
             return node(part, components=[comp("SpriteRenderer", sprite="softdisc",
                                                color=[*colour[:3], round(colour[3] * opacity, 3)]), comp(member)],
-                        scale=(6.5 * size, 2.6 * size, 1))
+                        scale=(6.2 * size, 2.4 * size, 1))
         return node(str(i), sprite("Day", STREAMER_DAY, BEFORE_NIGHT), sprite("Night", STREAMER_NIGHT, "RenderAtNight"),
                     position=(x, y, depth))
     puffs = []
@@ -667,8 +666,8 @@ HAIL_CLUSTERS = ((-2.5, -2.2, 2.6, 0.5), (-0.4, -2.0, 0.9, 0.5), (3.3, -1.6, 1.2
 # Each strength: stones falling a second, big near ones falling a second, stones bouncing a
 # second off the tin roof, off the path and off the lawn, stones lying in each cluster, how many
 # clusters, stones lying scattered, and rain falling with it.
-HAIL_STRENGTHS = ((380, 14, 30, 36, 30, 40, 4, 160, 0), (460, 24, 60, 70, 60, 70, 7, 300, 0),
-                  (340, 8, 24, 30, 20, 90, 9, 360, 900))
+HAIL_STRENGTHS = ((380, 14, 30, 36, 30, 40, 4, 160, 0), (440, 24, 60, 70, 60, 50, 7, 200, 0),
+                  (340, 8, 24, 30, 20, 75, 9, 260, 900))
 
 # Ice, not snow: white-grey pellets, brightest where they bounce. Particles are unlit, so what
 # lies on the lawn is a grey that is pale by day and not a glare at night.
