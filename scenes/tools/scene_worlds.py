@@ -59,8 +59,6 @@ SCENE_MATERIALS = {
     "Lawn": lit("#4E7A40", texture="noise", scale=(6, 6)),
     "Snow": lit("#98A3B4"),
     "SnowDrift": lit("#CCD5E0"),
-    # Ice lying on wet grass: grey-blue, never the white of snow.
-    "HailIce": lit("#8E9FB3"),
     "WetLawn": lit("#3C6236", texture="noise", scale=(6, 6)),
     "WetMeadow": lit("#44683A", texture="noise", scale=(6, 6)),
     # Snow that has only dusted the grass.
@@ -90,6 +88,8 @@ SCENE_MATERIALS = {
     "Birch": lit("#D8D2C4"),
     "Flower": lit("#E68FB2"),
     "FlowerYellow": lit("#F0CF5A"),
+    "FlowerEye": lit("#D9A33A"),
+    "Stem": lit("#4A7A36"),
     "Reed": lit("#7A8C4A"),
     "Hay": lit("#D4B56A"),
     "Cattail": lit("#5A3A22"),
@@ -144,6 +144,9 @@ SCENE_MATERIALS = {
     # their whole area twice.
     "Pool": water("#2F6E96", 1.0, "ripples", (2, 2), "ripples", (5, 5)),
     "Puddle": water("#3F6F8F", 0.9, "ripples", (3, 2), "ripples", (5, 4)),
+    # Rain pooled on a dark lawn under a storm: a dark wet mirror, which the lamp only glints on.
+    # (Lit, not water: water would mirror the hidden moon across it as a pale blue sheet.)
+    "HailPuddle": lit("#34495A", texture="ripples", scale=(3, 2)),
     "Pond": water("#2E5F6E", 1.0, "ripples", (3, 2), "noise", (2, 2)),
     "Falls": water("#CFE6F5", 0.85, "noise", (1, 3), "noise", (2, 5)),
     "Sea": water("#2E6F95", 1.0, "noise", (4, 4), "ripples", (6, 6)),
@@ -164,8 +167,6 @@ SCENE_MATERIALS = {
     "StormCloud": lit("#5E6672"),
     "PaleCloud": lit("#C8CDD4"),
     "ThunderCloud": lit("#434952"),
-    # Streaming gale cloud: a little self-lit, so that at night it shows as moonlit cloud.
-    "Streamer": {**lit("#9CA6B6"), "numbers": {"emission": 0.22}},
     # Journeys.
     "Cabin": lit("#3A3F4A"),
     "CabinPanel": lit("#C9C6BE"),
@@ -576,13 +577,45 @@ def blown_leaves(rate, size, lifetime, position, day=(0.3, 0.21, 0.11, 0.9), nam
                          texture="leaf", size=size, lifetime=lifetime, **emitter)
 
 
-def streaming_clouds(name, count, y, z):
-    """Long thin bands of cloud racing past on the gale, near enough that the loop wraps them
-    out of sight; a little self-lit, so that at night they show as moonlit cloud."""
-    kids = [model(str(i), "cloud", "Streamer", position=(-25 + (i + 0.5) * 50 / count, y + 1.1 * (i % 3), z - 3 * (i % 2)),
-                  rotation=(0, 180 * (i % 2), 0), scale=(12 + 3 * (i % 3), 3.6, 4.0)) for i in range(count)]
-    return node("Streamers", *kids,
-                components=[comp("EndlessLoop", RoadPieces=[f"/Scenes/{name}/Streamers/{i}" for i in range(count)])])
+# The gale's racing cloud: bands of soft puffs, (height, depth, where along the loop the band
+# starts, puffs in it). Each puff is a piece of the loop on its own, so each wraps round out of
+# sight; between the bands and their breaks the sky, and at night the moon's glow, shows.
+STREAMER_BANDS = ((8.6, 0.0, -24, 6), (7.2, -2.0, -6, 5), (8.0, -3.5, 12, 6), (6.1, -1.0, -16, 4))
+# Along a band, (offset along it, size, opacity): thin and faint at its ends, thick in the middle.
+STREAMER_PUFFS = ((0.0, 0.5, 0.35), (2.6, 0.8, 0.7), (5.4, 1.0, 1.0), (8.2, 0.95, 0.9), (10.8, 0.7, 0.6),
+                  (13.0, 0.45, 0.3))
+STREAMER_DAY = (0.7, 0.72, 0.77, 0.62)
+STREAMER_NIGHT = (0.3, 0.33, 0.41, 0.65)
+
+
+def streaming_clouds(name, z):
+    """Cloud torn into bands racing past low and fast on the gale: soft sprites, so their edges
+    melt into the sky; pale grey by day, dim moonlit grey at night."""
+    def puff(i, x, y, depth, size, opacity):
+        def sprite(part, colour, member):
+            return node(part, components=[comp("SpriteRenderer", sprite="softdisc",
+                                               color=[*colour[:3], round(colour[3] * opacity, 3)]), comp(member)],
+                        scale=(6.2 * size, 2.4 * size, 1))
+        return node(str(i), sprite("Day", STREAMER_DAY, BEFORE_NIGHT), sprite("Night", STREAMER_NIGHT, "RenderAtNight"),
+                    position=(x, y, depth))
+    puffs = []
+    for y, dz, start, count in STREAMER_BANDS:
+        for k, (along, size, opacity) in enumerate(STREAMER_PUFFS[:count]):
+            x = (start + along * (6 / count) + 25) % 50 - 25
+            puffs.append(puff(len(puffs), round(x, 2), y + 0.25 * ((k * 3) % 4) - 0.3, z + dz, size, opacity))
+    return node("Streamers", *puffs,
+                components=[comp("EndlessLoop", RoadPieces=[f"/Scenes/{name}/Streamers/{i}" for i in range(len(puffs))])])
+
+
+def moon_glow(position):
+    """Where the moon stands behind a torn night sky: a wide faint glow and a brighter core, which
+    the racing cloud passes over."""
+    return node("MoonGlow",
+                node("Halo", components=[comp("SpriteRenderer", sprite="softdisc", color=[0.34, 0.4, 0.55, 0.45]),
+                                         comp("RenderAtNight")], scale=(22, 22, 1)),
+                node("Core", components=[comp("SpriteRenderer", sprite="softdisc", color=[0.8, 0.84, 0.92, 0.85]),
+                                         comp("RenderAtNight")], scale=(4.5, 4.5, 1)),
+                position=position)
 
 
 # Each wind strength: the grass and the tree's sway (degrees a second, degrees), how far the
@@ -614,7 +647,8 @@ def wind_scene(name, strength):
     if strength == 2:
         # The gale's own signs, by day and by night: cloud streaming past low and fast, and
         # grit and twigs driven flat across the field in streaks.
-        kids.append(streaming_clouds(name, 5, 6.5, -15))
+        kids.append(streaming_clouds(name, -15))
+        kids.append(moon_glow((-3, 12.5, -44)))
         # (Turned so that they are launched downwind; nested, so sized here to stay off the lens
         # once the scene is brought nearer.)
         kids.append(node("Grit", *day_and_night("Dust", (0, 0, 0), (0.45, 0.4, 0.33, 0.75), (0.6, 0.66, 0.76, 0.6),
@@ -640,37 +674,69 @@ def shed():
                 position=(-2.5, 0, -3.5), rotation=(0, 8, 0))
 
 
-# Where hail gathers, (x, z, width, depth, turn), in the order more of it lies: along the
-# foot of the shed, by the barrel, along the path, round the stones and the flowers, then
-# the open lawn.
-HAIL_DRIFTS = ((-1.3, -2.2, 2.4, 0.6, 5), (-0.1, -1.9, 0.9, 0.5, 0), (3.4, -1.9, 1.6, 0.6, 20),
-               (2.0, -1.1, 1.0, 0.4, 20), (-4.2, -0.9, 2.2, 0.6, -10), (-7.0, -3.0, 3.0, 1.0, 30),
-               (6.5, -2.2, 2.6, 0.8, -25), (0.6, -0.5, 1.8, 0.5, 15), (-2.8, -0.2, 2.0, 0.6, 0))
+# Where hail gathers, (x, z, width, depth), in the order more of it lies: along the foot of
+# the shed, by the barrel, along the path, round the stones and the flowers, then the open lawn
+# and, last, the lawn nearest the camera.
+HAIL_CLUSTERS = ((-2.5, -2.2, 2.6, 0.5), (-0.4, -2.0, 0.9, 0.5), (3.3, -1.6, 1.2, 0.9), (1.8, -1.0, 1.0, 0.5),
+                 (-4.6, -0.5, 1.8, 0.8), (-7.0, -3.0, 2.6, 1.0), (6.5, -2.2, 2.2, 0.8), (0.9, 0.9, 1.4, 0.5),
+                 (-2.4, 0.6, 1.4, 0.6))
 
-# Each strength: stones falling a second, stones bouncing a second off the tin roof, off the
-# path and off the lawn, stones lying, how many icy drifts lie, and rain falling with it.
-HAIL_STRENGTHS = ((400, 30, 36, 30, 240, 0, 0), (480, 60, 70, 60, 420, 4, 0), (560, 30, 36, 24, 420, 7, 1600))
+# Each strength: stones falling a second, big near ones falling a second, stones bouncing a
+# second off the tin roof, off the path and off the lawn, stones lying in each cluster, how many
+# clusters, stones lying scattered, and rain falling with it.
+HAIL_STRENGTHS = ((380, 14, 30, 36, 30, 40, 4, 160, 0), (440, 24, 60, 70, 60, 50, 7, 200, 0),
+                  (340, 8, 24, 30, 20, 75, 9, 260, 900))
 
-# Ice, not snow: grey-blue pellets, brightest where they bounce.
-ICE = (0.74, 0.83, 0.94, 0.95)
-ICE_BRIGHT = (0.9, 0.95, 1.0, 0.95)
+# Ice, not snow: white-grey pellets, brightest where they bounce. Particles are unlit, so what
+# lies on the lawn is a grey that is pale by day and not a glare at night.
+ICE = (0.86, 0.88, 0.92, 0.95)
+ICE_DAY = (0.56, 0.6, 0.68, 0.95)
+ICE_LYING = (0.66, 0.69, 0.74, 0.85)
+ICE_BRIGHT = (0.94, 0.96, 1.0, 1.0)
+
+# Lying ice: lasting long, so that it only slowly settles and melts, and prewarmed, so that the
+# lawn shows what has fallen already when the scene comes on.
+LYING_SECONDS = 30
 
 
-def bouncing(name, rate, position, diameter, scale=(1, 1, 1), rotation=(0, 0, 0), speed=3.2):
-    """Stones springing back up off a hard surface: small bright glints launched upwards
-    within a cone from a disc, rising a hand's breadth and falling back within half a second."""
-    return node(name, components=[particles(rate, "hail", 0.075, 0.42, speed=speed, gravity=(0, -16, 0),
+def bouncing(name, rate, position, diameter, scale=(1, 1, 1), rotation=(0, 0, 0), speed=3.2, size=0.085):
+    """Stones springing back up off a hard surface: bright pellets launched upwards within a
+    cone from a disc, rising a hand's breadth or two and falling back within half a second."""
+    return node(name, components=[particles(rate, "hail", size, speed / 8, speed=speed, gravity=(0, -16, 0),
                                             shape_size=(diameter, 0.02, diameter), cone=30, shape_kind="cone",
                                             color=ICE_BRIGHT, max_particles=200)],
                 position=position, rotation=rotation, scale=scale)
 
 
+def lying(name, count, x, z, width, depth, size=0.07):
+    return node(name, components=[particles(count / LYING_SECONDS, "hail", size, LYING_SECONDS,
+                                            shape_size=(width, 0.02, depth), color=ICE_LYING,
+                                            max_particles=int(count * 1.1) + 1, prewarm=LYING_SECONDS)],
+                position=(x, 0.05, z))
+
+
+def flower(x, z, petals, turn, s=1.0):
+    """A small garden flower: a stem, a ring of petals facing up and a little towards the path,
+    and its eye."""
+    return node("Flower",
+                model("Stem", "cylinder", "Stem", position=(0, 0.15 * s, 0), scale=(0.04 * s, 0.3 * s, 0.04 * s)),
+                node("Head",
+                     model("Petals", "frond", petals, position=(0, -0.02 * s, 0), scale=(0.34 * s, 0.06 * s, 0.34 * s)),
+                     model("Eye", "sphere", "FlowerEye", position=(0, 0.012 * s, 0), scale=(0.07 * s, 0.04 * s, 0.07 * s)),
+                     position=(0, 0.3 * s, 0), rotation=(28, turn, 0)),
+                position=(x, 0, z))
+
+
 def hail_scene(name, strength):
-    falling, on_roof, on_path, on_lawn, lying, drifts, rain = HAIL_STRENGTHS[strength]
-    stones = {"rate": falling // 2, "texture": "streak", "size": 0.05, "lifetime": 0.85, "speed": 10,
-              "gravity": (-1.5 * strength, -4, 0), "shape_size": (22, 0.5, 14), "max_particles": 300}
+    (falling, near, on_roof, on_path, on_lawn, per_cluster, clusters, scattered,
+     rain) = HAIL_STRENGTHS[strength]
+    # Hard, fast stones: round bright pellets thrown straight down out of the cloud (the emitter
+    # is turned over, so its launch is downwards), already falling fast when they come into
+    # view; a thin streak would read as rain.
+    stones = {"rate": falling // 2, "texture": "hail", "size": 0.06, "lifetime": 0.8, "speed": 12,
+              "gravity": (-1.5 * strength, -6, 0), "shape_size": (22, 0.5, 14), "max_particles": 300}
     # A sunlit shower from a bright sky, a grey haze, then the dark storm with lightning. The
-    # lawn darkens with wet as it goes on: the ice lies on it grey-blue, never white.
+    # lawn darkens with wet as it goes on, and ever more ice lies on it in clusters.
     kids = [storm_sky(("Clear", "Fog", "Storm")[strength], lightning=strength == 2)]
     kids += [
         ground(("Lawn", "WetLawn", "WetLawn")[strength]), far_hills(), treeline(z=-17),
@@ -679,38 +745,32 @@ def hail_scene(name, strength):
         model("Path", "plane", "Gravel", position=(2.5, 0.03, 0), rotation=(0, 20, 0), scale=(1.6, 1, 12)),
         *[rock(1.2 + i * 1.1, -1.2 - 0.8 * (i % 2), 0.5 + 0.1 * (i % 3), "Stone", i * 50) for i in range(5)],
         *[model("Bush", "crown", "Bush", position=(5 + 1.6 * i, 0, -4 - i), scale=(1.6, 1.2, 1.4)) for i in range(3)],
-        *[model("Flower", "sphere", ("Flower", "FlowerYellow")[i % 2], position=(-5 + i * 0.7, 0.35, -0.5 + (i % 2) * 0.4),
-                scale=0.22) for i in range(5)],
-        # Ice gathers in thin grey-blue drifts at the foot of things: the more it hails, the
-        # more of it lies.
-        *[model("Drift", "mound", "HailIce", position=(x, -0.02, z), rotation=(0, turn, 0),
-                scale=(w * (0.8 + 0.1 * strength), 0.08 + 0.02 * strength, d))
-          for x, z, w, d, turn in HAIL_DRIFTS[:drifts]],
-        # Pellets lying where they fell.
-        node("Settled", components=[particles(lying / 6, "hail", 0.08, 6, shape_size=(16, 0.02, 10), color=ICE,
-                                              max_particles=1400)],
-             position=(0, 0.04, -1)),
-        # Hard, fast stones: short dashes thrown straight down out of the cloud (the emitter is
-        # turned over, so its launch is downwards), fewer than raindrops and shorter, as each is
-        # already falling fast when it comes into view. By day half are grey-blue, to read
-        # against the sky, the rest bright, to read against the lawn.
-        *day_and_night("Hailstones", (0, 8.5, -2), (0.5, 0.58, 0.7, 0.95), ICE_BRIGHT, fade=3, rotation=(180, 0, 0),
-                       **stones),
+        *[flower(-5.2 + i * 0.75, -0.6 + (i % 2) * 0.45, ("Flower", "FlowerYellow")[i % 2], 25 * i - 40,
+                 0.9 + 0.1 * (i % 3)) for i in range(5)],
+        *[lying("Lying", per_cluster, *c) for c in HAIL_CLUSTERS[:clusters]],
+        lying("Scattered", scattered, 0, -1, 16, 10, 0.06),
+        # By day half of the falling ice is grey, to read against the bright sky, the rest
+        # bright, to read against the lawn.
+        *day_and_night("Hailstones", (0, 8.5, -2), ICE_DAY, ICE, fade=3, rotation=(180, 0, 0), **stones),
         node("Glints", components=[particles(color=ICE_BRIGHT, **stones)], position=(0, 8.5, -2), rotation=(180, 0, 0)),
+        # A few big bright stones falling close by (the generator keeps them 4 m off the lens).
+        node("NearStones", components=[particles(near, "hail", 0.11, 0.5, speed=12, gravity=(-1.5 * strength, -6, 0),
+                                                 shape_size=(10, 0.5, 2.5), color=ICE_BRIGHT, max_particles=60)],
+             position=(0, 6.5, -0.5), rotation=(180, 0, 0)),
         bouncing("OffTheRoof", on_roof, (-2.5, 2.0, -3.4), 3.0, scale=(1, 1, 0.8), rotation=(0, 8, 0)),
-        bouncing("OffThePath", on_path, (2.5, 0.05, 0), 12, scale=(0.13, 1, 1), rotation=(0, 20, 0)),
-        # The lawn swallows most of a stone's spring. (Short of the foreground, as the lawn runs
+        bouncing("OffThePath", on_path, (2.3, 0.05, -0.6), 11, scale=(0.13, 1, 1), rotation=(0, 20, 0), speed=3.6),
+        # The lawn swallows much of a stone's spring. (Short of the foreground, as the lawn runs
         # on under the lens.)
-        bouncing("OffTheLawn", on_lawn, (0, 0.05, -2), 16, scale=(1, 1, 0.35), speed=1.8),
+        bouncing("OffTheLawn", on_lawn, (0, 0.05, -2), 16, scale=(1, 1, 0.35), speed=2.6),
         node("Sound", components=[sound(name)]),
     ]
     if rain:
         # The storm is mostly rain, dark and steady, with the hail in it: slate streaks by day,
-        # pale ones at night.
-        kids += day_and_night("Rain", (0, 10, -2), (0.26, 0.3, 0.38, 0.9), (0.8, 0.86, 0.95, 0.8), fade=3, rate=rain,
-                              texture="streak", size=0.05, lifetime=0.95, gravity=(-3, -22, 0), shape_size=(26, 0.5, 16),
-                              max_particles=1800)
-        kids.append(model("Puddle", "cylinder", "Puddle", position=(-0.2, 0.03, -0.6), scale=(2.6, 0.02, 1.2),
+        # dim grey ones at night, so the pellets are what catches the eye.
+        kids += day_and_night("Rain", (0, 10, -2), (0.26, 0.3, 0.38, 0.9), (0.4, 0.44, 0.51, 0.45), fade=3, rate=rain,
+                              texture="streak", size=0.04, lifetime=0.95, gravity=(-3, -22, 0), shape_size=(26, 0.5, 16),
+                              max_particles=1300)
+        kids.append(model("Puddle", "cylinder", "HailPuddle", position=(-0.2, 0.03, -0.6), scale=(2.6, 0.02, 1.2),
                           extra=[comp("WaterScroll", scrollSpeed=0.0, scrollSpeedY=0.5, scrollSpeed2=0.0, scrollSpeedY2=-0.6)]))
     return kids
 

@@ -11,8 +11,14 @@
 namespace nh {
 
 void ParticleSystem::onActivate() {
-    if (playOnActivate) {
-        play();
+    if (!playOnActivate) {
+        return;
+    }
+    play();
+    // In steps of a tenth of a second: fine enough for the gravity of a short life.
+    constexpr float step = 0.1f;
+    for (float run = 0; run < prewarm; run += step) {
+        simulate(std::min(step, prewarm - run));
     }
 }
 
@@ -114,6 +120,7 @@ void ParticleSystem::visitFields(FieldVisitor& v) {
     v("color", color);
     v("texture", texture, FieldLimits::oneOf(AssetNames::particleTextures));
     v("maxParticles", maxParticles, FieldLimits::range(0, particleLimit));
+    v("prewarm", prewarm, FieldLimits::range(0, maxPrewarm));
 }
 
 } // namespace nh

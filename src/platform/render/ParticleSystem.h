@@ -54,6 +54,10 @@ public:
     Color color{1, 1, 1, 1};
     std::string texture = "disc";
     int maxParticles = 1000; // 0..particleLimit
+    // Seconds run on activation before the first frame, so that what builds up slowly (hail
+    // lying on a lawn) is already there, its particles of every age, when the scene comes on.
+    float prewarm = 0; // 0..maxPrewarm
+    static constexpr float maxPrewarm = 120;
 
     // A stopped system starts emitting; a playing one goes on.
     void play() { playing_ = true; }

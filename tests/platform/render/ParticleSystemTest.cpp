@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 
 namespace nh {
@@ -74,6 +75,21 @@ TEST_F(ParticleSystemTest, AnEndlessRateFillsUpToTheCapInOneFrame) {
         p.simulate(1.0f);
         EXPECT_EQ(p.particles().size(), 500u) << rate;
     }
+}
+
+// Prewarmed, a system comes on as it would be after running that long: full, with particles
+// of every age rather than one young wave; a system that waits to be told does not prewarm.
+TEST_F(ParticleSystemTest, PrewarmStartsInTheStateOfAHeldRun) {
+    ParticleSystem& p = load(R"({"emissionRate": 20, "lifetime": 10, "prewarm": 12})");
+    EXPECT_NEAR(static_cast<double>(p.particles().size()), 200, 2);
+    float youngest = 1e9f, oldest = 0;
+    for (const auto& particle : p.particles()) {
+        youngest = std::min(youngest, particle.age);
+        oldest = std::max(oldest, particle.age);
+    }
+    EXPECT_LT(youngest, 0.2f);
+    EXPECT_GT(oldest, 9.5f);
+    EXPECT_TRUE(load(R"({"prewarm": 12, "playOnActivate": false})").particles().empty());
 }
 
 TEST_F(ParticleSystemTest, SphereShapeLaunchesOutwardsFromItsCentre) {

@@ -153,7 +153,7 @@ LookStyle styleOf(render::ParticleLook look) {
     case ParticleLook::Snow:
         return {TextureKind::Flake, false};
     case ParticleLook::Hail:
-        return {TextureKind::SoftDisc, false};
+        return {TextureKind::Pellet, false};
     case ParticleLook::Leaf:
         return {TextureKind::Leaf, false};
     case ParticleLook::Spark:
