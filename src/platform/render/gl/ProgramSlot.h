@@ -13,12 +13,13 @@ namespace nh::gl {
 // intermediate code and the machine code of every draw state it has met), so the programs of
 // a scene left behind, of the title card or of a cross-fade should not stay for the night.
 // A program is idle once kIdleFrames frames have been drawn and kIdleTime has passed since
-// it was last drawn with; the driver's disk cache makes it quick to make again. Every slot is
-// swept by releaseIdle, between frames. Main thread, like everything on the GL.
+// it was last drawn with; making it again and its first draw take 1 to 30 ms with the
+// driver's disk cache. Every slot is swept by releaseIdle, between frames. Main thread, like
+// everything on the GL.
 class ProgramSlot {
 public:
     static constexpr std::uint64_t kIdleFrames = 60;
-    static constexpr std::chrono::seconds kIdleTime{30};
+    static constexpr std::chrono::seconds kIdleTime{10};
 
     ProgramSlot();
     ~ProgramSlot();
