@@ -21,6 +21,9 @@ work="$(mktemp -d)"
 pid=""
 trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 cd "$work"
+# Settings of its own: every run starts from the title card, not from the scene some other run
+# of the program left behind (which would be one scene change more, and its memory).
+export XDG_CONFIG_HOME="$work/config"
 
 # The built-in scenes with a sleep timer of a few seconds, so that its screen can be measured.
 mkdir scenes

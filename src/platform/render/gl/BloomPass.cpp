@@ -93,11 +93,11 @@ void BloomPass::draw(GLuint framebuffer, GLenum readBuffer, glm::ivec2 size, flo
         return;
     }
     upload();
-    if (!program_) {
-        program_ = std::make_unique<GlProgram>(vertexSource, fragmentSource);
-        program_->use();
+    if (!program_.held()) {
+        program_.make(vertexSource, fragmentSource).use();
         glUniform1i(program_->uniform("uGlow"), 0);
     }
+    program_.markUsed();
     program_->use();
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE);

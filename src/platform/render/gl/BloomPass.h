@@ -1,10 +1,9 @@
 #pragma once
 
-#include "platform/render/gl/GlProgram.h"
 #include "platform/render/gl/GlowImage.h"
+#include "platform/render/gl/ProgramSlot.h"
 #include "platform/render/gl/RenderTarget.h"
 
-#include <memory>
 #include <vector>
 
 namespace nh::gl {
@@ -40,7 +39,7 @@ private:
     int framesToCopy_ = 0; // Before the next copy, while nothing glows
     GlowImage glow_;
     std::vector<std::uint8_t> readBack_;
-    std::unique_ptr<GlProgram> program_; // Made on the first night
+    ProgramSlot program_; // Made on the first night
     GLuint texture_ = 0;
     glm::ivec2 textureSize_{0};
     GLuint vertexArray_ = 0;

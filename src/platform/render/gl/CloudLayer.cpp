@@ -95,7 +95,7 @@ CloudLight lightOf(const render::SkyState& sky) {
 
 } // namespace
 
-CloudLayer::CloudLayer() : program_(vertexSource, fragmentSource) {
+CloudLayer::CloudLayer() {
     std::uint32_t state = 911u;
     for (int cloud = 0; cloud < cloudCount; ++cloud) {
         // Across the part of the sky in view and a little beyond (azimuth 0 is straight
@@ -151,26 +151,31 @@ void CloudLayer::draw(const render::RenderFrame& frame, const glm::mat4& viewPro
     }
     const float storm = glm::clamp(sky.storm, 0.0f, 1.0f);
     const CloudLight light = lightOf(sky);
-    program_.use();
-    glUniformMatrix4fv(program_.uniform("uViewProjection"), 1, GL_FALSE,
+    if (!program_.held()) {
+        program_.make(vertexSource, fragmentSource);
+    }
+    program_.markUsed();
+    GlProgram& program = *program_;
+    program.use();
+    glUniformMatrix4fv(program.uniform("uViewProjection"), 1, GL_FALSE,
                        glm::value_ptr(viewProjection));
-    glUniform1f(program_.uniform("uPixelsPerRadian"), pixelsPerRadian);
+    glUniform1f(program.uniform("uPixelsPerRadian"), pixelsPerRadian);
     GLfloat range[2] = {1.0f, 64.0f};
     glGetFloatv(GL_ALIASED_POINT_SIZE_RANGE, range);
-    glUniform1f(program_.uniform("uMaxPointSize"), range[1]);
+    glUniform1f(program.uniform("uMaxPointSize"), range[1]);
     // Azimuth 0 is straight ahead of the camera, wherever it looks.
     const glm::vec3 ahead = render::cameraForward(frame.camera);
     const float facing = std::atan2(ahead.x, -ahead.z);
-    glUniform1f(program_.uniform("uDrift"),
+    glUniform1f(program.uniform("uDrift"),
                 facing + std::fmod(frame.time * driftRadiansPerSecond, 0.6f));
-    glUniform1f(program_.uniform("uLowering"), 1.0f - 0.45f * storm);
-    glUniform1f(program_.uniform("uGrowth"), 0.9f + 0.3f * cover + 0.15f * storm);
-    glUniform3fv(program_.uniform("uFlashDirection"), 1,
+    glUniform1f(program.uniform("uLowering"), 1.0f - 0.45f * storm);
+    glUniform1f(program.uniform("uGrowth"), 0.9f + 0.3f * cover + 0.15f * storm);
+    glUniform3fv(program.uniform("uFlashDirection"), 1,
                  glm::value_ptr(glm::normalize(sky.flashDirection)));
-    glUniform1f(program_.uniform("uFlash"), glm::clamp(sky.flash, 0.0f, 1.0f));
-    glUniform3fv(program_.uniform("uLit"), 1, glm::value_ptr(light.lit));
-    glUniform3fv(program_.uniform("uShadow"), 1, glm::value_ptr(light.shadow));
-    glUniform1f(program_.uniform("uOpacity"), 0.55f + 0.35f * cover);
+    glUniform1f(program.uniform("uFlash"), glm::clamp(sky.flash, 0.0f, 1.0f));
+    glUniform3fv(program.uniform("uLit"), 1, glm::value_ptr(light.lit));
+    glUniform3fv(program.uniform("uShadow"), 1, glm::value_ptr(light.shadow));
+    glUniform1f(program.uniform("uOpacity"), 0.55f + 0.35f * cover);
     glBindVertexArray(vertexArray_);
     glDrawArrays(GL_POINTS, 0, clouds * puffsPerCloud);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/render/RenderFrame.h"
-#include "platform/render/gl/GlProgram.h"
+#include "platform/render/gl/ProgramSlot.h"
 
 #include <vector>
 
@@ -32,7 +32,7 @@ private:
         float shade;    // 0..1, a little variety between puffs
     };
 
-    GlProgram program_;
+    ProgramSlot program_; // Made when a cloud first shows
     GLuint vertexArray_ = 0;
     GLuint vertices_ = 0;
     std::vector<Puff> puffs_; // Cloud by cloud, puffsPerCloud each

@@ -35,15 +35,16 @@ void main() {
 
 GlProgram& CompositePass::program(bool held, bool grey, bool tint) {
     auto& slot = programs_[(held ? 1 : 0) + (grey ? 2 : 0) + (tint ? 4 : 0)];
-    if (!slot) {
+    if (!slot.held()) {
         const std::string source = std::string("#version 330 core\n#define HELD ") +
                                    (held ? "1" : "0") + "\n#define GREY " + (grey ? "1" : "0") +
                                    "\n#define TINT " + (tint ? "1" : "0") + "\n" + fragmentSource;
-        slot = std::make_unique<GlProgram>(FullScreenTriangle::vertexSource, source.c_str());
-        slot->use();
-        glUniform1i(slot->uniform("uScene"), 0);
-        glUniform1i(slot->uniform("uHeld"), 2);
+        GlProgram& made = slot.make(FullScreenTriangle::vertexSource, source.c_str());
+        made.use();
+        glUniform1i(made.uniform("uScene"), 0);
+        glUniform1i(made.uniform("uHeld"), 2);
     }
+    slot.markUsed();
     return *slot;
 }
 

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "platform/render/gl/FullScreenTriangle.h"
-#include "platform/render/gl/GlProgram.h"
+#include "platform/render/gl/ProgramSlot.h"
 
 #include <array>
 #include <glm/glm.hpp>
-#include <memory>
 
 namespace nh::gl {
 
@@ -30,7 +29,7 @@ private:
     GlProgram& program(bool held, bool grey, bool tint);
 
     FullScreenTriangle triangle_;
-    std::array<std::unique_ptr<GlProgram>, 8> programs_; // Made on first use, by variant
+    std::array<ProgramSlot, 8> programs_; // By variant
 };
 
 } // namespace nh::gl

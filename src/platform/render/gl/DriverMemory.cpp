@@ -28,6 +28,7 @@ bool DriverMemory::releaseIdleCompiler(std::chrono::steady_clock::time_point now
 
 void DriverMemory::frameDrawn() {
     const auto now = std::chrono::steady_clock::now();
+    ++framesDrawn_;
     if (framesSinceProgram_ >= 0) {
         ++framesSinceProgram_;
     }

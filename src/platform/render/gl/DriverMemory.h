@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 
 namespace nh::gl {
 
@@ -27,12 +28,14 @@ public:
     static void frameDrawn();   // Once per frame drawn
     static void frameSkipped(); // Once per tick that draws nothing
     static bool compilerHeld() { return framesSinceProgram_ >= 0; }
+    static std::uint64_t framesDrawn() { return framesDrawn_; }
 
 private:
     // Lets the compiler go if it is time; true if it did.
     static bool releaseIdleCompiler(std::chrono::steady_clock::time_point now);
 
     static inline int framesSinceProgram_ = -1; // -1: no compiler to let go
+    static inline std::uint64_t framesDrawn_ = 0;
     static inline std::chrono::steady_clock::time_point lastProgram_{};
     static inline std::chrono::steady_clock::time_point lastTrim_{};
     static inline std::chrono::steady_clock::time_point lastFrame_{};

@@ -220,14 +220,16 @@ void ParticlePass::begin(const glm::mat4& viewProjection, const glm::mat4& proje
 
 GlProgram& ParticlePass::use(Kind kind) {
     auto& program = programs_[kind];
-    if (!program) {
+    if (!program.held()) {
         static constexpr std::array<std::pair<const char*, const char*>, kindCount> sources{{
             {vertexSource, fragmentSource},
             {streakVertexSource, streakFragmentSource},
             {rippleVertexSource, rippleFragmentSource},
         }};
-        program = std::make_unique<GlProgram>(sources[kind].first, sources[kind].second);
+        program.make(sources[kind].first, sources[kind].second);
+        uniformsFrame_[kind] = frame_ - 1;
     }
+    program.markUsed();
     program->use();
     if (uniformsFrame_[kind] == frame_) {
         return *program;

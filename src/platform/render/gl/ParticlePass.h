@@ -1,11 +1,10 @@
 #pragma once
 
 #include "platform/render/RenderFrame.h"
-#include "platform/render/gl/GlProgram.h"
 #include "platform/render/gl/ProceduralAssets.h"
+#include "platform/render/gl/ProgramSlot.h"
 
 #include <array>
-#include <memory>
 
 namespace nh::gl {
 
@@ -33,7 +32,7 @@ private:
     GlProgram& use(Kind kind);
 
     ProceduralAssets& assets_;
-    std::array<std::unique_ptr<GlProgram>, kindCount> programs_;
+    std::array<ProgramSlot, kindCount> programs_;
     std::array<unsigned, kindCount> uniformsFrame_{}; // The frame each program's uniforms are for
     unsigned frame_ = 0;
     glm::mat4 viewProjection_{1.0f};

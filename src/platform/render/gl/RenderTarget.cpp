@@ -3,6 +3,22 @@
 namespace nh::gl {
 
 void RenderTarget::release() {
+    if (framebuffer_ != 0) {
+        // Detached first: deleted while attached, both images (7 MB at 1280 x 720) were seen
+        // to stay in the software driver after a rainy scene's cross-fade.
+        GLint draw = 0;
+        GLint read = 0;
+        glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &draw);
+        glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &read);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, 0);
+        const auto other = [this](GLint bound) {
+            return static_cast<GLuint>(bound) == framebuffer_ ? 0u : static_cast<GLuint>(bound);
+        };
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, other(draw));
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, other(read));
+    }
     glDeleteFramebuffers(1, &framebuffer_);
     glDeleteTextures(1, &color_);
     glDeleteRenderbuffers(1, &depth_);

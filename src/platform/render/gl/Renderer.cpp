@@ -1,6 +1,7 @@
 #include "platform/render/gl/Renderer.h"
 
 #include "platform/render/gl/DriverMemory.h"
+#include "platform/render/gl/ProgramSlot.h"
 #include "platform/render/gl/SceneResolution.h"
 #include "platform/render/gl/ViewCover.h"
 
@@ -111,6 +112,8 @@ void Renderer::draw(const render::RenderFrame& frame, glm::ivec2 drawablePixels)
     }
     ui_.draw(frame.ui, window);
     text_.endFrame();
+    ProgramSlot::releaseIdle(
+        std::chrono::steady_clock::now()); // The heap's pages go at the next trim
     DriverMemory::frameDrawn();
 }
 

@@ -85,9 +85,7 @@ std::string withSkyShading(const char* body) {
 
 } // namespace
 
-SkyPass::SkyPass()
-    : gradient_(withSkyShading(gradientVertexSource).c_str(), gradientFragmentSource),
-      points_(pointVertexSource, pointFragmentSource), grid_(32, 18) {
+SkyPass::SkyPass() : grid_(32, 18) {
     std::uint32_t state = 20240611u;
     while (celestial_.size() < starCount) {
         const glm::vec3 direction(unitRandom(state) * 2 - 1, unitRandom(state),
@@ -144,12 +142,17 @@ void SkyPass::draw(const render::RenderFrame& frame, const glm::mat4& viewProjec
 
 void SkyPass::drawGradient(const render::RenderFrame& frame, const glm::mat4& viewProjection) {
     const render::SkyState& sky = frame.sky;
-    gradient_.use();
+    if (!gradient_.held()) {
+        gradient_.make(withSkyShading(gradientVertexSource).c_str(), gradientFragmentSource);
+    }
+    gradient_.markUsed();
+    GlProgram& gradient = *gradient_;
+    gradient.use();
     const glm::mat4 inverse = glm::inverse(viewProjection);
-    glUniformMatrix4fv(gradient_.uniform("uInverseViewProjection"), 1, GL_FALSE,
+    glUniformMatrix4fv(gradient.uniform("uInverseViewProjection"), 1, GL_FALSE,
                        glm::value_ptr(inverse));
-    glUniform3fv(gradient_.uniform("uCameraPosition"), 1, glm::value_ptr(frame.camera.position));
-    SkyShading::setUniforms(gradient_, sky);
+    glUniform3fv(gradient.uniform("uCameraPosition"), 1, glm::value_ptr(frame.camera.position));
+    SkyShading::setUniforms(gradient, sky);
     grid_.draw();
 }
 
@@ -164,40 +167,48 @@ void SkyPass::drawCelestial(const render::RenderFrame& frame, const glm::mat4& v
     const float day = glm::smoothstep(-0.04f, 0.25f, sun.y);
     const float sunUp = glm::smoothstep(-0.06f, 0.02f, sun.y) * clear * calm;
     const float moonUp = glm::smoothstep(-0.02f, 0.05f, moon.y) * clear * calm;
+    const float starAlpha = night * clear * calm;
+    if (starAlpha <= 0.0f && sunUp <= 0.0f && moonUp <= 0.0f) {
+        return; // An overcast or stormy sky: no program for points that would not show
+    }
     const float pointLimit = 255.0f;
     celestial_[starCount_] = {sun, glm::min(sunDiameterRadians * pixelsPerRadian, pointLimit), 1.0f,
                               0.0f};
     celestial_[starCount_ + 1] = {moon, glm::min(moonDiameterRadians * pixelsPerRadian, pointLimit),
                                   1.0f, 0.0f};
-    points_.use();
-    glUniformMatrix4fv(points_.uniform("uViewProjection"), 1, GL_FALSE,
+    if (!points_.held()) {
+        points_.make(pointVertexSource, pointFragmentSource);
+    }
+    points_.markUsed();
+    GlProgram& points = *points_;
+    points.use();
+    glUniformMatrix4fv(points.uniform("uViewProjection"), 1, GL_FALSE,
                        glm::value_ptr(viewProjection));
-    glUniform1f(points_.uniform("uTime"), frame.time);
+    glUniform1f(points.uniform("uTime"), frame.time);
     glBindVertexArray(pointArray_);
     glBindBuffer(GL_ARRAY_BUFFER, pointVertices_);
     glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(starCount_ * sizeof(CelestialPoint)),
                     static_cast<GLsizeiptr>(2 * sizeof(CelestialPoint)), &celestial_[starCount_]);
 
-    const float starAlpha = night * clear * calm;
     if (starAlpha > 0.0f) {
-        glUniform1f(points_.uniform("uLookScale"), lookScale);
-        glUniform1f(points_.uniform("uTwinkle"), 1.0f);
-        glUniform1f(points_.uniform("uEdge"), 1.0f);
-        glUniform4f(points_.uniform("uColor"), 0.9f, 0.93f, 1.0f, starAlpha);
+        glUniform1f(points.uniform("uLookScale"), lookScale);
+        glUniform1f(points.uniform("uTwinkle"), 1.0f);
+        glUniform1f(points.uniform("uEdge"), 1.0f);
+        glUniform4f(points.uniform("uColor"), 0.9f, 0.93f, 1.0f, starAlpha);
         glDrawArrays(GL_POINTS, 0, static_cast<GLsizei>(starCount_));
     }
-    glUniform1f(points_.uniform("uLookScale"), 1.0f); // The discs are sized in drawn pixels
-    glUniform1f(points_.uniform("uTwinkle"), 0.0f);
-    glUniform1f(points_.uniform("uEdge"), 0.12f);
+    glUniform1f(points.uniform("uLookScale"), 1.0f); // The discs are sized in drawn pixels
+    glUniform1f(points.uniform("uTwinkle"), 0.0f);
+    glUniform1f(points.uniform("uEdge"), 0.12f);
     if (sunUp > 0.0f) {
         const glm::vec3 color =
             glm::mix(glm::vec3(1.0f, 0.72f, 0.45f), glm::vec3(1.0f, 0.97f, 0.9f), day);
-        glUniform4f(points_.uniform("uColor"), color.r, color.g, color.b, sunUp);
+        glUniform4f(points.uniform("uColor"), color.r, color.g, color.b, sunUp);
         glDrawArrays(GL_POINTS, static_cast<GLint>(starCount_), 1);
     }
     if (moonUp > 0.0f) {
         const float glow = (0.3f + 0.7f * night) * (0.35f + 0.65f * sky.moonIllumination);
-        glUniform4f(points_.uniform("uColor"), 0.86f, 0.89f, 0.95f, moonUp * glow);
+        glUniform4f(points.uniform("uColor"), 0.86f, 0.89f, 0.95f, moonUp * glow);
         glDrawArrays(GL_POINTS, static_cast<GLint>(starCount_) + 1, 1);
     }
 }

@@ -2,7 +2,7 @@
 
 #include "platform/render/RenderFrame.h"
 #include "platform/render/gl/CloudLayer.h"
-#include "platform/render/gl/GlProgram.h"
+#include "platform/render/gl/ProgramSlot.h"
 #include "platform/render/gl/ScreenGrid.h"
 
 #include <vector>
@@ -37,8 +37,8 @@ private:
     void drawCelestial(const render::RenderFrame& frame, const glm::mat4& viewProjection,
                        float pixelsPerRadian, float lookScale);
 
-    GlProgram gradient_;
-    GlProgram points_;
+    ProgramSlot gradient_; // Made when a sky first shows
+    ProgramSlot points_;   // Made when a star, the sun or the moon first shows
     ScreenGrid grid_;
     CloudLayer clouds_;
     GLuint pointArray_ = 0;

@@ -199,14 +199,15 @@ GlProgram& SurfacePass::program(const render::Material& material) {
     const int texture = textureMode(material);
     auto& slot = programs_[static_cast<std::size_t>(material.shader) * textureModeCount +
                            static_cast<std::size_t>(texture)];
-    if (!slot) {
-        slot = std::make_unique<GlProgram>(
-            variant(material.shader, texture, vertexSource, true).c_str(),
-            variant(material.shader, texture, fragmentSource, false).c_str());
-        slot->use();
-        setFrameUniforms(*slot);
-        current_ = slot.get();
+    if (!slot.held()) {
+        GlProgram& made =
+            slot.make(variant(material.shader, texture, vertexSource, true).c_str(),
+                      variant(material.shader, texture, fragmentSource, false).c_str());
+        made.use();
+        setFrameUniforms(made);
+        current_ = &made;
     }
+    slot.markUsed();
     return *slot;
 }
 
@@ -243,7 +244,7 @@ void SurfacePass::begin(const render::RenderFrame& frame, const glm::mat4& viewP
     frame_ = &frame;
     viewProjection_ = viewProjection;
     for (auto& program : programs_) {
-        if (program) {
+        if (program.held()) {
             program->use();
             setFrameUniforms(*program);
         }

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "platform/render/RenderFrame.h"
-#include "platform/render/gl/GlProgram.h"
 #include "platform/render/gl/ProceduralAssets.h"
+#include "platform/render/gl/ProgramSlot.h"
 
 #include <array>
-#include <memory>
 
 namespace nh::gl {
 
@@ -55,7 +54,7 @@ private:
     ProceduralAssets& assets_;
     // By ShaderKind and texture mode: a software rasteriser would run every branch of one
     // program on every pixel, so each combination is a program of its own.
-    std::array<std::unique_ptr<GlProgram>, shaderKindCount * textureModeCount> programs_;
+    std::array<ProgramSlot, shaderKindCount * textureModeCount> programs_;
     GlProgram* current_ = nullptr;
     const render::RenderFrame* frame_ = nullptr; // Of the current begin
     glm::mat4 viewProjection_{1.0f};
