@@ -758,7 +758,7 @@ def hail_scene(name, strength):
                                                  shape_size=(10, 0.5, 2.5), color=ICE_BRIGHT, max_particles=60)],
              position=(0, 6.5, -0.5), rotation=(180, 0, 0)),
         bouncing("OffTheRoof", on_roof, (-2.5, 2.0, -3.4), 3.0, scale=(1, 1, 0.8), rotation=(0, 8, 0)),
-        bouncing("OffThePath", on_path, (2.3, 0.05, -0.6), 11, scale=(0.13, 1, 1), rotation=(0, 20, 0), speed=3.6),
+        bouncing("OffThePath", on_path, (2.3, 0.05, -1.0), 10, scale=(0.13, 1, 1), rotation=(0, 20, 0), speed=3.6),
         # The lawn swallows much of a stone's spring. (Short of the foreground, as the lawn runs
         # on under the lens.)
         bouncing("OffTheLawn", on_lawn, (0, 0.05, -2), 16, scale=(1, 1, 0.35), speed=2.6),
