@@ -422,8 +422,14 @@ def hut(x=0.0, z=-3.0, roof="Shingle"):
                 lit_window("Window", (0.55, 1.0, 1.02), (0.6, 0.5)),
                 model("Porch", "cube", "Plank", position=(0, 0.08, 1.6), scale=(3.0, 0.16, 1.2)),
                 *[model("Post", "cube", "DarkWood", position=(x_, 0.75, 2.1), scale=(0.1, 1.35, 0.1)) for x_ in (-1.4, 1.4)],
-                model("PorchRoof", "cube", roof, position=(0, 1.5, 1.65), rotation=(12, 0, 0), scale=(3.2, 0.08, 1.4)),
-                night_light((0.55, 1.0, 1.8), 1.6, 6),
+                # The porch roof starts under the main roof's eave, whose underside hides the
+                # seam, and runs down onto the posts: one roof line, not two floating slabs.
+                model("PorchRoof", "cube", roof, position=(0, 1.57, 1.7), rotation=(17.6, 0, 0), scale=(3.2, 0.08, 1.26)),
+                model("Gutter", "cylinder", "DarkWood", position=(0, 1.35, 2.33), rotation=(0, 0, 90),
+                      scale=(0.08, 3.2, 0.08)),
+                # A porch lamp's soft pool, not a floodlight: it dies out within a couple of
+                # metres, so at night the lit window carries the hut and the wall stays dark.
+                night_light((0.55, 1.3, 1.9), 0.6, 2.8),
                 position=(x, 0, z), rotation=(0, -12, 0))
 
 
@@ -439,28 +445,95 @@ def day_and_night(name, position, day, night, fade=4, dark_from_sunset=False, ro
     return [twin(name, day, "ParticleAtDayOrTwilight"), twin("Night" + name, night, "ParticleAtNight")]
 
 
-# Each rain strength: streaks a second, how fast they fall, their slant to -x (the way the
-# clouds drift), their width and opacity; rings and splashes a second; the pine's sway (degrees a
-# second, degrees) and lean away from the wind.
-RAIN_STRENGTHS = ((700, 5.0, -0.4, 0.045, 0.75, 4, 0, (20, 1), 0),
-                  (2200, 18.0, -2.0, 0.05, 0.85, 22, 160, (35, 2.5), 3),
-                  (3200, 24.0, -13.0, 0.06, 0.95, 40, 480, (70, 5), 20))
+# Each rain strength, so that one picture names it: the streaks (a second, how many of them stay
+# pale by day, fall speed, slant to -x the way the clouds drift, width, opacity by day and at
+# night), how fast the puddle's surface moves, rings on it and
+# splashes a second, the drip off the porch gutter, and the pine's sway (degrees a second,
+# degrees) and lean away from the wind. Drizzle is fine, slow and faint, a mist of drops over a
+# still puddle; rain falls in steady streaks that ring the puddle and drip from the gutter; the
+# storm drives long slanting streaks, bends the pine and sends water running off the roof.
+RAIN_STRENGTHS = (
+    dict(rate=560, glints=280, fall=4.0, slant=-0.3, size=0.04, day=0.8, night=0.6, rings=3, splashes=0, drip=0,
+         sway=(16, 1), lean=0, puddle=0.05),
+    dict(rate=2000, glints=660, fall=16.0, slant=-1.6, size=0.05, day=0.85, night=0.75, rings=24, splashes=90, drip=60,
+         sway=(30, 2.5), lean=3, puddle=0.3),
+    dict(rate=2500, glints=830, fall=24.0, slant=-11.0, size=0.06, day=0.9, night=0.6, rings=40, splashes=160, drip=120,
+         sway=(40, 3), lean=22, puddle=0.6),
+)
+
+SCENE_MATERIALS.update({
+    # The puddle is opaque: its margin's soft rim blends over the ground round it instead.
+    "Puddle": water("#3D6A86", 1.0, "ripples", (3, 2), "ripples", (5, 4)),
+    # Drizzle hardly stirs it: a smooth sheen, not rings.
+    "StillPuddle": water("#3D6A86", 1.0, "noise", (2, 1), "noise", (3, 2)),
+    # Lit, not water: a thin strand of water would catch the hidden moon as a pale ribbon.
+    "Runnel": lit("#5D8AA2", texture="ripples", scale=(1, 3)),
+    # Wet earth round the puddle, soft at its rim, so the water does not end in a cut line
+    # (a touch under full opacity, so that it is blended and its texture's rim fades).
+    "PuddleMargin": lit("#34432E", 0.99, texture="softdisc"),
+
+})
 
 
 def gutter_drip(rate, fall):
-    """Water running off the porch roof's front edge in a row of drips."""
+    """Water running off the porch gutter in a row of drips."""
     return node("Drip", components=[particles(rate, "streak", 0.04, math.sqrt(2 * 1.3 / fall), speed=0.0,
                                               gravity=(0, -fall, 0), shape_size=(3.0, 0.02, 0.05),
                                               color=(0.85, 0.9, 1.0, 0.9), max_particles=200)],
-                position=(0, 1.32, 2.36))
+                position=(0, 1.3, 2.36))
+
+
+def gutter_spout():
+    """The storm overfills the gutter: a steady stream pours from its end."""
+    return node("Spout", components=[particles(90, "streak", 0.05, math.sqrt(2 * 1.3 / 9.0), speed=0.6,
+                                               gravity=(0, -9.0, 0), shape_size=(0.06, 0.02, 0.06),
+                                               color=(0.8, 0.86, 0.95, 0.9), max_particles=120)],
+                position=(1.62, 1.32, 2.33), rotation=(0, 0, -80))
+
+
+def puddle(strength):
+    """The puddle on its soft wet margin; in the storm a runnel feeds it from the spout."""
+    scroll = RAIN_STRENGTHS[strength]["puddle"]
+    kids = [
+        # Raised clear of the rolling ground's bumps, which would cut the rim off in a line.
+        model("Margin", "plane", "PuddleMargin", position=(0, 0.07, 0), scale=(6.2, 1, 3.3)),
+        model("Water", "cylinder", "StillPuddle" if strength == 0 else "Puddle", position=(0, 0.08, 0),
+              scale=(3.4, 0.005, 1.8),
+              extra=[comp("WaterScroll", scrollSpeed=0.0, scrollSpeedY=scroll, scrollSpeed2=0.0,
+                          scrollSpeedY2=-scroll)]),
+    ]
+    if strength == 2:
+        # A meandering runnel of three overlapping strands, widening as it nears the puddle.
+        kids += [model("Runnel", "cylinder", "Runnel", position=(x, 0.08, z), rotation=(0, turn, 0),
+                       scale=(width, 0.005, length), extra=[comp("WaterScroll", scrollSpeed=0.0, scrollSpeedY=1.6,
+                                                                scrollSpeed2=0.0, scrollSpeedY2=1.1)])
+                 for x, z, turn, width, length in ((-3.3, -0.92, 76, 0.16, 0.85), (-2.65, -0.62, 57, 0.22, 1.1),
+                                                   (-1.9, -0.27, 73, 0.3, 1.1))]
+    return node("Puddle", *kids, position=(3.2, 0.0, 0.6))
+
+
+def bent_pine(x, z, s, lean, sway):
+    """A pine bowed by the wind: the crown leans further than the trunk, so it bends rather
+    than tilting whole."""
+    top = 0.55
+    tree = node("Pine",
+                model("Trunk", "cylinder", "Trunk", position=(0, 0.25 * s, 0), scale=(0.12 * s, 0.5 * s, 0.12 * s)),
+                model("Needles", "pine", "Pine", scale=(s * 0.9, s * 1.6 * top, s * 0.9)),
+                node("Crown", model("Needles", "pine", "Pine", scale=(s * 0.62, s * 1.6 * (1 - top) * 1.25, s * 0.62)),
+                     position=(0, s * 1.6 * top * 0.72, 0), rotation=(0, 0, lean)))
+    return node("Bent", swaying("Pine", tree, (0, 0, 0), *sway), position=(x, 0, z), rotation=(0, 0, lean * 0.5))
 
 
 def rain_scene(name, strength):
-    rate, fall, slant, size, opacity, rings, splashes, sway, lean = RAIN_STRENGTHS[strength]
+    st = RAIN_STRENGTHS[strength]
+    rate, fall, slant, size = st["rate"], st["fall"], st["slant"], st["size"]
     life = math.sqrt(2 * 10.5 / fall)
     # Streaks are drawn at most 3 pixels wide and fade as they widen past that, so larger drops
     # would only be fainter: strength shows in their number, length and slant instead.
-    pale = (0.84, 0.9, 1.0, opacity)
+    pale = (0.84, 0.9, 1.0, st["day"])
+    # At night the storm's many streaks are dimmer than the lighter rains' few, so the picture
+    # stays a soft grey wash instead of a white hatching.
+    night = (0.8, 0.86, 0.96, st["night"])
 
     def rain(drops, width=26, depth=16):
         return {"rate": drops, "texture": "streak", "size": size, "lifetime": life, "gravity": (slant, -fall, 0),
@@ -470,46 +543,47 @@ def rain_scene(name, strength):
     # thunderheads with lightning. Clouds hide the moon.
     kids = [storm_sky(("Fog", "Storm", "Storm")[strength], lightning=strength == 2)]
     hut_ = hut(-1.5, -3)
-    if strength:
-        hut_["children"].append(gutter_drip((60, 120)[strength - 1], 9.0))
-    pine_ = pine(0, 0, 2.2, sway=sway)
+    if st["drip"]:
+        hut_["children"].append(gutter_drip(st["drip"], 9.0))
+    if strength == 2:
+        hut_["children"].append(gutter_spout())
+    if strength == 2:
+        tree = bent_pine(6.5, -5, 2.2, st["lean"], st["sway"])
+    else:
+        # A steady breeze leans the pine a little as well as swinging it.
+        tree = node("Bent", pine(0, 0, 2.2, sway=st["sway"]), position=(6.5, 0, -5), rotation=(0, 0, st["lean"]))
     kids += [
         ground(("Meadow", "Meadow", "WetMeadow")[strength]), far_hills(), treeline(z=-16),
         clouds("Clouds", ("PaleCloud", "StormCloud", "ThunderCloud")[strength], (10, 10, 12)[strength],
                (10, 8.5, 7.0)[strength], (-30, -30, -26)[strength], (20, 20, 24)[strength],
                loop="EndlessLoop1" if strength == 2 else None, scene=name),
         hut_,
-        model("Puddle", "cylinder", "Puddle", position=(3.2, 0.03, 0.6), scale=(3.4, 0.02, 1.8),
-              extra=[comp("WaterScroll", scrollSpeed=0.0, scrollSpeedY=0.25 + 0.2 * strength,
-                          scrollSpeed2=0.0, scrollSpeedY2=-0.3 - 0.2 * strength)]),
+        puddle(strength),
         # Rings spreading on the puddle ("ripple" particles lie flat where the renderer has them).
-        node("Ripples", components=[particles(rings, "ripple", 0.45, 1.2, shape_size=(2.6, 0.01, 1.2),
-                                              color=(0.7, 0.78, 0.9, 0.3))],
-             position=(3.2, 0.06, 0.6)),
+        *day_and_night("Ripples", (3.2, 0.1, 0.6), (0.7, 0.78, 0.9, 0.3), (0.45, 0.52, 0.62, 0.22), fade=3,
+                       rate=st["rings"], texture="ripple", size=0.45, lifetime=1.2, shape_size=(2.6, 0.01, 1.2)),
         rock(5.0, -0.5, 0.7), rock(-5.5, 0.5, 0.9, "MossRock", 40),
-        grass_field(18, -9, 9, -1, 3, 0.55, "Grass", ((40, 60, 110)[strength], (3, 5, 9)[strength]),
+        grass_field(18, -9, 9, -1, 3, 0.55, "Grass", ((40, 50, 70)[strength], (3, 4, 6)[strength]),
                     bend=-(0, 4, 14)[strength]),
-        # The storm bends the pine away from the wind as well as swinging it.
-        node("Bent", pine_, position=(6.5, 0, -5), rotation=(0, 0, lean)),
-        # At night every streak is nearly white, as a thin streak over the dark sky needs all its
-        # light. By day two in three turn slate grey, to read against the pale sky, and the
-        # rest stay pale, to read against the grass, the trees and the hut.
-        *day_and_night("Rain", (2, 10, -2), (0.26, 0.3, 0.38, opacity), pale, fade=3, **rain(rate * 2 // 3)),
-        node("Glints", components=[particles(color=pale, **rain(rate // 3))], position=(2, 10, -2)),
+        tree,
+        # By day most streaks turn slate grey, to read against the pale sky, and the glints
+        # stay pale, to read against the grass, the trees and the hut (half of the drizzle's,
+        # whose fine drops would be lost on the ground); at night all are pale, as a thin
+        # streak over the dark sky needs its light.
+        *day_and_night("Rain", (2, 10, -2), (0.26, 0.3, 0.38, st["day"]), night, fade=3, **rain(rate - st["glints"])),
+        *day_and_night("Glints", (2, 10, -2), pale, night, fade=3, **rain(st["glints"])),
         node("Sound", components=[sound(name)]),
     ]
-    if splashes:
-        kids.append(node("Splashes", components=[particles(splashes, "disc", 0.07, 0.25, speed=1.0,
-                                                           gravity=(0, -6, 0), shape_size=(16, 0.02, 8),
-                                                           color=(0.88, 0.92, 1, 0.7))],
-                         position=(0, 0.05, 0)))
     if strength == 2:
-        # Sheets of heavier rain sweep across with the gusts: a band of dense streaks that the
-        # wind carries along, and lulls between. (Nested, so sized here to keep its drops off the
-        # lens once the scene is brought nearer.)
-        kids.append(node("Gusts", node("0", components=[particles(color=pale, **rain(600, width=6, depth=11))],
-                                       position=(8, 10, -4.5)),
-                         components=[comp("EndlessLoop", RoadPieces=[f"/Scenes/{name}/Gusts/0"])]))
+        # Under the storm's deck a far rank of ragged cloud, half lost in the fog, eases the
+        # dark clouds down into the pale horizon instead of ending them in one hard band.
+        kids.append(clouds("Scud", "StormCloud", 9, 3.2, -40, 22))
+    if st["splashes"]:
+        # Drops bursting on the wet ground: small and dim at night, so they are not mistaken
+        # for fireflies.
+        kids += day_and_night("Splashes", (0, 0.05, 0), (0.86, 0.9, 0.96, 0.55), (0.36, 0.4, 0.48, 0.45), fade=3,
+                              rate=st["splashes"], texture="disc", size=0.05, lifetime=0.22, speed=0.9,
+                              gravity=(0, -7, 0), shape_size=(16, 0.02, 8))
     return kids
 
 
