@@ -468,9 +468,10 @@ SCENE_MATERIALS.update({
     "StillPuddle": water("#3D6A86", 1.0, "noise", (2, 1), "noise", (3, 2)),
     # Lit, not water: a thin strand of water would catch the hidden moon as a pale ribbon.
     "Runnel": lit("#5D8AA2", texture="ripples", scale=(1, 3)),
-    # Wet earth round the puddle, soft at its rim, so the water does not end in a cut line
-    # (a touch under full opacity, so that it is blended and its texture's rim fades).
-    "PuddleMargin": lit("#34432E", 0.99, texture="softdisc"),
+    # Wet earth round the puddle: a band whose inner half lies under the water and whose outer
+    # half fades into the grass, so the water does not end in a cut line. (A touch under full
+    # opacity, so that it is blended and the band's edge fades.)
+    "PuddleMargin": lit("#34432E", 0.99, texture="ring"),
 
 })
 
@@ -496,7 +497,7 @@ def puddle(strength):
     scroll = RAIN_STRENGTHS[strength]["puddle"]
     kids = [
         # Raised clear of the rolling ground's bumps, which would cut the rim off in a line.
-        model("Margin", "plane", "PuddleMargin", position=(0, 0.07, 0), scale=(6.2, 1, 3.3)),
+        model("Margin", "plane", "PuddleMargin", position=(0, 0.07, 0), scale=(4.5, 1, 2.4)),
         model("Water", "cylinder", "StillPuddle" if strength == 0 else "Puddle", position=(0, 0.08, 0),
               scale=(3.4, 0.005, 1.8),
               extra=[comp("WaterScroll", scrollSpeed=0.0, scrollSpeedY=scroll, scrollSpeed2=0.0,
@@ -539,8 +540,9 @@ def rain_scene(name, strength):
         return {"rate": drops, "texture": "streak", "size": size, "lifetime": life, "gravity": (slant, -fall, 0),
                 "shape_size": (width, 0.5, depth), "max_particles": 3600}
     # Three skies, so that each strength is known alone: drizzle under a pale soft overcast
-    # (its fog the mist), rain under a low dark deck, the storm under churning
-    # thunderheads with lightning. Clouds hide the moon.
+    # (its fog the mist), rain under a low dark deck, the storm under churning thunderheads
+    # with lightning, hung low enough that little pale sky is left to edge them. Clouds hide
+    # the moon.
     kids = [storm_sky(("Fog", "Storm", "Storm")[strength], lightning=strength == 2)]
     hut_ = hut(-1.5, -3)
     if st["drip"]:
@@ -555,7 +557,7 @@ def rain_scene(name, strength):
     kids += [
         ground(("Meadow", "Meadow", "WetMeadow")[strength]), far_hills(), treeline(z=-16),
         clouds("Clouds", ("PaleCloud", "StormCloud", "ThunderCloud")[strength], (10, 10, 12)[strength],
-               (10, 8.5, 7.0)[strength], (-30, -30, -26)[strength], (20, 20, 24)[strength],
+               (10, 8.5, 6.2)[strength], (-30, -30, -26)[strength], (20, 20, 24)[strength],
                loop="EndlessLoop1" if strength == 2 else None, scene=name),
         hut_,
         puddle(strength),
@@ -574,10 +576,6 @@ def rain_scene(name, strength):
         *day_and_night("Glints", (2, 10, -2), pale, night, fade=3, **rain(st["glints"])),
         node("Sound", components=[sound(name)]),
     ]
-    if strength == 2:
-        # Under the storm's deck a far rank of ragged cloud, half lost in the fog, eases the
-        # dark clouds down into the pale horizon instead of ending them in one hard band.
-        kids.append(clouds("Scud", "StormCloud", 9, 3.2, -40, 22))
     if st["splashes"]:
         # Drops bursting on the wet ground: small and dim at night, so they are not mistaken
         # for fireflies.
