@@ -447,11 +447,12 @@ def day_and_night(name, position, day, night, fade=4, dark_from_sunset=False, ro
 
 # Each rain strength, so that one picture names it: the streaks (a second, how many of them stay
 # pale by day, fall speed, slant to -x the way the clouds drift, width, opacity by day and at
-# night), how fast the puddle's surface moves, rings on it and
-# splashes a second, the drip off the porch gutter, and the pine's sway (degrees a second,
-# degrees) and lean away from the wind. Drizzle is fine, slow and faint, a mist of drops over a
-# still puddle; rain falls in steady streaks that ring the puddle and drip from the gutter; the
-# storm drives long slanting streaks, bends the pine and sends water running off the roof.
+# night), rings on the puddle and splashes a second, the drip off the porch gutter, the pine's
+# sway (degrees a second, degrees) and lean away from the wind, and how fast the puddle's
+# surface moves. Drizzle is fine, slow and faint, a mist of drops over a still puddle; rain
+# falls in steady streaks that ring the puddle and drip from the gutter; the storm drives long
+# slanting streaks, bends the pine and sends water running off the roof, but sways little harder
+# than the rain, so that it stays calm.
 RAIN_STRENGTHS = (
     dict(rate=560, glints=280, fall=4.0, slant=-0.3, size=0.04, day=0.8, night=0.6, rings=3, splashes=0, drip=0,
          sway=(16, 1), lean=0, puddle=0.05),
@@ -472,7 +473,6 @@ SCENE_MATERIALS.update({
     # half fades into the grass, so the water does not end in a cut line. (A touch under full
     # opacity, so that it is blended and the band's edge fades.)
     "PuddleMargin": lit("#34432E", 0.99, texture="ring"),
-
 })
 
 
@@ -532,8 +532,8 @@ def rain_scene(name, strength):
     # Streaks are drawn at most 3 pixels wide and fade as they widen past that, so larger drops
     # would only be fainter: strength shows in their number, length and slant instead.
     pale = (0.84, 0.9, 1.0, st["day"])
-    # At night the storm's many streaks are dimmer than the lighter rains' few, so the picture
-    # stays a soft grey wash instead of a white hatching.
+    # At night the streaks are a little dimmer than by day, the storm's most: its many would
+    # hatch the dark picture in white instead of a soft grey wash.
     night = (0.8, 0.86, 0.96, st["night"])
 
     def rain(drops, width=26, depth=16):
@@ -549,7 +549,6 @@ def rain_scene(name, strength):
         hut_["children"].append(gutter_drip(st["drip"], 9.0))
     if strength == 2:
         hut_["children"].append(gutter_spout())
-    if strength == 2:
         tree = bent_pine(6.5, -5, 2.2, st["lean"], st["sway"])
     else:
         # A steady breeze leans the pine a little as well as swinging it.
