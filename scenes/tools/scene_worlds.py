@@ -146,7 +146,7 @@ SCENE_MATERIALS = {
     "Puddle": water("#3F6F8F", 0.9, "ripples", (3, 2), "ripples", (5, 4)),
     # Rain pooled on a dark lawn under a storm: a dark wet mirror, which the lamp only glints on.
     # (Lit, not water: water would mirror the hidden moon across it as a pale blue sheet.)
-    "HailPuddle": lit("#34495A", texture="ripples", scale=(3, 2)),
+    "HailPuddle": lit("#4A6274", texture="ripples", scale=(3, 2)),
     "Pond": water("#2E5F6E", 1.0, "ripples", (3, 2), "noise", (2, 2)),
     "Falls": water("#CFE6F5", 0.85, "noise", (1, 3), "noise", (2, 5)),
     "Sea": water("#2E6F95", 1.0, "noise", (4, 4), "ripples", (6, 6)),
@@ -422,8 +422,10 @@ def hut(x=0.0, z=-3.0, roof="Shingle"):
                 lit_window("Window", (0.55, 1.0, 1.02), (0.6, 0.5)),
                 model("Porch", "cube", "Plank", position=(0, 0.08, 1.6), scale=(3.0, 0.16, 1.2)),
                 *[model("Post", "cube", "DarkWood", position=(x_, 0.75, 2.1), scale=(0.1, 1.35, 0.1)) for x_ in (-1.4, 1.4)],
-                model("PorchRoof", "cube", roof, position=(0, 1.5, 1.65), rotation=(12, 0, 0), scale=(3.2, 0.08, 1.4)),
-                night_light((0.55, 1.0, 1.8), 1.6, 6),
+                # Steep enough that its back edge tucks in under the main roof's eave.
+                model("PorchRoof", "cube", roof, position=(0, 1.55, 1.65), rotation=(18, 0, 0), scale=(3.2, 0.08, 1.4)),
+                # The window's light on the porch: a glow, not a floodlight on the front.
+                night_light((0.55, 1.0, 1.8), 0.9, 5),
                 position=(x, 0, z), rotation=(0, -12, 0))
 
 
@@ -513,7 +515,8 @@ def rain_scene(name, strength):
     return kids
 
 
-def cabin(x, z):
+def cabin(x, z, wind=0.15):
+    """A log cabin with a snowy roof; its smoke drifts off on the `wind` (m/s^2 along +x)."""
     return node("Cabin",
                 model("Walls", "cube", "DarkWood", position=(0, 0.9, 0), scale=(2.6, 1.8, 2.2)),
                 model("Roof", "prism", "SnowDrift", position=(0, 1.75, 0), scale=(3.3, 1.2, 2.9)),
@@ -523,7 +526,7 @@ def cabin(x, z):
                 model("Door", "cube", "Wood", position=(-0.6, 0.6, 1.11), scale=(0.55, 1.2, 0.04)),
                 model("Drift", "mound", "SnowDrift", position=(1.2, 0, 1.2), scale=(1.6, 0.35, 1.0)),
                 night_light((0.4, 1.0, 1.7), 1.2, 4.5),
-                node("Smoke", components=[particles(3, "disc", 0.6, 5, speed=0.3, gravity=(0.15, 0.1, 0),
+                node("Smoke", components=[particles(3, "disc", 0.6, 5, speed=0.3, gravity=(wind, 0.1, 0),
                                                     shape_size=(0.2, 0.1, 0.2), color=(0.8, 0.82, 0.86, 0.18))],
                      position=(-0.8, 3.2, 0.2)),
                 position=(x, 0, z), rotation=(0, 10, 0))
@@ -533,7 +536,8 @@ def snow_scene(name, strength):
     rate = (150, 650, 1300)[strength]
     wind = (0.3, 1.2, 9.0)[strength]
     flakes = rate if strength < 2 else rate // 2
-    kids = [storm_sky(("Fog", "Fog", "Storm")[strength])] if strength else []
+    # The blizzard is a white-out by day (its fog the snow in the air), not a dark storm.
+    kids = [storm_sky("Fog")] if strength else []
     # A flurry has only dusted the grass, and lies in a drift or two; steady snow has whitened
     # the ground and banked up round the trees.
     kids += [
@@ -541,15 +545,16 @@ def snow_scene(name, strength):
         treeline("SnowPine", z=-15, snow=True),
         clouds("Clouds", ("GreyCloud", "StormCloud", "StormCloud")[strength], (5, 9, 9)[strength], 10.5, -30,
                (16, 22, 22)[strength]),
-        cabin(0.5, -3.5),
+        cabin(0.5, -3.5, (0.15, 0.3, 1.6)[strength]),
         pine(-4.5, -3, 2.0, "SnowPine", True), pine(-7, -6, 2.8, "SnowPine", True),
         pine(5.5, -4, 2.4, "SnowPine", True), pine(8, -8, 3.0, "SnowPine", True),
         pine(-2.8, -7.5, 2.2, "SnowPine", True),
         *[model("Drift", "mound", "SnowDrift", position=(-9 + 6 * i, -0.05, -5 - (i % 2) * 2),
                 scale=(4.5, (0.3 + 0.1 * (i % 3)) * (0.5 if strength == 0 else 1), 2.5))
           for i in range((2, 4, 4)[strength])],
-        # Small flakes pass for stars at night: these are large and soft enough to read as snow.
-        node("Snowfall", components=[particles(flakes, "flake", (0.17, 0.13, 0.11)[strength], (6, 4, 2.0)[strength],
+        # Small or pointed flakes pass for stars at night: these are large soft round ones, slow
+        # beside the hail's hard fast stones.
+        node("Snowfall", components=[particles(flakes, "disc", (0.26, 0.2, 0.16)[strength], (6, 4, 2.0)[strength],
                                                speed=0.0, gravity=(wind * 0.6, -(1.0, 2.6, 3.8)[strength], 0),
                                                shape_size=(30, 6, 16), color=(0.9, 0.93, 1, (0.8, 0.65, 0.7)[strength]),
                                                max_particles=2800)],
@@ -557,11 +562,11 @@ def snow_scene(name, strength):
         node("Sound", components=[sound(name)]),
     ]
     if strength == 2:
-        # Half the blizzard's snow is driven past in streaks, near-horizontal on the wind.
-        kids.append(node("Driven", components=[particles(rate - flakes, "streak", 0.04, 1.6, speed=0.0,
-                                                         gravity=(wind, -2.0, 0), shape_size=(30, 6, 16),
-                                                         color=(0.92, 0.95, 1, 0.9), max_particles=1200)],
-                         position=(-2 - wind, 4, -3)))
+        # Half the blizzard's snow is driven past in streaks, near-horizontal on the wind: grey
+        # against the white-out of the day, as snow is against a bright sky, pale at night.
+        kids += day_and_night("Driven", (-2 - wind, 4, -3), (0.4, 0.45, 0.53, 1.0), (0.92, 0.95, 1, 0.9), fade=3,
+                              rate=rate - flakes, texture="streak", size=0.05, lifetime=1.6, gravity=(wind, -2.0, 0),
+                              shape_size=(30, 6, 16), max_particles=1200)
         # Gusts of fine snow that grey the view.
         kids.append(node("Veil", components=[particles(4, "disc", 5.0, 3, speed=0, gravity=(9, 0, 0),
                                                        shape_size=(4, 5, 10), color=(0.85, 0.88, 0.92, 0.14),
@@ -663,14 +668,17 @@ def shed():
     """A garden shed with a corrugated tin roof the hail drums on."""
     return node("Shed",
                 model("Walls", "cube", "Plank", position=(0, 0.9, 0), scale=(2.8, 1.8, 2.0)),
-                model("Roof", "cube", "Metal", position=(0, 1.95, 0.1), rotation=(-10, 0, 0), scale=(3.3, 0.06, 2.6)),
-                *[model("Ridge", "cylinder", "Metal", position=(-1.5 + 0.25 * i, 1.99, 0.1), rotation=(80, 0, 0),
+                model("Roof", "cube", "Metal", position=(0.08, 1.95, 0.1), rotation=(-10, 0, 0), scale=(3.1, 0.06, 2.6)),
+                *[model("Ridge", "cylinder", "Metal", position=(-1.36 + 0.24 * i, 1.99, 0.1), rotation=(80, 0, 0),
                         scale=(0.06, 2.6, 0.06)) for i in range(13)],
                 model("Door", "cube", "DarkWood", position=(0.5, 0.75, 1.01), scale=(0.7, 1.5, 0.04)),
                 lit_window("Window", (-0.6, 1.1, 1.02), (0.5, 0.4)),
                 model("Barrel", "cylinder", "Rust", position=(1.8, 0.45, 0.6), scale=(0.6, 0.9, 0.6)),
-                lamp_bulb((-0.2, 1.75, 1.1), 0.14),
-                night_light((-0.2, 1.6, 1.6), 1.6, 7, "#FFD9A0"),
+                # A lamp under a little dark hood: by day a fitting, not a stray grey dot.
+                model("Hood", "cone", "LampShade", position=(-0.2, 1.86, 1.1), scale=(0.28, 0.12, 0.28)),
+                lamp_bulb((-0.2, 1.76, 1.1), 0.14),
+                # Enough to light the door and the ice before it, not to floodlight the wall.
+                night_light((-0.2, 1.6, 1.6), 0.9, 6, "#FFD9A0"),
                 position=(-2.5, 0, -3.5), rotation=(0, 8, 0))
 
 
@@ -685,13 +693,14 @@ HAIL_CLUSTERS = ((-2.5, -2.2, 2.6, 0.5), (-0.4, -2.0, 0.9, 0.5), (3.3, -1.6, 1.2
 # second off the tin roof, off the path and off the lawn, stones lying in each cluster, how many
 # clusters, stones lying scattered, and rain falling with it.
 HAIL_STRENGTHS = ((380, 14, 30, 36, 30, 40, 4, 160, 0), (440, 24, 60, 70, 60, 50, 7, 200, 0),
-                  (340, 8, 24, 30, 20, 75, 9, 260, 900))
+                  (280, 0, 24, 30, 20, 75, 9, 260, 900))
 
-# Ice, not snow: white-grey pellets, brightest where they bounce. Particles are unlit, so what
-# lies on the lawn is a grey that is pale by day and not a glare at night.
+# Ice, not snow: white-grey pellets, brightest where they bounce. What lies on the lawn is
+# lit as the lawn is, so it is white in the sun and sinks with the light at dusk: its colour
+# is the ice's own, as the snow cover's is.
 ICE = (0.86, 0.88, 0.92, 0.95)
-ICE_DAY = (0.56, 0.6, 0.68, 0.95)
-ICE_LYING = (0.66, 0.69, 0.74, 0.85)
+ICE_DAY = (0.66, 0.7, 0.78, 0.95)
+ICE_LYING = (0.8, 0.84, 0.9, 0.9)
 ICE_BRIGHT = (0.94, 0.96, 1.0, 1.0)
 
 # Lying ice: lasting long, so that it only slowly settles and melts, and prewarmed, so that the
@@ -711,7 +720,8 @@ def bouncing(name, rate, position, diameter, scale=(1, 1, 1), rotation=(0, 0, 0)
 def lying(name, count, x, z, width, depth, size=0.07):
     return node(name, components=[particles(count / LYING_SECONDS, "hail", size, LYING_SECONDS,
                                             shape_size=(width, 0.02, depth), color=ICE_LYING,
-                                            max_particles=int(count * 1.1) + 1, prewarm=LYING_SECONDS)],
+                                            max_particles=int(count * 1.1) + 1, prewarm=LYING_SECONDS,
+                                            lit=True)],
                 position=(x, 0.05, z))
 
 
@@ -753,10 +763,6 @@ def hail_scene(name, strength):
         # bright, to read against the lawn.
         *day_and_night("Hailstones", (0, 8.5, -2), ICE_DAY, ICE, fade=3, rotation=(180, 0, 0), **stones),
         node("Glints", components=[particles(color=ICE_BRIGHT, **stones)], position=(0, 8.5, -2), rotation=(180, 0, 0)),
-        # A few big bright stones falling close by (the generator keeps them 4 m off the lens).
-        node("NearStones", components=[particles(near, "hail", 0.11, 0.5, speed=12, gravity=(-1.5 * strength, -6, 0),
-                                                 shape_size=(10, 0.5, 2.5), color=ICE_BRIGHT, max_particles=60)],
-             position=(0, 6.5, -0.5), rotation=(180, 0, 0)),
         bouncing("OffTheRoof", on_roof, (-2.5, 2.0, -3.4), 3.0, scale=(1, 1, 0.8), rotation=(0, 8, 0)),
         bouncing("OffThePath", on_path, (2.3, 0.05, -1.0), 10, scale=(0.13, 1, 1), rotation=(0, 20, 0), speed=3.6),
         # The lawn swallows much of a stone's spring. (Short of the foreground, as the lawn runs
@@ -764,6 +770,13 @@ def hail_scene(name, strength):
         bouncing("OffTheLawn", on_lawn, (0, 0.05, -2), 16, scale=(1, 1, 0.35), speed=2.6),
         node("Sound", components=[sound(name)]),
     ]
+    if near:
+        # A few big bright stones falling close by (the generator keeps them 4 m off the lens);
+        # the storm has none, as big bright stones in the dark would make it restless.
+        kids.append(node("NearStones", components=[particles(near, "hail", 0.11, 0.5, speed=12,
+                                                             gravity=(-1.5 * strength, -6, 0), shape_size=(10, 0.5, 2.5),
+                                                             color=ICE_BRIGHT, max_particles=60)],
+                         position=(0, 6.5, -0.5), rotation=(180, 0, 0)))
     if rain:
         # The storm is mostly rain, dark and steady, with the hail in it: slate streaks by day,
         # dim grey ones at night, so the pellets are what catches the eye.
@@ -772,6 +785,10 @@ def hail_scene(name, strength):
                               max_particles=1300)
         kids.append(model("Puddle", "cylinder", "HailPuddle", position=(-0.2, 0.03, -0.6), scale=(2.6, 0.02, 1.2),
                           extra=[comp("WaterScroll", scrollSpeed=0.0, scrollSpeedY=0.5, scrollSpeed2=0.0, scrollSpeedY2=-0.6)]))
+        # Rings from the rain spread on it, so that it reads as water and not as a hole.
+        kids.append(node("Ripples", components=[particles(30, "ripple", 0.4, 1.2, shape_size=(2.0, 0.01, 0.8),
+                                                          color=(0.7, 0.78, 0.9, 0.3))],
+                         position=(-0.2, 0.06, -0.6)))
     return kids
 
 
