@@ -628,6 +628,27 @@ def moon_glow(position):
 WIND_STRENGTHS = (((50, 3), 0, 0, 8, 2), ((85, 6), 8, 17, 50, 6), ((140, 8), 18, 34, 90, 13))
 
 
+def wind_tree(s, sway):
+    """The lone broadleaf on the hill: a stout trunk and two limbs that reach up into a crown set
+    square over it, so that bent hard it still reads as one tree."""
+    tree = node("Tree",
+                model("Trunk", "cylinder", "Trunk", position=(0, 1.0 * s, 0), scale=(0.3 * s, 2.0 * s, 0.3 * s)),
+                model("Limb", "cylinder", "Trunk", position=(0.32 * s, 1.8 * s, 0), rotation=(0, 0, -36),
+                      scale=(0.13 * s, 1.0 * s, 0.13 * s)),
+                model("Limb", "cylinder", "Trunk", position=(-0.28 * s, 1.85 * s, 0.05 * s), rotation=(0, 0, 32),
+                      scale=(0.11 * s, 0.9 * s, 0.11 * s)),
+                model("Crown", "crown", "Leaves", position=(0.22 * s, 1.5 * s, 0), scale=(2.6 * s, 2.4 * s, 2.4 * s)))
+    return swaying("Tree", tree, (0, 0, 0), *sway)
+
+
+def gale_clouds(name):
+    """The gale's sky: heaped slate clouds low enough to show their tops, with sky between
+    them, and a paler rank behind; both racing on the loop."""
+    return node("GaleSky",
+                clouds("Clouds", "StormCloud", 5, 6.6, -30, 13, loop="EndlessLoop1", scene=f"{name}/GaleSky"),
+                clouds("Rack", "GreyCloud", 4, 7.4, -38, 15, loop="EndlessLoop1", scene=f"{name}/GaleSky"))
+
+
 def wind_scene(name, strength):
     # The wind blows towards -x, the way the sky's loops carry the clouds.
     sway, tree_lean, grass_lean, leaves, gust = WIND_STRENGTHS[strength]
@@ -637,16 +658,21 @@ def wind_scene(name, strength):
         model("Hill", "mound", "Hill", position=(-2, -0.5, -10), scale=(26, 2.6, 10)),
         # The tree and the grass lean downwind, more the stronger it blows: the strength shows in
         # a still picture, and in a silhouette at night, as well as in the sway.
-        node("Bent", broadleaf(0, 0, 1.5, "Leaves", (sway[0] * 0.6, sway[1] * 0.7)), position=(3.5, 0, -6),
+        node("Bent", wind_tree(1.5, (sway[0] * 0.6, sway[1] * 0.7)), position=(3.5, 0, -6),
              rotation=(0, 0, tree_lean)),
         *[model("Post", "cube", "DarkWood", position=(-8 + i * 1.8, 0.5, -2.5 + 0.1 * i), scale=(0.1, 1.0, 0.1)) for i in range(6)],
         model("Rail", "cube", "Wood", position=(-3.5, 0.85, -2.2), rotation=(0, -3, 0), scale=(9.2, 0.06, 0.05)),
         grass_field(36, -10, 10, -4, 4.5, 1.0, "Grass", sway, bend=-grass_lean),
         grass_field(10, -12, 12, -9, -5, 1.0, "DarkGrass", sway, seed=3, bend=-grass_lean),
-        *blown_leaves(leaves, 0.2, 4, speed=0.3, gravity=(-gust, -0.2 if strength < 2 else 0.3, 0),
-                      shape_size=(2, 4, 10), position=(10, 1.5, -3)),
-        clouds("Clouds", ("Cloud", "GreyCloud", "StormCloud")[strength], (5, 7, 6)[strength], 10, -28, 14,
-               loop="EndlessLoop1", scene=name),
+        # Leaves by day only: from sunset a dark fleck on the wind passes for a bug.
+        # Two browns, so they read as leaves and not as one kind of dot.
+        *[blown_leaves(leaves // 2, size, 4, speed=0.3, gravity=(-gust * k, -0.2 if strength < 2 else 0.3, 0),
+                       shape_size=(2, 4, 10), position=(10, 1.5, -3), day=colour, name=leaf)[0]
+          for leaf, colour, size, k in (("Blown", (0.3, 0.21, 0.11, 0.9), 0.24, 1.0),
+                                        ("BlownGold", (0.55, 0.4, 0.16, 0.9), 0.2, 0.85))],
+        gale_clouds(name) if strength == 2 else
+        clouds("Clouds", ("Cloud", "GreyCloud")[strength], (5, 7)[strength], 10, -28, 14, loop="EndlessLoop1",
+               scene=name),
         node("Sound", components=[sound(name)]),
     ]
     if strength == 2:
