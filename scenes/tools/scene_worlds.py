@@ -422,10 +422,8 @@ def hut(x=0.0, z=-3.0, roof="Shingle"):
                 lit_window("Window", (0.55, 1.0, 1.02), (0.6, 0.5)),
                 model("Porch", "cube", "Plank", position=(0, 0.08, 1.6), scale=(3.0, 0.16, 1.2)),
                 *[model("Post", "cube", "DarkWood", position=(x_, 0.75, 2.1), scale=(0.1, 1.35, 0.1)) for x_ in (-1.4, 1.4)],
-                # Steep enough that its back edge tucks in under the main roof's eave.
-                model("PorchRoof", "cube", roof, position=(0, 1.55, 1.65), rotation=(18, 0, 0), scale=(3.2, 0.08, 1.4)),
-                # The window's light on the porch: a glow, not a floodlight on the front.
-                night_light((0.55, 1.0, 1.8), 0.9, 5),
+                model("PorchRoof", "cube", roof, position=(0, 1.5, 1.65), rotation=(12, 0, 0), scale=(3.2, 0.08, 1.4)),
+                night_light((0.55, 1.0, 1.8), 1.6, 6),
                 position=(x, 0, z), rotation=(0, -12, 0))
 
 
@@ -525,7 +523,8 @@ def cabin(x, z, wind=0.15):
                 lit_window("Window", (0.4, 1.0, 1.12), (0.7, 0.55)),
                 model("Door", "cube", "Wood", position=(-0.6, 0.6, 1.11), scale=(0.55, 1.2, 0.04)),
                 model("Drift", "mound", "SnowDrift", position=(1.2, 0, 1.2), scale=(1.6, 0.35, 1.0)),
-                night_light((0.4, 1.0, 1.7), 1.2, 4.5),
+                # The window's glow on the snow before it, not a floodlit patch.
+                night_light((0.4, 1.0, 1.7), 0.7, 4),
                 node("Smoke", components=[particles(3, "disc", 0.6, 5, speed=0.3, gravity=(wind, 0.1, 0),
                                                     shape_size=(0.2, 0.1, 0.2), color=(0.8, 0.82, 0.86, 0.18))],
                      position=(-0.8, 3.2, 0.2)),
@@ -590,7 +589,7 @@ STREAMER_BANDS = ((8.6, 0.0, -24, 6), (7.2, -2.0, -6, 5), (8.0, -3.5, 12, 6), (6
 STREAMER_PUFFS = ((0.0, 0.5, 0.35), (2.6, 0.8, 0.7), (5.4, 1.0, 1.0), (8.2, 0.95, 0.9), (10.8, 0.7, 0.6),
                   (13.0, 0.45, 0.3))
 STREAMER_DAY = (0.7, 0.72, 0.77, 0.62)
-STREAMER_NIGHT = (0.3, 0.33, 0.41, 0.65)
+STREAMER_NIGHT = (0.34, 0.38, 0.47, 0.65)
 
 
 def streaming_clouds(name, z):
@@ -680,12 +679,12 @@ def wind_scene(name, strength):
         # grit and twigs driven flat across the field in streaks.
         kids.append(streaming_clouds(name, -15))
         kids.append(moon_glow((-3, 12.5, -44)))
+        # By day and at dusk only: pale streaks across a dark field at night read as scratches.
         # (Turned so that they are launched downwind; nested, so sized here to stay off the lens
         # once the scene is brought nearer.)
-        kids.append(node("Grit", *day_and_night("Dust", (0, 0, 0), (0.45, 0.4, 0.33, 0.75), (0.6, 0.66, 0.76, 0.6),
-                                                rate=240, texture="streak", size=0.04, lifetime=1.4,
-                                                gravity=(-4, 0.4, 0), speed=15.0, shape_size=(3, 1, 10),
-                                                max_particles=500),
+        grit = particles(240, "streak", 0.04, 1.4, gravity=(-4, 0.4, 0), speed=15.0, shape_size=(3, 1, 10),
+                         color=(0.45, 0.4, 0.33, 0.75), max_particles=500)
+        kids.append(node("Grit", node("Dust", components=[grit, comp("ParticleAtDayOrTwilight", fadeTime=4)]),
                          position=(10, 1.4, -4), rotation=(0, 0, 90)))
     return kids
 
@@ -704,7 +703,7 @@ def shed():
                 model("Hood", "cone", "LampShade", position=(-0.2, 1.86, 1.1), scale=(0.28, 0.12, 0.28)),
                 lamp_bulb((-0.2, 1.76, 1.1), 0.14),
                 # Enough to light the door and the ice before it, not to floodlight the wall.
-                night_light((-0.2, 1.6, 1.6), 0.9, 6, "#FFD9A0"),
+                night_light((-0.2, 1.6, 1.6), 0.6, 6, "#FFD9A0"),
                 position=(-2.5, 0, -3.5), rotation=(0, 8, 0))
 
 
@@ -769,7 +768,7 @@ def hail_scene(name, strength):
     # Hard, fast stones: round bright pellets thrown straight down out of the cloud (the emitter
     # is turned over, so its launch is downwards), already falling fast when they come into
     # view; a thin streak would read as rain.
-    stones = {"rate": falling // 2, "texture": "hail", "size": 0.06, "lifetime": 0.8, "speed": 12,
+    stones = {"rate": falling // 2, "texture": "hail", "size": 0.07, "lifetime": 0.8, "speed": 12,
               "gravity": (-1.5 * strength, -6, 0), "shape_size": (22, 0.5, 14), "max_particles": 300}
     # A sunlit shower from a bright sky, a grey haze, then the dark storm with lightning. The
     # lawn darkens with wet as it goes on, and ever more ice lies on it in clusters.
