@@ -640,6 +640,19 @@ def wind_tree(s, sway):
     return swaying("Tree", tree, (0, 0, 0), *sway)
 
 
+def windsock(droop, flutter):
+    """An orange windsock on a pole by the fence, the field's own gauge: it hangs `droop`
+    degrees below level, limp in a breeze and straight out downwind (-x) in a gale, and shivers
+    on the gusts (`flutter`: degrees a second, degrees)."""
+    sock = node("Sock", model("Cloth", "cone", "Autumn", position=(0, 0.55, 0), scale=(0.34, 1.1, 0.34)),
+                model("Mouth", "cylinder", "Birch", position=(0, 0.04, 0), scale=(0.36, 0.08, 0.36)),
+                rotation=(0, 0, 90 + droop))
+    return node("Windsock",
+                model("Pole", "cylinder", "DarkWood", position=(0, 1.3, 0), scale=(0.07, 2.6, 0.07)),
+                swaying("Flutter", sock, (0, 2.5, 0), *flutter, axis="x"),
+                position=(-4.0, 0, -3.4))
+
+
 def gale_clouds(name):
     """The gale's sky: heaped slate clouds low enough to show their tops, with sky between
     them, and a paler rank behind; both racing on the loop."""
@@ -659,6 +672,7 @@ def wind_scene(name, strength):
         # a still picture, and in a silhouette at night, as well as in the sway.
         node("Bent", wind_tree(1.5, (sway[0] * 0.6, sway[1] * 0.7)), position=(3.5, 0, -6),
              rotation=(0, 0, tree_lean)),
+        windsock((62, 28, 4)[strength], (sway[0], (4, 6, 5)[strength])),
         *[model("Post", "cube", "DarkWood", position=(-8 + i * 1.8, 0.5, -2.5 + 0.1 * i), scale=(0.1, 1.0, 0.1)) for i in range(6)],
         model("Rail", "cube", "Wood", position=(-3.5, 0.85, -2.2), rotation=(0, -3, 0), scale=(9.2, 0.06, 0.05)),
         grass_field(36, -10, 10, -4, 4.5, 1.0, "Grass", sway, bend=-grass_lean),
