@@ -146,7 +146,7 @@ SCENE_MATERIALS = {
     "Puddle": water("#3F6F8F", 0.9, "ripples", (3, 2), "ripples", (5, 4)),
     # Rain pooled on a dark lawn under a storm: a dark wet mirror, which the lamp only glints on.
     # (Lit, not water: water would mirror the hidden moon across it as a pale blue sheet.)
-    "HailPuddle": lit("#4A6274", texture="ripples", scale=(3, 2)),
+    "HailPuddle": lit("#34495A", texture="ripples", scale=(3, 2)),
     "Pond": water("#2E5F6E", 1.0, "ripples", (3, 2), "noise", (2, 2)),
     "Falls": water("#CFE6F5", 0.85, "noise", (1, 3), "noise", (2, 5)),
     "Sea": water("#2E6F95", 1.0, "noise", (4, 4), "ripples", (6, 6)),
