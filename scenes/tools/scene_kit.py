@@ -50,8 +50,13 @@ def light(intensity, color=(1, 1, 1, 1), range_=10, kind="point"):
 
 
 def particles(rate, texture, size, lifetime, speed=0.0, gravity=(0, 0, 0), shape_size=(1, 1, 1),
-              shape_kind="box", color=(1, 1, 1, 1), max_particles=1000, cone=25.0, prewarm=0):
+              shape_kind="box", color=(1, 1, 1, 1), max_particles=1000, cone=25.0, prewarm=0,
+              lit=False):
+    """`lit`: lit as the ground is, for what lies on it (otherwise the colour is kept at every
+    hour)."""
     extra = {"prewarm": prewarm} if prewarm else {}
+    if lit:
+        extra["lit"] = True
     return comp("ParticleSystem", emissionRate=rate, shape=shape_kind, shapeSize=list(shape_size),
                 coneAngle=cone, startSpeed=speed, gravity=list(gravity), lifetime=lifetime,
                 startSize=size, color=list(color), texture=texture, maxParticles=max_particles,

@@ -584,7 +584,8 @@ def rain_scene(name, strength):
     return kids
 
 
-def cabin(x, z):
+def cabin(x, z, wind=0.15):
+    """A log cabin with a snowy roof; its smoke drifts off on the `wind` (m/s^2 along +x)."""
     return node("Cabin",
                 model("Walls", "cube", "DarkWood", position=(0, 0.9, 0), scale=(2.6, 1.8, 2.2)),
                 model("Roof", "prism", "SnowDrift", position=(0, 1.75, 0), scale=(3.3, 1.2, 2.9)),
@@ -593,8 +594,9 @@ def cabin(x, z):
                 lit_window("Window", (0.4, 1.0, 1.12), (0.7, 0.55)),
                 model("Door", "cube", "Wood", position=(-0.6, 0.6, 1.11), scale=(0.55, 1.2, 0.04)),
                 model("Drift", "mound", "SnowDrift", position=(1.2, 0, 1.2), scale=(1.6, 0.35, 1.0)),
-                night_light((0.4, 1.0, 1.7), 1.2, 4.5),
-                node("Smoke", components=[particles(3, "disc", 0.6, 5, speed=0.3, gravity=(0.15, 0.1, 0),
+                # The window's glow on the snow before it, not a floodlit patch.
+                night_light((0.4, 1.0, 1.7), 0.7, 4),
+                node("Smoke", components=[particles(3, "disc", 0.6, 5, speed=0.3, gravity=(wind, 0.1, 0),
                                                     shape_size=(0.2, 0.1, 0.2), color=(0.8, 0.82, 0.86, 0.18))],
                      position=(-0.8, 3.2, 0.2)),
                 position=(x, 0, z), rotation=(0, 10, 0))
@@ -604,7 +606,8 @@ def snow_scene(name, strength):
     rate = (150, 650, 1300)[strength]
     wind = (0.3, 1.2, 9.0)[strength]
     flakes = rate if strength < 2 else rate // 2
-    kids = [storm_sky(("Fog", "Fog", "Storm")[strength])] if strength else []
+    # The blizzard is a white-out by day (its fog the snow in the air), not a dark storm.
+    kids = [storm_sky("Fog")] if strength else []
     # A flurry has only dusted the grass, and lies in a drift or two; steady snow has whitened
     # the ground and banked up round the trees.
     kids += [
@@ -612,15 +615,16 @@ def snow_scene(name, strength):
         treeline("SnowPine", z=-15, snow=True),
         clouds("Clouds", ("GreyCloud", "StormCloud", "StormCloud")[strength], (5, 9, 9)[strength], 10.5, -30,
                (16, 22, 22)[strength]),
-        cabin(0.5, -3.5),
+        cabin(0.5, -3.5, (0.15, 0.3, 1.6)[strength]),
         pine(-4.5, -3, 2.0, "SnowPine", True), pine(-7, -6, 2.8, "SnowPine", True),
         pine(5.5, -4, 2.4, "SnowPine", True), pine(8, -8, 3.0, "SnowPine", True),
         pine(-2.8, -7.5, 2.2, "SnowPine", True),
         *[model("Drift", "mound", "SnowDrift", position=(-9 + 6 * i, -0.05, -5 - (i % 2) * 2),
                 scale=(4.5, (0.3 + 0.1 * (i % 3)) * (0.5 if strength == 0 else 1), 2.5))
           for i in range((2, 4, 4)[strength])],
-        # Small flakes pass for stars at night: these are large and soft enough to read as snow.
-        node("Snowfall", components=[particles(flakes, "flake", (0.17, 0.13, 0.11)[strength], (6, 4, 2.0)[strength],
+        # Small or pointed flakes pass for stars at night: these are large soft round ones, slow
+        # beside the hail's hard fast stones.
+        node("Snowfall", components=[particles(flakes, "disc", (0.26, 0.2, 0.16)[strength], (6, 4, 2.0)[strength],
                                                speed=0.0, gravity=(wind * 0.6, -(1.0, 2.6, 3.8)[strength], 0),
                                                shape_size=(30, 6, 16), color=(0.9, 0.93, 1, (0.8, 0.65, 0.7)[strength]),
                                                max_particles=2800)],
@@ -628,11 +632,11 @@ def snow_scene(name, strength):
         node("Sound", components=[sound(name)]),
     ]
     if strength == 2:
-        # Half the blizzard's snow is driven past in streaks, near-horizontal on the wind.
-        kids.append(node("Driven", components=[particles(rate - flakes, "streak", 0.04, 1.6, speed=0.0,
-                                                         gravity=(wind, -2.0, 0), shape_size=(30, 6, 16),
-                                                         color=(0.92, 0.95, 1, 0.9), max_particles=1200)],
-                         position=(-2 - wind, 4, -3)))
+        # Half the blizzard's snow is driven past in streaks, near-horizontal on the wind: grey
+        # against the white-out of the day, as snow is against a bright sky, pale at night.
+        kids += day_and_night("Driven", (-2 - wind, 4, -3), (0.4, 0.45, 0.53, 1.0), (0.92, 0.95, 1, 0.9), fade=3,
+                              rate=rate - flakes, texture="streak", size=0.05, lifetime=1.6, gravity=(wind, -2.0, 0),
+                              shape_size=(30, 6, 16), max_particles=1200)
         # Gusts of fine snow that grey the view.
         kids.append(node("Veil", components=[particles(4, "disc", 5.0, 3, speed=0, gravity=(9, 0, 0),
                                                        shape_size=(4, 5, 10), color=(0.85, 0.88, 0.92, 0.14),
@@ -656,7 +660,7 @@ STREAMER_BANDS = ((8.6, 0.0, -24, 6), (7.2, -2.0, -6, 5), (8.0, -3.5, 12, 6), (6
 STREAMER_PUFFS = ((0.0, 0.5, 0.35), (2.6, 0.8, 0.7), (5.4, 1.0, 1.0), (8.2, 0.95, 0.9), (10.8, 0.7, 0.6),
                   (13.0, 0.45, 0.3))
 STREAMER_DAY = (0.7, 0.72, 0.77, 0.62)
-STREAMER_NIGHT = (0.3, 0.33, 0.41, 0.65)
+STREAMER_NIGHT = (0.34, 0.38, 0.47, 0.65)
 
 
 def streaming_clouds(name, z):
@@ -694,6 +698,40 @@ def moon_glow(position):
 WIND_STRENGTHS = (((50, 3), 0, 0, 8, 2), ((85, 6), 8, 17, 50, 6), ((140, 8), 18, 34, 90, 13))
 
 
+def wind_tree(s, sway):
+    """The lone broadleaf on the hill: a stout trunk and two limbs that reach up into a crown set
+    square over it, so that bent hard it still reads as one tree."""
+    tree = node("Tree",
+                model("Trunk", "cylinder", "Trunk", position=(0, 1.0 * s, 0), scale=(0.3 * s, 2.0 * s, 0.3 * s)),
+                model("Limb", "cylinder", "Trunk", position=(0.32 * s, 1.8 * s, 0), rotation=(0, 0, -36),
+                      scale=(0.13 * s, 1.0 * s, 0.13 * s)),
+                model("Limb", "cylinder", "Trunk", position=(-0.28 * s, 1.85 * s, 0.05 * s), rotation=(0, 0, 32),
+                      scale=(0.11 * s, 0.9 * s, 0.11 * s)),
+                model("Crown", "crown", "Leaves", position=(0.22 * s, 1.5 * s, 0), scale=(2.6 * s, 2.4 * s, 2.4 * s)))
+    return swaying("Tree", tree, (0, 0, 0), *sway)
+
+
+def windsock(droop, flutter):
+    """An orange windsock on a pole by the fence, the field's own gauge: it hangs `droop`
+    degrees below level, limp in a breeze and straight out downwind (-x) in a gale, and shivers
+    on the gusts (`flutter`: degrees a second, degrees)."""
+    sock = node("Sock", model("Cloth", "cone", "Autumn", position=(0, 0.55, 0), scale=(0.34, 1.1, 0.34)),
+                model("Mouth", "cylinder", "Birch", position=(0, 0.04, 0), scale=(0.36, 0.08, 0.36)),
+                rotation=(0, 0, 90 + droop))
+    return node("Windsock",
+                model("Pole", "cylinder", "DarkWood", position=(0, 1.3, 0), scale=(0.07, 2.6, 0.07)),
+                swaying("Flutter", sock, (0, 2.5, 0), *flutter, axis="x"),
+                position=(-4.0, 0, -3.4))
+
+
+def gale_clouds(name):
+    """The gale's sky: heaped slate clouds low enough to show their tops, with sky between
+    them, and a paler rank behind; both racing on the loop."""
+    return node("GaleSky",
+                clouds("Clouds", "StormCloud", 5, 6.6, -30, 13, loop="EndlessLoop1", scene=f"{name}/GaleSky"),
+                clouds("Rack", "GreyCloud", 4, 7.4, -38, 15, loop="EndlessLoop1", scene=f"{name}/GaleSky"))
+
+
 def wind_scene(name, strength):
     # The wind blows towards -x, the way the sky's loops carry the clouds.
     sway, tree_lean, grass_lean, leaves, gust = WIND_STRENGTHS[strength]
@@ -703,16 +741,22 @@ def wind_scene(name, strength):
         model("Hill", "mound", "Hill", position=(-2, -0.5, -10), scale=(26, 2.6, 10)),
         # The tree and the grass lean downwind, more the stronger it blows: the strength shows in
         # a still picture, and in a silhouette at night, as well as in the sway.
-        node("Bent", broadleaf(0, 0, 1.5, "Leaves", (sway[0] * 0.6, sway[1] * 0.7)), position=(3.5, 0, -6),
+        node("Bent", wind_tree(1.5, (sway[0] * 0.6, sway[1] * 0.7)), position=(3.5, 0, -6),
              rotation=(0, 0, tree_lean)),
+        windsock((62, 28, 4)[strength], (sway[0], (4, 6, 5)[strength])),
         *[model("Post", "cube", "DarkWood", position=(-8 + i * 1.8, 0.5, -2.5 + 0.1 * i), scale=(0.1, 1.0, 0.1)) for i in range(6)],
         model("Rail", "cube", "Wood", position=(-3.5, 0.85, -2.2), rotation=(0, -3, 0), scale=(9.2, 0.06, 0.05)),
         grass_field(36, -10, 10, -4, 4.5, 1.0, "Grass", sway, bend=-grass_lean),
         grass_field(10, -12, 12, -9, -5, 1.0, "DarkGrass", sway, seed=3, bend=-grass_lean),
-        *blown_leaves(leaves, 0.2, 4, speed=0.3, gravity=(-gust, -0.2 if strength < 2 else 0.3, 0),
-                      shape_size=(2, 4, 10), position=(10, 1.5, -3)),
-        clouds("Clouds", ("Cloud", "GreyCloud", "StormCloud")[strength], (5, 7, 6)[strength], 10, -28, 14,
-               loop="EndlessLoop1", scene=name),
+        # Leaves by day only: from sunset a dark fleck on the wind passes for a bug.
+        # Two browns, so they read as leaves and not as one kind of dot.
+        *[blown_leaves(leaves // 2, size, 4, speed=0.3, gravity=(-gust * k, -0.2 if strength < 2 else 0.3, 0),
+                       shape_size=(2, 4, 10), position=(10, 1.5, -3), day=colour, name=leaf)[0]
+          for leaf, colour, size, k in (("Blown", (0.3, 0.21, 0.11, 0.9), 0.24, 1.0),
+                                        ("BlownGold", (0.55, 0.4, 0.16, 0.9), 0.2, 0.85))],
+        gale_clouds(name) if strength == 2 else
+        clouds("Clouds", ("Cloud", "GreyCloud")[strength], (5, 7)[strength], 10, -28, 14, loop="EndlessLoop1",
+               scene=name),
         node("Sound", components=[sound(name)]),
     ]
     if strength == 2:
@@ -720,12 +764,12 @@ def wind_scene(name, strength):
         # grit and twigs driven flat across the field in streaks.
         kids.append(streaming_clouds(name, -15))
         kids.append(moon_glow((-3, 12.5, -44)))
+        # By day and at dusk only: pale streaks across a dark field at night read as scratches.
         # (Turned so that they are launched downwind; nested, so sized here to stay off the lens
         # once the scene is brought nearer.)
-        kids.append(node("Grit", *day_and_night("Dust", (0, 0, 0), (0.45, 0.4, 0.33, 0.75), (0.6, 0.66, 0.76, 0.6),
-                                                rate=240, texture="streak", size=0.04, lifetime=1.4,
-                                                gravity=(-4, 0.4, 0), speed=15.0, shape_size=(3, 1, 10),
-                                                max_particles=500),
+        grit = particles(240, "streak", 0.04, 1.4, gravity=(-4, 0.4, 0), speed=15.0, shape_size=(3, 1, 10),
+                         color=(0.45, 0.4, 0.33, 0.75), max_particles=500)
+        kids.append(node("Grit", node("Dust", components=[grit, comp("ParticleAtDayOrTwilight", fadeTime=4)]),
                          position=(10, 1.4, -4), rotation=(0, 0, 90)))
     return kids
 
@@ -734,14 +778,17 @@ def shed():
     """A garden shed with a corrugated tin roof the hail drums on."""
     return node("Shed",
                 model("Walls", "cube", "Plank", position=(0, 0.9, 0), scale=(2.8, 1.8, 2.0)),
-                model("Roof", "cube", "Metal", position=(0, 1.95, 0.1), rotation=(-10, 0, 0), scale=(3.3, 0.06, 2.6)),
-                *[model("Ridge", "cylinder", "Metal", position=(-1.5 + 0.25 * i, 1.99, 0.1), rotation=(80, 0, 0),
+                model("Roof", "cube", "Metal", position=(0.08, 1.95, 0.1), rotation=(-10, 0, 0), scale=(3.1, 0.06, 2.6)),
+                *[model("Ridge", "cylinder", "Metal", position=(-1.36 + 0.24 * i, 1.99, 0.1), rotation=(80, 0, 0),
                         scale=(0.06, 2.6, 0.06)) for i in range(13)],
                 model("Door", "cube", "DarkWood", position=(0.5, 0.75, 1.01), scale=(0.7, 1.5, 0.04)),
                 lit_window("Window", (-0.6, 1.1, 1.02), (0.5, 0.4)),
                 model("Barrel", "cylinder", "Rust", position=(1.8, 0.45, 0.6), scale=(0.6, 0.9, 0.6)),
-                lamp_bulb((-0.2, 1.75, 1.1), 0.14),
-                night_light((-0.2, 1.6, 1.6), 1.6, 7, "#FFD9A0"),
+                # A lamp under a little dark hood: by day a fitting, not a stray grey dot.
+                model("Hood", "cone", "LampShade", position=(-0.2, 1.86, 1.1), scale=(0.28, 0.12, 0.28)),
+                lamp_bulb((-0.2, 1.76, 1.1), 0.14),
+                # Enough to light the door and the ice before it, not to floodlight the wall.
+                night_light((-0.2, 1.6, 1.6), 0.6, 6, "#FFD9A0"),
                 position=(-2.5, 0, -3.5), rotation=(0, 8, 0))
 
 
@@ -756,13 +803,14 @@ HAIL_CLUSTERS = ((-2.5, -2.2, 2.6, 0.5), (-0.4, -2.0, 0.9, 0.5), (3.3, -1.6, 1.2
 # second off the tin roof, off the path and off the lawn, stones lying in each cluster, how many
 # clusters, stones lying scattered, and rain falling with it.
 HAIL_STRENGTHS = ((380, 14, 30, 36, 30, 40, 4, 160, 0), (440, 24, 60, 70, 60, 50, 7, 200, 0),
-                  (340, 8, 24, 30, 20, 75, 9, 260, 900))
+                  (280, 0, 24, 30, 20, 75, 9, 260, 900))
 
-# Ice, not snow: white-grey pellets, brightest where they bounce. Particles are unlit, so what
-# lies on the lawn is a grey that is pale by day and not a glare at night.
+# Ice, not snow: white-grey pellets, brightest where they bounce. What lies on the lawn is
+# lit as the lawn is, so it is white in the sun and sinks with the light at dusk: its colour
+# is the ice's own, as the snow cover's is.
 ICE = (0.86, 0.88, 0.92, 0.95)
-ICE_DAY = (0.56, 0.6, 0.68, 0.95)
-ICE_LYING = (0.66, 0.69, 0.74, 0.85)
+ICE_DAY = (0.66, 0.7, 0.78, 0.95)
+ICE_LYING = (0.8, 0.84, 0.9, 0.9)
 ICE_BRIGHT = (0.94, 0.96, 1.0, 1.0)
 
 # Lying ice: lasting long, so that it only slowly settles and melts, and prewarmed, so that the
@@ -782,7 +830,8 @@ def bouncing(name, rate, position, diameter, scale=(1, 1, 1), rotation=(0, 0, 0)
 def lying(name, count, x, z, width, depth, size=0.07):
     return node(name, components=[particles(count / LYING_SECONDS, "hail", size, LYING_SECONDS,
                                             shape_size=(width, 0.02, depth), color=ICE_LYING,
-                                            max_particles=int(count * 1.1) + 1, prewarm=LYING_SECONDS)],
+                                            max_particles=int(count * 1.1) + 1, prewarm=LYING_SECONDS,
+                                            lit=True)],
                 position=(x, 0.05, z))
 
 
@@ -804,7 +853,7 @@ def hail_scene(name, strength):
     # Hard, fast stones: round bright pellets thrown straight down out of the cloud (the emitter
     # is turned over, so its launch is downwards), already falling fast when they come into
     # view; a thin streak would read as rain.
-    stones = {"rate": falling // 2, "texture": "hail", "size": 0.06, "lifetime": 0.8, "speed": 12,
+    stones = {"rate": falling // 2, "texture": "hail", "size": 0.07, "lifetime": 0.8, "speed": 12,
               "gravity": (-1.5 * strength, -6, 0), "shape_size": (22, 0.5, 14), "max_particles": 300}
     # A sunlit shower from a bright sky, a grey haze, then the dark storm with lightning. The
     # lawn darkens with wet as it goes on, and ever more ice lies on it in clusters.
@@ -824,10 +873,6 @@ def hail_scene(name, strength):
         # bright, to read against the lawn.
         *day_and_night("Hailstones", (0, 8.5, -2), ICE_DAY, ICE, fade=3, rotation=(180, 0, 0), **stones),
         node("Glints", components=[particles(color=ICE_BRIGHT, **stones)], position=(0, 8.5, -2), rotation=(180, 0, 0)),
-        # A few big bright stones falling close by (the generator keeps them 4 m off the lens).
-        node("NearStones", components=[particles(near, "hail", 0.11, 0.5, speed=12, gravity=(-1.5 * strength, -6, 0),
-                                                 shape_size=(10, 0.5, 2.5), color=ICE_BRIGHT, max_particles=60)],
-             position=(0, 6.5, -0.5), rotation=(180, 0, 0)),
         bouncing("OffTheRoof", on_roof, (-2.5, 2.0, -3.4), 3.0, scale=(1, 1, 0.8), rotation=(0, 8, 0)),
         bouncing("OffThePath", on_path, (2.3, 0.05, -1.0), 10, scale=(0.13, 1, 1), rotation=(0, 20, 0), speed=3.6),
         # The lawn swallows much of a stone's spring. (Short of the foreground, as the lawn runs
@@ -835,6 +880,13 @@ def hail_scene(name, strength):
         bouncing("OffTheLawn", on_lawn, (0, 0.05, -2), 16, scale=(1, 1, 0.35), speed=2.6),
         node("Sound", components=[sound(name)]),
     ]
+    if near:
+        # A few big bright stones falling close by (the generator keeps them 4 m off the lens);
+        # the storm has none, as big bright stones in the dark would make it restless.
+        kids.append(node("NearStones", components=[particles(near, "hail", 0.11, 0.5, speed=12,
+                                                             gravity=(-1.5 * strength, -6, 0), shape_size=(10, 0.5, 2.5),
+                                                             color=ICE_BRIGHT, max_particles=60)],
+                         position=(0, 6.5, -0.5), rotation=(180, 0, 0)))
     if rain:
         # The storm is mostly rain, dark and steady, with the hail in it: slate streaks by day,
         # dim grey ones at night, so the pellets are what catches the eye.
@@ -843,6 +895,10 @@ def hail_scene(name, strength):
                               max_particles=1300)
         kids.append(model("Puddle", "cylinder", "HailPuddle", position=(-0.2, 0.03, -0.6), scale=(2.6, 0.02, 1.2),
                           extra=[comp("WaterScroll", scrollSpeed=0.0, scrollSpeedY=0.5, scrollSpeed2=0.0, scrollSpeedY2=-0.6)]))
+        # Rings from the rain spread on it, so that it reads as water and not as a hole.
+        kids.append(node("Ripples", components=[particles(30, "ripple", 0.4, 1.2, shape_size=(2.0, 0.01, 0.8),
+                                                          color=(0.7, 0.78, 0.9, 0.3))],
+                         position=(-0.2, 0.06, -0.6)))
     return kids
 
 

@@ -409,9 +409,12 @@ TEST(MainNight, HomeShowsOrHidesTheWholeMenuAfterAnySequenceOfCreditsPanelsAndSc
     }
 }
 
-TEST(MainNight, LeavesOnTheWindFlyInColourByDayAndAsDarkShapesAtNight) {
+// Particles are unlit, so a pale leaf would glow in the dark; a dark one on the open night wind
+// passes for a bug. The winds blow leaves by day only; the park's keep falling at night as dark
+// shapes under its trees.
+TEST(MainNight, LeavesFlyInColourByDayAndAtNightOnlyAsDarkShapesInThePark) {
     // Half-second frames: each windy scene in turn for 20 s, longer than its fades, at noon
-    // and after midnight. Particles are unlit, so a pale leaf would glow in the dark.
+    // and after midnight.
     const char* const keys[] = {"Keypad4", "Keypad3", "Keypad2", "I"};
     const char* const slots[] = {"GentleBreeze", "ModerateWind", "StrongGale", "AutumnLeaves"};
     std::string script;
@@ -441,7 +444,12 @@ TEST(MainNight, LeavesOnTheWindFlyInColourByDayAndAsDarkShapesAtNight) {
                     EXPECT_GT(luma, 0.15f) << path << " at " << clock;
                 }
             }
-            EXPECT_GT(flying, 0) << slots[v] << " at " << clock;
+            const bool park = v == 3;
+            if (night && !park) {
+                EXPECT_EQ(flying, 0) << slots[v] << " at " << clock;
+            } else {
+                EXPECT_GT(flying, 0) << slots[v] << " at " << clock;
+            }
         }
     }
 }

@@ -121,6 +121,7 @@ void ParticleSystem::visitFields(FieldVisitor& v) {
     v("texture", texture, FieldLimits::oneOf(AssetNames::particleTextures));
     v("maxParticles", maxParticles, FieldLimits::range(0, particleLimit));
     v("prewarm", prewarm, FieldLimits::range(0, maxPrewarm));
+    v("lit", lit);
 }
 
 } // namespace nh

@@ -58,6 +58,10 @@ public:
     // lying on a lawn) is already there, its particles of every age, when the scene comes on.
     float prewarm = 0; // 0..maxPrewarm
     static constexpr float maxPrewarm = 120;
+    // Lit like a surface facing up at each particle, for what lies on the ground: it dims with
+    // the light as the ground does. Otherwise particles are unlit, their colour the same at
+    // every hour.
+    bool lit = false;
 
     // A stopped system starts emitting; a playing one goes on.
     void play() { playing_ = true; }

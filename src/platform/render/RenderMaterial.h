@@ -24,7 +24,6 @@ enum class TextureKind : std::uint8_t {
     Flake,    // Six-armed soft star: snow
     Leaf,     // Pointed oval with a midrib
     Ring,     // Thin circle: bubbles
-    Pellet,   // Round and firm-edged, a little darker at its rim: hailstones
     Noise,    // Tileable grey value noise: ground, clouds, water
     Ripples,  // Tileable concentric rings: water surfaces
 };

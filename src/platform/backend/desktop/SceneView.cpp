@@ -8,6 +8,7 @@
 #include "platform/render/Overlay.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/SurfaceLight.h"
 #include "platform/render/TextLabel.h"
 #include "platform/scene/Scene.h"
 #include "platform/sky/Sky.h"
@@ -275,6 +276,11 @@ const render::RenderFrame& SceneView::build(Scene& scene, const Overlay& overlay
             q.position = toGlm(p.position);
             q.size = p.size;
             q.color = toGlm(p.color);
+            if (system->lit) {
+                const glm::vec3 shade =
+                    render::SurfaceLight::shade(f.lighting, q.position, glm::vec3(0, 1, 0));
+                q.color = glm::vec4(glm::min(glm::vec3(q.color) * shade, 1.0f), q.color.a);
+            }
             q.color.a *= std::max(0.0f, fade);
             q.velocity = toGlm(p.velocity);
             q.life = std::clamp(life, 0.0f, 1.0f);

@@ -109,6 +109,87 @@ void main() {
 
 constexpr float streakExposureSeconds = 0.03f;
 
+// Hailstones: one quad per stone, a firm round ball at its head and, while it flies, a short
+// thin smear behind it along its motion, so a still picture shows a hard stone falling
+// fast, not a soft flake drifting. The ball is glassy: a darker core, a bright rim and a glint
+// towards the light. A stone at rest is the ball alone.
+constexpr const char* pelletVertexSource = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in float aSize;
+layout(location = 2) in vec4 aColor;
+layout(location = 4) in vec3 aVelocity;
+uniform mat4 uViewProjection;
+uniform vec2 uHalfViewport;     // Full-size pixels
+uniform float uPixelsPerUnit;
+uniform float uLookScale;       // Full-size pixels per drawn pixel
+uniform float uExposure;        // Seconds of motion the smear shows
+out vec4 vColor;
+out vec2 vAt;                   // Full-size pixels from the ball's centre: along the smear, across
+out vec2 vScreen;               // The same on the screen, +y up
+flat out vec3 vShape;           // Ball radius, smear length, one drawn pixel (all full-size pixels)
+void main() {
+    vec4 head = uViewProjection * vec4(aPosition, 1.0);
+    vec4 tail = uViewProjection * vec4(aPosition - aVelocity * uExposure, 1.0);
+    if (head.w < 0.05 || tail.w < 0.05) {
+        gl_Position = vec4(2.0, 2.0, 2.0, 1.0); // Behind the camera: nothing to draw
+        vColor = vec4(0.0);
+        vAt = vec2(0.0);
+        vScreen = vec2(0.0);
+        vShape = vec3(1.0);
+        return;
+    }
+    vec2 headPixel = head.xy / head.w * uHalfViewport;
+    vec2 along = (tail.xy / tail.w * uHalfViewport) - headPixel;
+    float smear = sqrt(dot(along, along));
+    vec2 direction = smear > 0.5 ? along / smear : vec2(0.0, 1.0);
+    smear = smear > 0.5 ? smear : 0.0;
+    vec2 side = vec2(-direction.y, direction.x);
+    // No smaller than two of the pixels drawn, and as much fainter: the same light.
+    float wanted = aSize * uPixelsPerUnit / head.w;
+    float diameter = max(wanted, 2.0 * uLookScale);
+    float radius = 0.5 * diameter;
+    float across = (gl_VertexID & 1) == 0 ? -1.0 : 1.0;
+    float end = float((gl_VertexID >> 1) & 1);
+    // From a pixel beyond the ball's front to the smear's end, a pixel wider than the ball.
+    float reach = radius + uLookScale;
+    vAt = vec2(mix(-reach, smear + radius, end), across * reach);
+    vScreen = direction * vAt.x + side * vAt.y;
+    vec2 pixel = headPixel + vScreen;
+    gl_Position = vec4(pixel / uHalfViewport, head.z / head.w, 1.0);
+    vColor = vec4(aColor.rgb, aColor.a * min(wanted * wanted / (diameter * diameter), 1.0));
+    vShape = vec3(radius, smear, uLookScale);
+}
+)";
+
+constexpr const char* pelletFragmentSource = R"(#version 330 core
+in vec4 vColor;
+in vec2 vAt;
+in vec2 vScreen;
+flat in vec3 vShape;
+out vec4 fragColor;
+void main() {
+    float radius = vShape.x;
+    float pixel = vShape.z;
+    float r = length(vAt) / radius;
+    float ball = clamp((radius - length(vAt)) / pixel + 0.5, 0.0, 1.0);
+    // The smear is a thin line, well narrower than the ball (a taper would make a raindrop of
+    // it), fading out behind it.
+    float t = vShape.y > 0.0 ? clamp(vAt.x / vShape.y, 0.0, 1.0) : 1.0;
+    float halfWidth = max(0.22 * radius, 0.5 * pixel);
+    float smear = vAt.x > 0.0 ? clamp((halfWidth - abs(vAt.y)) / pixel + 0.5, 0.0, 1.0)
+                              * 0.6 * (1.0 - t) : 0.0;
+    // Glassy: the core a shade darker than the rim, and a glint up and to the left.
+    float shade = mix(0.9, 1.0, smoothstep(0.4, 0.95, r));
+    float glint = 1.0 - smoothstep(0.0, 0.4, length(vScreen / radius - vec2(-0.3, 0.35)));
+    shade += 0.25 * glint;
+    float alpha = max(ball, smear);
+    vec3 colour = vColor.rgb * mix(1.0, shade, ball);
+    fragColor = vec4(min(colour, vec3(1.0)), vColor.a * alpha);
+}
+)";
+
+constexpr float pelletExposureSeconds = 0.016f;
+
 // Ripples: one flat quad per particle in the horizontal plane, the ring texture on it,
 // widening from a third of its size to all of it and fading as it goes.
 constexpr const char* rippleVertexSource = R"(#version 330 core
@@ -153,7 +234,7 @@ LookStyle styleOf(render::ParticleLook look) {
     case ParticleLook::Snow:
         return {TextureKind::Flake, false};
     case ParticleLook::Hail:
-        return {TextureKind::Pellet, false};
+        return {TextureKind::None, false}; // Shaped by its own program
     case ParticleLook::Leaf:
         return {TextureKind::Leaf, false};
     case ParticleLook::Spark:
@@ -225,6 +306,7 @@ GlProgram& ParticlePass::use(Kind kind) {
             {vertexSource, fragmentSource},
             {streakVertexSource, streakFragmentSource},
             {rippleVertexSource, rippleFragmentSource},
+            {pelletVertexSource, pelletFragmentSource},
         }};
         program.make(sources[kind].first, sources[kind].second);
         uniformsFrame_[kind] = frame_ - 1;
@@ -251,6 +333,13 @@ GlProgram& ParticlePass::use(Kind kind) {
         glUniform1f(program->uniform("uPixelsPerUnit"), pixelsPerUnit_);
         glUniform1f(program->uniform("uExposure"), streakExposureSeconds);
         break;
+    case Pellets:
+        glUniform1f(program->uniform("uLookScale"), lookScale_);
+        glUniform2f(program->uniform("uHalfViewport"), 0.5f * viewportPixels_.x,
+                    0.5f * viewportPixels_.y);
+        glUniform1f(program->uniform("uPixelsPerUnit"), pixelsPerUnit_);
+        glUniform1f(program->uniform("uExposure"), pelletExposureSeconds);
+        break;
     default:
         glUniform1i(program->uniform("uTexture"), 0);
         break;
@@ -265,12 +354,14 @@ void ParticlePass::draw(const render::ParticleBatch& batch) {
     const LookStyle style = styleOf(batch.look);
     const bool streak = batch.look == render::ParticleLook::RainStreak;
     const bool ripple = batch.look == render::ParticleLook::Ripple;
+    const bool pellet = batch.look == render::ParticleLook::Hail;
+    const bool quads = streak || ripple || pellet;
     glBlendFunc(GL_SRC_ALPHA, style.additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
-    use(streak ? Streaks : ripple ? Ripples : Sprites);
-    if (!streak) {
+    use(streak ? Streaks : ripple ? Ripples : pellet ? Pellets : Sprites);
+    if (!streak && !pellet) {
         assets_.texture(style.texture).bind(0);
     }
-    glBindVertexArray(streak || ripple ? quadArray_ : vertexArray_);
+    glBindVertexArray(quads ? quadArray_ : vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     const std::size_t bytes = batch.particles.size() * sizeof(render::Particle);
     if (batch.particles.size() > capacity_) {
@@ -284,7 +375,7 @@ void ParticlePass::draw(const render::ParticleBatch& batch) {
         glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), batch.particles.data());
     }
     const auto count = static_cast<GLsizei>(batch.particles.size());
-    if (streak || ripple) {
+    if (quads) {
         glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, count);
     } else {
         glDrawArrays(GL_POINTS, 0, count);

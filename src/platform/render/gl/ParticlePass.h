@@ -10,9 +10,9 @@ namespace nh::gl {
 
 // Particle batches as point sprites: one vertex per particle, sized in the vertex shader
 // (far cheaper than quads on a software rasteriser, where the cost is per primitive); rain as
-// thin streaks along its motion and ripples as flat rings, one instanced quad each. Each kind's
-// program is made when a batch of that kind first comes: software GL keeps about a megabyte
-// for every program, and most scenes have no rain.
+// thin streaks along its motion, hailstones as balls smeared along theirs and ripples as flat
+// rings, one instanced quad each. Each kind's program is made when a batch of that kind first
+// comes: software GL keeps about a megabyte for every program, and most scenes have no rain.
 class ParticlePass {
 public:
     explicit ParticlePass(ProceduralAssets& assets);
@@ -27,7 +27,7 @@ public:
     void draw(const render::ParticleBatch& batch);
 
 private:
-    enum Kind { Sprites, Streaks, Ripples, kindCount };
+    enum Kind { Sprites, Streaks, Ripples, Pellets, kindCount };
     // The kind's program in use, made on first use, with this frame's uniforms set.
     GlProgram& use(Kind kind);
 

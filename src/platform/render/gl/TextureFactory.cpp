@@ -43,14 +43,6 @@ float ring(float x, float y) {
     return std::max(band, 0.15f * softDisc(x, y));
 }
 
-// A small ball rather than a glow: solid nearly to its edge, which is soft over a tenth of
-// the radius only, so that a few pixels across it still reads as round.
-float pellet(float x, float y) {
-    const float r = std::sqrt(x * x + y * y);
-    const float edge = std::clamp((0.95f - r) / 0.12f, 0.0f, 1.0f);
-    return edge * (1.0f - 0.25f * r * r);
-}
-
 float hash(int x, int y) {
     auto h =
         static_cast<std::uint32_t>(x) * 374761393u + static_cast<std::uint32_t>(y) * 668265263u;
@@ -115,8 +107,6 @@ render::PixelImage TextureFactory::build(render::TextureKind kind) {
         return shape(64, leaf);
     case TextureKind::Ring:
         return shape(64, ring);
-    case TextureKind::Pellet:
-        return shape(32, pellet);
     case TextureKind::Noise:
         return tileable(128, noise);
     case TextureKind::Ripples:

@@ -72,6 +72,38 @@ TEST_F(SceneViewTest, ParticlesCarryTheirMotionAndAgeAndRipplesAreFlatRings) {
     EXPECT_LT(oldest.life, 1.0f);
 }
 
+// What lies on the ground is lit as the ground is: white at noon, dim at midnight, warm by
+// a lamp; other particles keep their colour at every hour.
+TEST_F(SceneViewTest, LitParticlesTakeTheLightOfTheGroundTheyLieOn) {
+    const auto colours = [this](const char* hour, const char* lamp) {
+        const render::RenderFrame& frame = build(std::string(R"({"nodes": [
+            {"name": "Sky", "components": [{"type": "Sky", "fields": {"year": 2024, "month": 6,
+             "day": 21, "hour": )") + hour + R"(}}]},
+            {"name": "Lamp", "position": [0, 1, 0], "components": [{"type": "Light", "fields":
+             {"intensity": )" + lamp + R"(, "range": 5, "color": [1, 0.8, 0.5, 1]}}]},
+            {"name": "Lying", "components": [{"type": "ParticleSystem", "fields":
+             {"emissionRate": 100, "startSpeed": 0, "shapeSize": [0.1, 0, 0.1], "lit": true,
+              "color": [0.8, 0.8, 0.8, 1], "texture": "hail"}}]},
+            {"name": "Falling", "components": [{"type": "ParticleSystem", "fields":
+             {"emissionRate": 100, "startSpeed": 0, "shapeSize": [0.1, 0, 0.1],
+              "color": [0.8, 0.8, 0.8, 1], "texture": "hail"}}]}]})",
+                                                 6);
+        EXPECT_EQ(frame.particles.size(), 2u);
+        return std::pair{glm::vec3(frame.particles.at(0).particles.at(0).color),
+                         glm::vec3(frame.particles.at(1).particles.at(0).color)};
+    };
+    const auto [noonLying, noonFalling] = colours("12", "0");
+    const auto [nightLying, nightFalling] = colours("0", "0");
+    const auto [lampLying, lampFalling] = colours("0", "2");
+    EXPECT_GT(noonLying.g, 0.7f);
+    EXPECT_LT(nightLying.g, noonLying.g * 0.5f);
+    EXPECT_GT(lampLying.r, nightLying.r * 2);
+    EXPECT_GT(lampLying.r, lampLying.b) << "the lamp's own colour";
+    for (const glm::vec3& unlit : {noonFalling, nightFalling, lampFalling}) {
+        EXPECT_FLOAT_EQ(unlit.g, 0.8f);
+    }
+}
+
 TEST_F(SceneViewTest, LightFollowsTheSunFromWarmLowToCoolNight) {
     const auto lightAt = [this](const char* hour) {
         const render::RenderFrame& frame = build(std::string(R"({"nodes": [{"name": "Sky",
