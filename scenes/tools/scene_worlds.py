@@ -34,20 +34,28 @@ def gradient(bottom, top):
     return {"shader": "gradient", "colors": {"_Color1": rgba(bottom), "_Color2": rgba(top)}}
 
 
-def water(hex_, a, tex1, scale1, tex2, scale2):
-    return {"shader": "water", "colors": {"_Color": rgba(hex_, a)},
-            "textures": {"_MainTex": {"texture": tex1, "scale": list(scale1)},
-                         "_MainTex2": {"texture": tex2, "scale": list(scale2)}}}
+def water(hex_, a, tex1, scale1, tex2, scale2, glint=None):
+    """`glint` sharpens the sun's and moon's glints: a still pool under the moon is dark with
+    sparkles on its ripples, where the broad default would light it as one pale sheet."""
+    m = {"shader": "water", "colors": {"_Color": rgba(hex_, a)},
+         "textures": {"_MainTex": {"texture": tex1, "scale": list(scale1)},
+                      "_MainTex2": {"texture": tex2, "scale": list(scale2)}}}
+    if glint:
+        m["numbers"] = {"glint": glint}
+    return m
 
 
 # The noise colours' gradients as the day shows them, bottom to top, each a light shade of its
-# name (silver-blue, rose, amber), and the tints that warm them by day and sink them into a deep
-# dim shade of the same hue at night: a dark room sees only the night one.
+# name (silver-blue, rose, amber), and the tints that warm them by day, glow them with the
+# evening's apricot and mauve while the sun is low, and sink them into a deep dim shade of the
+# same hue at night: a dark room sees only the night one. Each is (day, dusk, night).
 NOISE_HEX = {"WhiteNoise": ("#72809A", "#CDD2DA"), "PinkNoise": ("#A86A80", "#E2A8BA"),
              "BrownNoise": ("#80522E", "#CC9A60")}
-NOISE_TINTS = {"WhiteNoise": ((1.0, 0.98, 0.94), (0.3, 0.31, 0.36)),
-               "PinkNoise": ((1.0, 0.97, 0.95), (0.3, 0.24, 0.3)),
-               "BrownNoise": ((1.0, 0.97, 0.9), (0.28, 0.26, 0.25))}
+NOISE_TINTS = {"WhiteNoise": ((1.0, 0.98, 0.94), (0.82, 0.64, 0.62), (0.3, 0.31, 0.36)),
+               "PinkNoise": ((1.0, 0.97, 0.95), (0.84, 0.58, 0.6), (0.36, 0.26, 0.29)),
+               "BrownNoise": ((1.0, 0.97, 0.9), (0.78, 0.52, 0.4), (0.28, 0.26, 0.25))}
+# How much of the tint the dusk one takes at the height of the evening.
+NOISE_DUSK_SHARE = 0.85
 
 SOFT = {"textures": {"_MainTex": {"texture": "softdisc", "scale": [1, 1]}}}
 
@@ -65,7 +73,8 @@ SCENE_MATERIALS = {
     "Dusted": lit("#A7B8A4", texture="noise", scale=(5, 5)),
     "Sand": lit("#D9C59A", texture="noise", scale=(8, 8)),
     "WetSand": lit("#A8956E"),
-    "Seabed": lit("#6F7F6A", texture="noise", scale=(6, 6)),
+    # Blue-green, so the rose light of dusk leaves it a cool grey rather than brown mud.
+    "Seabed": lit("#5A7C7E", texture="noise", scale=(6, 6)),
     "Rock": lit("#7D7F86"),
     "DarkRock": lit("#5A5D66"),
     "MossRock": lit("#66735A"),
@@ -129,6 +138,8 @@ SCENE_MATERIALS = {
     "TentDark": lit("#9A6434"),
     "Rope": lit("#D8CDB4"),
     "Bench": lit("#6B4A35"),
+    # Weathered bark: a dull brown that the fire warms without turning it orange.
+    "Bark": lit("#5C4A3E"),
     # Creatures.
     "Bird": lit("#6B5A4A"),
     "BirdBlue": lit("#4F6F9A"),
@@ -137,19 +148,19 @@ SCENE_MATERIALS = {
     "FrogDark": lit("#47702C"),
     "Whale": lit("#2A3E52"),
     "WhaleBelly": lit("#8A9AA6"),
-    "Fish": lit("#8FB0C0"),
+    "Fish": lit("#7894A3"),
     # Water.
-    "Water": water("#3A7CA5", 0.85, "ripples", (3, 3), "noise", (2, 2)),
+    "Water": water("#3A7CA5", 0.85, "ripples", (3, 3), "noise", (2, 2), glint=200),
     # Large still waters are opaque: nothing shows through them, and blending them would shade
     # their whole area twice.
-    "Pool": water("#2F6E96", 1.0, "ripples", (2, 2), "ripples", (5, 5)),
+    "Pool": water("#2F6E96", 1.0, "ripples", (2, 2), "ripples", (5, 5), glint=300),
     "Puddle": water("#3F6F8F", 0.9, "ripples", (3, 2), "ripples", (5, 4)),
     # Rain pooled on a dark lawn under a storm: a dark wet mirror, which the lamp only glints on.
     # (Lit, not water: water would mirror the hidden moon across it as a pale blue sheet.)
     "HailPuddle": lit("#34495A", texture="ripples", scale=(3, 2)),
-    "Pond": water("#2E5F6E", 1.0, "ripples", (3, 2), "noise", (2, 2)),
+    "Pond": water("#2E5F6E", 1.0, "ripples", (3, 2), "noise", (2, 2), glint=300),
     "Falls": water("#CFE6F5", 0.85, "noise", (1, 3), "noise", (2, 5)),
-    "Sea": water("#2E6F95", 1.0, "noise", (4, 4), "ripples", (6, 6)),
+    "Sea": water("#2E6F95", 1.0, "noise", (4, 4), "noise", (7, 5), glint=48),
     "Foam": {"shader": "unlit", "colors": {"_Color": [0.95, 0.97, 1, 0.55]}},
     # The surf and the foam on the sand are lit, so they sink with the light instead of
     # glowing as hard white lines at night.
@@ -181,7 +192,8 @@ SCENE_MATERIALS = {
     "Verge": lit("#3C5A34"),
     "Dashes": {"shader": "unlit", "colors": {"_Color": rgba("#E8E2C8", 0.9)},
                "textures": {"_MainTex": {"texture": "streak", "scale": [1, 14]}}},
-    "Marking": glow("#E8E2C8", emission=0.3),
+    # Lit, so that at night the road's edge shows only where the headlights reach it.
+    "Marking": lit("#D8D2BA"),
     "Dashboard": lit("#2A2D34"),
     "CarPaint": lit("#44536A"),
     "Wheel": lit("#3A3F48"),
@@ -198,8 +210,9 @@ SCENE_MATERIALS = {
     "Wall": lit("#B9B2A5"),
     "Skirting": lit("#8E877B"),
     "Floor": lit("#5A4332"),
-    "Fan": lit("#DADDE2"),
-    "FanBlade": lit("#C9D6E2"),
+    # A mid grey, not white: in the dark room the fan must not be the brightest thing.
+    "Fan": lit("#A9AEB6"),
+    "FanBlade": lit("#9EABB8"),
     "Paper": lit("#F4F1E8"),
     "Book": lit("#6A3A3A"),
     "BookBlue": lit("#3A4E6A"),
@@ -981,7 +994,7 @@ def whale_scene():
                  model("Belly", "whalebelly", "WhaleBelly", scale=11),
                  *[model("Eye", "cube", "Frame", position=(3.95, -0.42, 1.1 * side), rotation=(45, 0, 45), scale=0.2)
                    for side in (-1, 1)],
-                 node("Moonlight", components=[light(2.0, rgba("#8FB4E8"), 10), comp("LightAtNight", fadeTime=3)],
+                 node("Moonlight", components=[light(2.0, rgba("#8FB4E8"), 7.5), comp("LightAtNight", fadeTime=3)],
                       position=(0.5, 2.5, 4.5)),
                  position=(0, 0, 7.5), rotation=(0, -16, 3))
     return [
@@ -1117,7 +1130,7 @@ def campfire_scene():
              *[model("Peg", "cube", "Wood", position=(0, 0.06, z * 2.9), scale=(0.06, 0.12, 0.06)) for z in (1, -1)],
              position=(-3.8, 0, -4.2), rotation=(0, 70, 0)),
         # A log to sit on, turned towards the fire and inside the picture.
-        node("Seat", model("Log", "cylinder", "Wood", rotation=(0, 0, 90), scale=(0.4, 1.7, 0.4)),
+        node("Seat", model("Log", "cylinder", "Bark", rotation=(0, 0, 90), scale=(0.4, 1.7, 0.4)),
              position=(2.7, 0.2, -1.7), rotation=(0, -60, 0)),
         node("Sound", components=[sound("CampFire")]),
     ]
@@ -1317,7 +1330,7 @@ def plane_scene():
              model("Pylon", "cube", "Wing", position=(4.0, 0.0, -7.6), scale=(2.6, 1.0, 0.25)),
              position=root),
         node("WingTip", components=[mesh("sphere", "NavLight"), comp(AFTER_SUNSET)], position=tip, scale=0.45),
-        node("WingGlow", components=[light(1.6, rgba("#9CFFC0"), 6), comp("LightAtNightOrTwilight")],
+        node("WingGlow", components=[light(0.6, rgba("#9CFFC0"), 3.5), comp("LightAtNightOrTwilight")],
              position=(tip[0], tip[1] + 0.4, tip[2] + 0.4)),
         node("Cabin",
              wall_with_window("CabinPanel", (2.3, 2.9), 2.05, 6.3, border=8, depth=0.4),
@@ -1405,8 +1418,9 @@ def noise_scene(name, bottom, top):
              components=[comp("BreatheSpriteLoop", BreathIn=base + "/Warm", BreathOut=base + "/Cool")]),
         # The hour tints the whole field: lighter and warmer by day, a deep dim shade at night,
         # eased through the twilight between as the sun goes down.
-        node("Daylight", components=[comp("SkyTint", m_Material="material:" + name,
-                                          DayColor=[*NOISE_TINTS[name][0], 1], NightColor=[*NOISE_TINTS[name][1], 1])]
+        node("Daylight", components=[comp("SkyTint", m_Material="material:" + name, DayColor=[*NOISE_TINTS[name][0], 1],
+                                          DuskColor=[*NOISE_TINTS[name][1], 1], DuskShare=NOISE_DUSK_SHARE,
+                                          NightColor=[*NOISE_TINTS[name][2], 1])]
              + [comp("SkyTint", m_Material="material:" + shade, DayColor=list(day), NightColor=list(night))
                 for shade, (day, night) in MOTIF_SHADES.items() if shade.startswith(name)]),
         node("Motif", *NOISE_MOTIFS[name]()),
@@ -1578,10 +1592,10 @@ def heartbeat_scene():
 # a towel and a plant beside the glass.
 SCENE_MATERIALS.update({
     "BathTile": lit("#C9B49A"),
-    "BathGrout": lit("#AE9A80"),
+    "BathGrout": lit("#A8947A"),
     "BathTrim": lit("#8C6F58"),
     "BathFloor": lit("#9A8068"),
-    "FloorGrout": lit("#86705A"),
+    "FloorGrout": lit("#907A64"),
     "Towel": lit("#8FA58C"),
     "TowelBand": lit("#E6DCCB"),
     "BathShelf": lit("#D8CCBA"),

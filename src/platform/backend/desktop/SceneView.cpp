@@ -112,6 +112,9 @@ render::Material materialOf(const Material* m) {
     if (auto it = m->numbers.find("emission"); it != m->numbers.end()) {
         out.emission = it->second;
     }
+    if (auto it = m->numbers.find("glint"); it != m->numbers.end()) {
+        out.glint = std::max(it->second, 1.0f);
+    }
     return out;
 }
 
