@@ -140,6 +140,9 @@ SCENE_MATERIALS = {
     "Bench": lit("#6B4A35"),
     # Weathered bark: a dull brown that the fire warms without turning it orange.
     "Bark": lit("#5C4A3E"),
+    "Canopy": lit("#23432F"),
+    "Cricket": lit("#3A2E20"),
+    "CricketWing": lit("#5A4A30"),
     # Creatures.
     "Bird": lit("#6B5A4A"),
     "BirdBlue": lit("#4F6F9A"),
@@ -170,7 +173,7 @@ SCENE_MATERIALS = {
     # Shafts of light fade out softly at their sides and ends, so none stops at a hard edge
     # where the ground or the seabed cuts it.
     "Ray": {"shader": "unlit", "colors": {"_Color": [0.8, 0.95, 1.0, 0.17]}, **SOFT},
-    "Shaft": {"shader": "unlit", "colors": {"_Color": [1.0, 0.86, 0.52, 0.22]}, **SOFT},
+    "Shaft": {"shader": "unlit", "colors": {"_Color": [1.0, 0.86, 0.52, 0.3]}, **SOFT},
     "Moonbeam": {"shader": "unlit", "colors": {"_Color": [0.55, 0.68, 0.95, 0.12]}, **SOFT},
     # Sky things.
     "Cloud": lit("#F4F6FA"),
@@ -831,11 +834,18 @@ def stream_scene():
              position=(0, 0.06, -2), rotation=(0, -8, 0), scale=(34, 1, 3.4)),
         *[rock(-8 + i * 2.3, -2 + (1.0 if i % 2 else -0.9) + 0.3 * (i % 3), 0.8 + 0.25 * (i % 3),
                ("Rock", "MossRock")[i % 2], i * 37) for i in range(8)],
+        # Boulders in the current, each breaking it into a tongue of white water downstream.
+        *[rock(x, z, s, "DarkRock", t, -0.1) for x, z, s, t in ((-5.2, -2.3, 1.0, 15), (-0.6, -1.6, 0.8, 70),
+                                                               (3.4, -2.4, 0.95, 130), (7.4, -1.7, 0.75, 200))],
+        *[p for i, (x, z) in enumerate(((-5.2, -2.3), (-0.6, -1.6), (3.4, -2.4), (7.4, -1.7)))
+          for p in day_and_night(f"Rapid{i}", (x + 0.6, 0.12, z), (1, 1, 1, 0.6), (0.45, 0.52, 0.62, 0.4), fade=5,
+                                 rate=45, texture="disc", size=0.3, lifetime=1.2, speed=0.2, gravity=(2.2, 0, 0),
+                                 shape_size=(0.4, 0.05, 0.9))],
         grass_field(14, -10, 10, 0.5, 3, 0.6, "Grass", (30, 2)),
         broadleaf(-5, -7, 1.3), broadleaf(5.5, -8, 1.5), pine(1, -9, 2.6),
         *[model("Fern", "frond", "Fern", position=(x, 0, z), rotation=(0, 50 * i, 0), scale=1.0)
           for i, (x, z) in enumerate(((-3, -4.5), (3.5, -4.2), (7.5, 0.5)))],
-        node("Foam", components=[particles(80, "bubble", 0.1, 1.5, speed=0.2, gravity=(1.5, 0, 0),
+        node("Foam", components=[particles(140, "bubble", 0.1, 1.5, speed=0.3, gravity=(2.5, 0, 0),
                                            shape_size=(14, 0.05, 2), color=(1, 1, 1, 0.6))],
              position=(-2, 0.1, -2)),
         fireflies(),
@@ -1053,6 +1063,11 @@ def sunshaft_scene():
         *[model("Fern", "frond", "Fern", position=(x, 0, z), rotation=(0, 60 * i, 0), scale=1.1)
           for i, (x, z) in enumerate(((-4, -1), (4.5, -2), (-1, -3.5), (1.8, 0.5), (-7, 0.8)))],
         rock(2.5, -2.5, 0.8, "MossRock"),
+        # The boughs overhead, cut off by the top of the picture: a roof of needles with a gap
+        # in the middle, where the shafts come down through it.
+        *[model("Bough", "crown", "Canopy", position=(x, y, z), rotation=(180, 40 * i, 0), scale=(w, 2.2, 3.2))
+          for i, (x, y, z, w) in enumerate(((-9.5, 5.3, -3, 6), (-5.6, 5.6, -2.2, 4.5), (-2.4, 6.2, -3.6, 3.4),
+                                            (3.6, 6.1, -3.2, 3.8), (6.8, 5.5, -2.4, 4.8), (10.5, 5.2, -3.4, 6)))],
         # Golden sun shafts by day and in the low sun of dusk, fainter cool moonbeams in the same
         # places once night has fallen: the clearing keeps its subject at every hour.
         *[node(name, components=[mesh("quad", material), comp(member)],
@@ -1066,15 +1081,44 @@ def sunshaft_scene():
                                             shape_size=(6, 4, 3), color=(1, 0.95, 0.8, 0.6)),
                                   comp("ParticleAtDayOrTwilight", fadeTime=5)],
              position=(0, 2.5, -3)),
-        fireflies(14, (0, 1.0, -3)),
         node("Sound", components=[sound("SunShaft")]),
     ]
 
 
+def cricket():
+    """A field cricket in profile, head to the left, on a bent stem of grass near the lens: a
+    round-backed body, long swept antennae and the big folded hind legs it is known by."""
+    def leg(name, hip, angle, length, width):
+        # A leg piece hinged at `hip`, leaning `angle` degrees from upright towards -x.
+        a = math.radians(angle)
+        mid = (hip[0] - math.sin(a) * length / 2, hip[1] + math.cos(a) * length / 2, hip[2])
+        return model(name, "cylinder", "Cricket", position=mid, rotation=(0, 0, angle), scale=(width, length, width))
+    legs = []
+    for side in (-1, 1):
+        z = 0.075 * side
+        knee = (0.16 - math.sin(math.radians(-35)) * 0.26, 0.03 + math.cos(math.radians(-35)) * 0.26, z)
+        legs += [leg("Thigh", (0.16, 0.03, z), -35, 0.26, 0.075), leg("Shin", knee, -160, 0.3, 0.025),
+                 leg("Foreleg", (-0.15, -0.02, z), 165, 0.12, 0.02), leg("Midleg", (0.0, -0.03, z), -170, 0.12, 0.02)]
+    return node("Cricket",
+                model("Abdomen", "sphere", "Cricket", position=(0.08, 0, 0), scale=(0.36, 0.17, 0.17)),
+                model("Wings", "sphere", "CricketWing", position=(0.1, 0.045, 0), scale=(0.32, 0.1, 0.15)),
+                model("Thorax", "sphere", "Cricket", position=(-0.13, 0.015, 0), scale=(0.15, 0.15, 0.16)),
+                model("Head", "sphere", "Cricket", position=(-0.24, 0.02, 0), scale=(0.14, 0.14, 0.14)),
+                *[leg("Antenna", (-0.28, 0.05, 0.03 * side), 70 + 8 * side, 0.5, 0.008) for side in (-1, 1)],
+                *legs,
+                position=(0, 0.46, 0))
+
+
 def crickets_scene():
+    perch = node("Perch", model("Stem", "cylinder", "Stem", position=(0.05, 0.22, 0), rotation=(0, 0, -6), scale=(0.03, 0.45, 0.03)),
+                 model("Blade", "cylinder", "Stem", position=(0.02, 0.43, 0), rotation=(0, 0, 80), scale=(0.035, 0.7, 0.02)),
+                 cricket(), model("Tuft", "grass", "DarkGrass", rotation=(0, 30, 0), scale=(0.5, 0.55, 0.5)),
+                 position=(2.3, 0, 3.3), rotation=(0, -12, 0), scale=1.15)
     return [
         ground("DarkGrass"), far_hills(),
         broadleaf(6, -9, 2.0, "Bush"),
+        # The singer itself, close by on its stalk, so the field is the crickets' by day too.
+        perch,
         # A mown summer field: round bales of hay, pale under the moon, set it apart from the
         # windswept hill.
         *[model("Bale", "cylinder", "Hay", position=(x, 0.78, z), rotation=(0, turn, 90), scale=(1.6, 1.4, 1.6))
