@@ -80,7 +80,7 @@ SCENE_MATERIALS = {
     "MossRock": lit("#66735A"),
     "Stone": lit("#8F8B84"),
     "Gravel": lit("#8A8175", texture="noise", scale=(10, 10)),
-    "Path": lit("#978465"),
+    "Path": lit("#8C7A5E"),
     # A lawn under a scatter of fallen leaves: olive and brown, not bare mud.
     "FallenLeaves": lit("#7A7436", texture="noise", scale=(6, 6)),
     # Plants.
@@ -162,7 +162,9 @@ SCENE_MATERIALS = {
     # (Lit, not water: water would mirror the hidden moon across it as a pale blue sheet.)
     "HailPuddle": lit("#34495A", texture="ripples", scale=(3, 2)),
     "Pond": water("#2E5F6E", 1.0, "ripples", (3, 2), "noise", (2, 2), glint=300),
-    "Falls": water("#CFE6F5", 0.85, "noise", (1, 3), "noise", (2, 5)),
+    # A little light of its own: the fall is white against the shaded cliff by day and still a
+    # pale ribbon under the moon.
+    "Falls": {**water("#CFE6F5", 0.85, "noise", (1, 3), "noise", (2, 5)), "numbers": {"emission": 0.25}},
     "Sea": water("#2E6F95", 1.0, "noise", (4, 4), "noise", (7, 5), glint=48),
     "Foam": {"shader": "unlit", "colors": {"_Color": [0.95, 0.97, 1, 0.55]}},
     # The surf and the foam on the sand are lit, so they sink with the light instead of
@@ -187,7 +189,7 @@ SCENE_MATERIALS = {
     "Frame": lit("#262B33"),
     "Seat": lit("#5D3B4A"),
     "SeatDark": lit("#4A2E3B"),
-    "Headrest": lit("#D8D4CC"),
+    "Headrest": lit("#C4BDB1"),
     "Carpet": lit("#33384A"),
     "Pole": lit("#4A4036"),
     "Wire": lit("#2A2A2A"),
@@ -877,8 +879,8 @@ def sea_scene():
         node("Swell", components=[mesh("cube", "Surf"), comp("TranslateObject")],
              position=(0, 0.05, -3.5), scale=(16, 0.02, 0.2)),
         model("Shoreline", "cube", "ShoreFoam", position=(0, 0.03, -3.1), scale=(44, 0.01, 0.14)),
-        node("Spray", components=[particles(50, "disc", 0.3, 2, speed=0.5, gravity=(0, -0.3, 0),
-                                            shape_size=(22, 0.1, 0.5), color=(1, 1, 1, 0.3))],
+        node("Spray", components=[particles(24, "disc", 0.45, 2, speed=0.4, gravity=(0, -0.25, 0),
+                                            shape_size=(22, 0.2, 1.6), color=(1, 1, 1, 0.16))],
              position=(0, 0.2, -3.2)),
         node("Sound", components=[sound("SeaWaves")]),
     ]
@@ -965,7 +967,7 @@ def frogs_scene():
         ground("DarkGrass"), far_hills(), treeline(z=-15),
         node("Pond", components=[mesh("cylinder", "Pond"), comp("WaterScroll", scrollSpeed=0.01, scrollSpeedY=0.015,
                                                               scrollSpeed2=-0.012, scrollSpeedY2=0.01)],
-             position=(0, 0.04, -3), scale=(15, 0.02, 8.5)),
+             position=(0, 0.04, -2.3), scale=(15, 0.02, 10)),
         *[model("Pad", "lilypad", "Lily", position=(x, 0.07, z), rotation=(0, i * 67, 0), scale=(s, 1, s))
           for i, (x, z, s) in enumerate(pads)],
         *[model("Bloom", "crown", "LilyFlower", position=(x + 0.25, 0.07, z), scale=0.28) for x, z, _ in pads[4:6]],
@@ -985,7 +987,7 @@ def frogs_scene():
              model("Post", "cylinder", "DarkWood", position=(0.5, 0.9, 1.9), scale=(0.08, 1.4, 0.08)),
              lamp_bulb((0.5, 1.7, 1.9), 0.22),
              model("Cap", "cone", "DarkWood", position=(0.5, 1.88, 1.9), scale=(0.32, 0.15, 0.32)),
-             night_light((0.5, 1.7, 2.1), 1.6, 6),
+             night_light((0.5, 1.7, 2.1), 0.9, 5),
              position=(5.5, 0, -2.2), rotation=(0, -15, 0)),
         node("Ripples", components=[particles(3, "ripple", 0.9, 2.5, shape_size=(11, 0.01, 6),
                                               color=(0.6, 0.7, 0.82, 0.14))],
@@ -1035,7 +1037,8 @@ def whale_scene():
 def leaves_scene():
     return [
         ground("FallenLeaves"), far_hills(),
-        model("Path", "plane", "Path", position=(0.5, 0.03, -3), scale=(2.4, 1, 24), rotation=(0, 20, 0)),
+        # The path runs on between the trees until the haze takes it, rather than stopping short.
+        model("Path", "plane", "Path", position=(-2.9, 0.03, -12.4), scale=(2.4, 1, 44), rotation=(0, 20, 0)),
         broadleaf(-3.8, -3.5, 1.3, "Autumn"), broadleaf(4.2, -4.5, 1.5, "AutumnRed"),
         broadleaf(-7, -9, 1.8, "AutumnGold"), broadleaf(7.5, -10, 1.9, "Autumn"), broadleaf(0.5, -13, 2.0, "AutumnRed"),
         broadleaf(-12, -14, 2.2, "AutumnGold"), broadleaf(12, -15, 2.2, "AutumnRed"),
@@ -1043,8 +1046,8 @@ def leaves_scene():
              model("Back", "cube", "Bench", position=(0, 0.8, -0.22), scale=(1.8, 0.4, 0.06)),
              *[model("Leg", "cube", "Railing", position=(x, 0.22, 0), scale=(0.06, 0.45, 0.45)) for x in (-0.8, 0.8)],
              position=(-2.6, 0, -1), rotation=(0, 25, 0)),
-        *[model("Heap", "mound", "AutumnRed" if i % 2 else "Autumn", position=(-6 + 4 * i, 0, 1 - (i % 2)),
-                scale=(1.2, 0.18, 0.8)) for i in range(4)],
+        *[model("Heap", "crown", "AutumnRed" if i % 2 else "Autumn", position=(-6 + 4 * i, -0.05, 1 - (i % 2)),
+                rotation=(0, 50 * i, 0), scale=(1.3, 0.42, 0.9)) for i in range(4)],
         *blown_leaves(45, 0.22, 7, gravity=(0.4, -0.5, 0), shape_size=(14, 1, 8), position=(0, 4.5, -4),
                       day=rgba("#E08A35", 0.95), name="Falling"),
         node("Tumbling", components=[mesh("leaf", "Autumn"), spin(40, 70, 25)], position=(0.8, 1.8, 1.5), scale=0.35),
@@ -1291,7 +1294,8 @@ def train_scene():
              *rack,
              model("Floor", "plane", "Carpet", position=(0, 0.01, 6.6), scale=(12, 1, 4.8)),
              position=(0, -0.6, 0)),
-        night_light((0, 3.4, 5.6), 0.55, 6, "#FFD9A0"),
+        # Dim enough that the window, not the pale panels beside it, holds the eye at night.
+        night_light((0, 3.4, 5.6), 0.35, 6, "#FFD9A0"),
         node("Sound", components=[sound("TrainJourney")]),
     ]
 
@@ -1523,6 +1527,8 @@ def cafe_scene():
                   lamp_bulb((0, 3.7, 0), 0.3, "Bulb"),
                   position=(x, 0, -11)) for x in (-5, 5)]
     return [
+        # A grey, rainy sky of its own, so no blue shows behind the rain.
+        storm_sky("Fog"),
         wall_with_window("CafeWall", (9, 3.8), 2.8, -4.1),
         # Wood panelling below the window and a pale stone floor, so the room's lower half is
         # not one flat brown.
@@ -1587,8 +1593,9 @@ def city_scene():
         floors = [] if far else [
             model("Floor", "quad", "CityGlass", position=(0, 1 + 1.2 * k, 1.005), scale=(1.8, 0.42, 1))
             for k in range(int(h // 1.2) - 1)]
-        lights = [node("Lights", components=[mesh("quad", "Lit"), comp(AFTER_SUNSET)],
-                       position=(0, h * 0.55, 1.01), scale=(1.4, h * 0.7, 1))] if far and i % 2 else []
+        lights = [node("Window", components=[mesh("quad", "Lit"), comp(AFTER_SUNSET)],
+                       position=(-1.0 + 0.66 * ((i * 3 + j * 5) % 4), 1.6 + (h - 2.6) * ((i * 7 + j * 4) % 9) / 8, 1.01),
+                       scale=(0.4, 0.45, 1)) for j in range(5)] if far else []
         return node("Building", model("Block", "cube", material, position=(0, h / 2, 0), scale=(2.2 if not far else 3, h, 2)),
                     *windows, *floors, *lights, position=(-10 + i * 2.6 + (1.3 if far else 0), -2, z - (i % 3) * 2))
     cars = [node("Car", components=[mesh("sphere", "Lamp")], position=(-75 + i * 30, -1.8, -6.5), scale=(0.3, 0.15, 0.3))
@@ -1685,11 +1692,11 @@ def shower_scene():
         model("Screen", "cube", "ShowerGlass", position=(3.5, 2.6, -1.0), scale=(0.05, 5.2, 4.8)),
         model("ScreenEdge", "cube", "Chrome", position=(3.5, 2.6, 1.4), scale=(0.07, 5.2, 0.07)),
         model("ScreenRail", "cube", "Chrome", position=(3.5, 5.2, -1.0), scale=(0.07, 0.07, 4.8)),
-        # The stream: thin streaks in a narrow cone, spreading a little as they fall.
-        node("Water", components=[particles(900, "streak", 0.09, 0.6, speed=1, gravity=(0, -14, 0), shape_kind="cone",
-                                            shape_size=(0.6, 1, 1), cone=7, color=(0.96, 0.97, 1, 0.85),
-                                            max_particles=1200)],
-             position=(0, 4.5, -2.9), rotation=(180, 0, 0)),
+        # The stream: thin streaks in a narrow cone, spreading a little as they fall all the way
+        # to the floor; by the small lamp of the night they are a dim grey, not a white column.
+        *day_and_night("Water", (0, 4.5, -2.9), (0.96, 0.97, 1, 0.85), (0.62, 0.6, 0.58, 0.6), fade=3, rotation=(180, 0, 0),
+                       rate=900, texture="streak", size=0.09, lifetime=0.75, speed=1, gravity=(0, -14, 0), shape_kind="cone",
+                       shape_size=(0.6, 1, 1), cone=7, max_particles=1200),
         node("Splash", components=[particles(100, "disc", 0.06, 0.3, speed=1.2, gravity=(0, -6, 0), shape_kind="cone",
                                              shape_size=(0.8, 1, 1), cone=50, color=(1, 0.98, 0.94, 0.4))],
              position=(0, 0.05, -2.9)),
