@@ -1496,20 +1496,23 @@ def fan_scene():
              model("Stem", "cylinder", "Fan", position=(0, 0.7, 0), scale=(0.12, 1.3, 0.12)),
              node("Head",
                   model("Motor", "sphere", "Fan", position=(0, 0, -0.35), scale=(0.5, 0.5, 0.6)),
-                  node("Blades", model("Rotor", "propeller", "FanBlade", scale=1.5),
+                  # The blades turn inside the guard: their tips clear the ring and the bars' ends
+                  # stay within it.
+                  node("Blades", model("Rotor", "propeller", "FanBlade", scale=1.25),
                        components=[comp("SgtRotate", DegreesPerSecond=[0, 0, 540])], position=(0, 0, 0.05)),
                   model("Guard", "torus", "Fan", position=(0, 0, 0.05), scale=(2.0, 2.0, 1.2)),
-                  *[model("Bar", "cube", "Fan", position=(0, 0, 0.12), rotation=(0, 0, 30 * k), scale=(1.6, 0.02, 0.02))
+                  *[model("Bar", "cube", "Fan", position=(0, 0, 0.12), rotation=(0, 0, 30 * k), scale=(1.5, 0.02, 0.02))
                     for k in range(6)],
                   position=(0, 1.55, 0), rotation=(-5, 0, 0)),
              position=(-1.4, 1.16, -2), rotation=(0, 18, 0)),
         node("DeskLamp",
              model("Foot", "cylinder", "LampShade", position=(0, 0.03, 0), scale=(0.6, 0.06, 0.6)),
              model("Arm", "cylinder", "LampShade", position=(0.15, 0.6, 0), rotation=(0, 0, -15), scale=(0.06, 1.2, 0.06)),
-             model("Shade", "cone", "LampShade", position=(0.4, 1.2, 0.15), rotation=(30, 0, -30), scale=(0.7, 0.6, 0.7)),
-             lamp_bulb((0.5, 1.02, 0.25), 0.2, "Bulb"),
+             # The shade opens down towards the paper and the books, the bulb in its mouth.
+             model("Shade", "cone", "LampShade", position=(0.4, 1.2, 0.15), rotation=(0, 0, 55), scale=(0.7, 0.6, 0.7)),
+             lamp_bulb((0.22, 1.04, 0.15), 0.2, "Bulb"),
              position=(2.3, 1.16, -2.3)),
-        night_light((2.8, 2.0, -1.6), 1.5, 5, "#FFD9A0"),
+        night_light((1.9, 1.9, -1.7), 1.5, 5, "#FFD9A0"),
         *[model("Book", "cube", ("Book", "BookBlue", "Bench")[k], position=(1.0, 1.22 + 0.12 * k, -2.6),
                 rotation=(0, 8 * k, 0), scale=(1.0, 0.11, 0.7)) for k in range(3)],
         node("Paper", components=[mesh("cube", "Paper"), spin(z=8)], position=(0.9, 1.18, -1.2), rotation=(0, 12, 0),
