@@ -952,7 +952,7 @@ def birds_scene():
                        rate=12, texture="leaf", size=0.08, lifetime=5, gravity=(0.3, -0.25, 0), shape_size=(10, 0.5, 4)),
         # The moon picks the sleeping birds and their branches out of the dark tree.
         # Low and in front, so it reaches the branch and not the crown above it.
-        node("Moonlight", components=[light(1.5, rgba("#9FB8E8"), 4.0), comp("LightAtNight", fadeTime=4)],
+        node("Moonlight", components=[light(1.5, rgba("#9FB8E8"), 4.0, halo=False), comp("LightAtNight", fadeTime=4)],
              position=(-2.4, 2.2, -0.6)),
         fireflies(6, (0, 1.2, -3)),
         node("Sound", components=[sound("BirdChirping")]),
@@ -1006,7 +1006,7 @@ def whale_scene():
                  model("Belly", "whalebelly", "WhaleBelly", scale=11),
                  *[model("Eye", "cube", "Frame", position=(3.95, -0.42, 1.1 * side), rotation=(45, 0, 45), scale=0.2)
                    for side in (-1, 1)],
-                 node("Moonlight", components=[light(2.0, rgba("#8FB4E8"), 7.5), comp("LightAtNight", fadeTime=3)],
+                 node("Moonlight", components=[light(2.0, rgba("#8FB4E8"), 7.5, halo=False), comp("LightAtNight", fadeTime=3)],
                       position=(0.5, 2.5, 4.5)),
                  position=(0, 0, 7.5), rotation=(0, -16, 3))
     return [
@@ -1077,9 +1077,10 @@ def sunshaft_scene():
                position=(-2 + i * 1.8, 3.5, -3.5), rotation=(0, 0, 18), scale=(1.4 + 0.4 * (i % 2), 10, 1))
           for i in range(4) for name, material, member in (("Shaft", "Shaft", BEFORE_NIGHT),
                                                            ("Moonbeam", "Moonbeam", "RenderAtNight"))],
-        node("ShaftLight", components=[light(1.2, rgba("#FFE9B0"), 9), comp("LightAtDayOrTwilight", fadeTime=5)],
+        node("ShaftLight", components=[light(1.2, rgba("#FFE9B0"), 9, halo=False), comp("LightAtDayOrTwilight", fadeTime=5)],
              position=(0, 4, -1)),
-        node("MoonLight", components=[light(0.6, rgba("#9FB8E0"), 8), comp("LightAtNight", fadeTime=5)], position=(0, 4, -1)),
+        node("MoonLight", components=[light(0.6, rgba("#9FB8E0"), 8, halo=False), comp("LightAtNight", fadeTime=5)],
+             position=(0, 4, -1)),
         node("Motes", components=[particles(30, "disc", 0.05, 8, speed=0.05, gravity=(0.02, 0.01, 0),
                                             shape_size=(6, 4, 3), color=(1, 0.95, 0.8, 0.6)),
                                   comp("ParticleAtDayOrTwilight", fadeTime=5)],
@@ -1512,7 +1513,7 @@ def fan_scene():
              model("Shade", "cone", "LampShade", position=(0.4, 1.2, 0.15), rotation=(0, 0, 55), scale=(0.7, 0.6, 0.7)),
              lamp_bulb((0.22, 1.04, 0.15), 0.2, "Bulb"),
              position=(2.3, 1.16, -2.3)),
-        night_light((1.9, 1.9, -1.7), 1.5, 5, "#FFD9A0"),
+        night_light((2.0, 1.6, -1.9), 1.5, 4, "#FFD9A0"),
         *[model("Book", "cube", ("Book", "BookBlue", "Bench")[k], position=(1.0, 1.22 + 0.12 * k, -2.6),
                 rotation=(0, 8 * k, 0), scale=(1.0, 0.11, 0.7)) for k in range(3)],
         node("Paper", components=[mesh("cube", "Paper"), spin(z=8)], position=(0.9, 1.18, -1.2), rotation=(0, 12, 0),
@@ -1711,7 +1712,7 @@ def shower_scene():
                                             color=(0.92, 0.86, 0.78, 0.13), max_particles=32)],
              position=(0, 0.9, -2.2)),
         # The room's warm light by day; from sunset only a small lamp over the shelf, low.
-        node("BathroomLight", components=[light(0.8, rgba("#FFD7AA"), 9), comp("LightAtDayOrTwilight", fadeTime=3)],
+        node("BathroomLight", components=[light(0.8, rgba("#FFD7AA"), 9, halo=False), comp("LightAtDayOrTwilight", fadeTime=3)],
              position=(0, 5, -1.5)),
         lamp_bulb((1.9, 3.5, -3.2), 0.28, "Lamp"),
         night_light((0.8, 3.2, -1.6), 0.3, 9, "#FFC27A"),

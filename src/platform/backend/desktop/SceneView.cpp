@@ -255,6 +255,7 @@ const render::RenderFrame& SceneView::build(Scene& scene, const Overlay& overlay
         l.color = toGlm(light->color);
         l.intensity = std::max(0.0f, light->intensity);
         l.range = light->range;
+        l.halo = light->halo;
         f.lighting.lights.push_back(l);
     }
     for (ParticleSystem* system : scene.componentsOf<ParticleSystem>()) {

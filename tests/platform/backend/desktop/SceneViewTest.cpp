@@ -77,6 +77,15 @@ TEST_F(SceneViewTest, AWaterMaterialCanSharpenItsGlintsAndKeepsTheBroadOnesOther
     EXPECT_EQ(glints, (std::vector<float>{1, 16, 300}));
 }
 
+TEST_F(SceneViewTest, AFillLightCanGoWithoutTheHaloALampGlowsWith) {
+    const render::RenderFrame& frame = build(R"({"nodes": [
+        {"name": "Lamp", "components": [{"type": "Light", "fields": {"range": 4}}]},
+        {"name": "Fill", "components": [{"type": "Light", "fields": {"range": 4, "halo": false}}]}]})");
+    ASSERT_EQ(frame.lighting.lights.size(), 2u);
+    EXPECT_TRUE(frame.lighting.lights[0].halo);
+    EXPECT_FALSE(frame.lighting.lights[1].halo);
+}
+
 TEST_F(SceneViewTest, ParticlesCarryTheirMotionAndAgeAndRipplesAreFlatRings) {
     const render::RenderFrame& frame = build(R"({"nodes": [{"name": "Rain", "components": [
         {"type": "ParticleSystem", "fields": {"emissionRate": 200, "lifetime": 2,
