@@ -208,7 +208,8 @@ SCENE_MATERIALS = {
     "CloudDeck": lit("#D5DCE6", texture="noise", scale=(6, 3)),
     # Abstract fields; the noise colours' are tinted by the hour (noise_scene).
     **{name: gradient(*colours) for name, colours in NOISE_HEX.items()},
-    "Heart": gradient("#12060F", "#3A1026"),
+    # A soft plum by day; the hour sinks it to a deep red-violet at night (heartbeat_scene).
+    "Heart": gradient("#3A1A30", "#7A3A5A"),
     "HeartGlow": {"shader": "sprite", "colors": {"_Color": rgba("#E0506E")}},
     # Rooms.
     "Desk": lit("#8B6A4A"),
@@ -234,14 +235,15 @@ SCENE_MATERIALS = {
     "Street": lit("#2E3036"),
     "Person": {"shader": "unlit", "colors": {"_Color": [0.08, 0.09, 0.12, 0.85]}},
     "Umbrella": lit("#3A3550"),
-    "Building": lit("#3A4150"),
-    "BuildingLight": lit("#55607A"),
+    # Light enough to read as concrete and glass by day, when the sun is behind them.
+    "Building": lit("#56606F"),
+    "BuildingLight": lit("#737F96"),
     "FarBuilding": lit("#2E3442"),
     # The houses across the street from the cafe: plaster and brick, pale enough to read as day.
     "Shopfront": lit("#8C7B6C"),
     "ShopfrontFar": lit("#77737A"),
     "Lit": glow("#FFD58A"),
-    "CityGlass": lit("#5D7391"),
+    "CityGlass": lit("#7890AE"),
     "Railing": lit("#20242C"),
     "Parapet": lit("#CDBBA6", texture="noise", scale=(5, 1)),
     "Pot": lit("#8A5A40"),
@@ -925,7 +927,7 @@ def birds_scene():
         b["rotation"] = [0, -angle, 0]
     # The focal robin on a branch reaching in from the left tree, two small birds on the short
     # bough and one on the fence.
-    birds = [perched("Robin", "Bird", (-0.9, 2.45, -3.2), 1.05, 1, "BirdBreast"),
+    birds = [perched("Robin", "Bird", (-0.9, 2.45, -3.2), 0.8, 1, "BirdBreast"),
              perched("Perched", "BirdBlue", (-3.75, 2.2, -4.8), 0.5, -1),
              perched("Perched", "Bird", (-2.7, 2.25, -4.8), 0.45, 1),
              perched("Perched", "BirdBlue", (4.3, 1.33, -2.9), 0.5, -1)]
@@ -1207,8 +1209,18 @@ def jungle_scene():
           for i, (x, y, z, r, s_) in enumerate(((-3.2, 0.3, 3.2, 150, 2.4), (3.0, 0.3, 3.5, 210, 2.6), (-1.4, 0.6, 4.0, 175, 1.4),
                                                 (1.8, 0.5, 3.8, 190, 1.5), (-4.5, 1.2, 2.0, 120, 2.2),
                                                 (4.6, 1.0, 2.4, 240, 2.2)))],
-        *[model("Frond", "frond", ("Jungle", "JungleDark", "JungleLight")[i % 3], position=(-9 + 2.1 * i, 0, -4.5 - 1.2 * (i % 3)),
-                rotation=(0, 29 * i, 0), scale=2.6 + 0.5 * (i % 2)) for i in range(9)],
+        # The undergrowth behind: clumps of every size at uneven spacing, some of them single
+        # great leaves, so it is a thicket and not a planted row.
+        *[model("Frond", kind, ("Jungle", "JungleDark", "JungleLight")[i % 3],
+                position=(x, 0 if kind == "frond" else 0.3, z), rotation=(0 if kind == "frond" else 12, 29 * i + 40, 0), scale=s_)
+          for i, (x, z, s_, kind) in enumerate(((-9.6, -4.4, 3.4, "frond"), (-7.9, -6.3, 2.0, "leaf"), (-6.0, -4.9, 1.7, "frond"),
+                                                (-3.9, -6.8, 3.1, "frond"), (-1.2, -5.6, 2.3, "leaf"), (1.3, -6.9, 3.6, "frond"),
+                                                (3.2, -4.7, 1.6, "frond"), (5.6, -6.1, 2.9, "leaf"), (7.4, -4.3, 2.2, "frond"),
+                                                (9.3, -6.6, 3.3, "frond")))],
+        # A fallen trunk furred with moss across the middle of the floor, ferns at its ends.
+        model("Fallen", "cylinder", "JungleTrunk", position=(0.6, 0.32, -2.4), rotation=(0, 0, 84), scale=(0.6, 4.6, 0.6)),
+        *[model("Moss", "crown", "Jungle", position=(x, 0.45, -2.4), rotation=(0, 60 * k, 0), scale=(1.2, 0.45, 0.8))
+          for k, x in enumerate((-0.6, 1.1, 2.2))],
         jungle_tree(-4.5, -7, 1.2), jungle_tree(4.5, -8, 1.3), jungle_tree(-11, -10, 1.5), jungle_tree(11, -11, 1.5),
         jungle_tree(0.5, -13, 1.6), jungle_tree(-7, -15, 1.7), jungle_tree(7.5, -16, 1.7),
         *[swaying("Plant", model("Frond", "frond", m, rotation=(0, 37 * i, 0), scale=s), (x, 0, z), 20 + 4 * i, 2)
@@ -1421,8 +1433,8 @@ def white_motif():
              for k, (x, y) in enumerate(((-6, 2.5), (5, 0.5), (-1, -2.0)))]
     return [
         *veils,
-        node("Specks", components=[particles(90, "dust", 0.09, 7, speed=0.05, gravity=(0.02, 0.006, 0),
-                                             shape_size=(26, 10, 5), color=(0.88, 0.92, 1, 0.55), max_particles=700)],
+        node("Specks", components=[particles(40, "dust", 0.07, 7, speed=0.05, gravity=(0.02, 0.006, 0),
+                                             shape_size=(26, 10, 5), color=(0.88, 0.92, 1, 0.4), max_particles=700)],
              position=(-1, 0.6, -3)),
         node("NearSpecks", components=[particles(8, "dust", 0.2, 7, speed=0.03, gravity=(0.03, 0.0, 0),
                                                  shape_size=(22, 8, 2), color=(0.88, 0.92, 1, 0.2), max_particles=80)],
@@ -1632,6 +1644,10 @@ SCENE_MATERIALS["HeartHalo"] = {"shader": "gradient", "colors": {"_Color1": HEAR
 def heartbeat_scene():
     return [
         node("Glow", components=[mesh("quad", "Heart")], position=(0, 1.5, -6), scale=(44, 28, 1)),
+        # The field follows the hour as the noise colours do, so the day is lighter than the
+        # night and the evening warmer than both.
+        node("Daylight", components=[comp("SkyTint", m_Material="material:Heart", DayColor=[1, 1, 1, 1],
+                                          DuskColor=[0.85, 0.6, 0.55, 1], DuskShare=0.6, NightColor=[0.4, 0.25, 0.37, 1])]),
         # One soft heart at the centre. Its colour always eases back to rest; for a moment each
         # beat a stronger pull draws it bright, so the light rises and falls smoothly and never
         # switches on or off.
