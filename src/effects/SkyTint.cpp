@@ -43,6 +43,14 @@ void SkyTint::onActivate() {
 }
 
 void SkyTint::onFrame() {
+    // A scene entered while the one before it was still on may have taken that scene's own
+    // sky, which has gone with it since: follow the sky that is current now.
+    if (!sky.get() || !sky->isActiveAndEnabled()) {
+        sky = Sky::current(scene());
+        if (!sky.get()) {
+            return;
+        }
+    }
     const float altitude = sky->sunAltitude();
     const Color hour = effects::lerp(NightColor, DayColor, daylight(altitude));
     m_Material->setColor("_Color", effects::lerp(hour, DuskColor, DuskShare * dusk(altitude)));

@@ -19,7 +19,7 @@ public:
     Color NightColor{1, 1, 1, 1};
     Color DuskColor{1, 1, 1, 1};
     float DuskShare = 0; // 0..1 of the tint at the height of dusk
-    Ref<Sky> sky;        // filled in at activation when empty
+    Ref<Sky> sky;        // the current sky when empty or no longer running
 
     // 0 at night .. 1 by day, for a sun this many degrees above the horizon.
     static float daylight(float sunAltitude);

@@ -96,6 +96,26 @@ TEST_F(SkyTintTest, DuskRisesAndFallsSmoothlyAroundTheHorizon) {
     }
 }
 
+TEST(SkyTintSkyTest, ATintWhoseSkyHasGoneFollowsTheSkyStillRunning) {
+    // A scene's own midnight sky, activated last, is the one the tint takes; when that scene
+    // goes, the tint must not hold on to it.
+    HeadlessDriver driver;
+    const auto errors = driver.load(R"({"materials": {"Field": {"shader": "gradient"}},
+        "nodes": [
+        {"name": "Main", "components": [{"type": "Sky", "fields": {"timeScale": 0,
+            "year": 2024, "month": 6, "day": 21, "hour": 12}}]},
+        {"name": "Own", "components": [{"type": "Sky", "fields": {"timeScale": 0,
+            "year": 2024, "month": 6, "day": 21, "hour": 0}}]},
+        {"name": "Tint", "components": [{"type": "SkyTint", "fields": {"m_Material": "material:Field",
+            "DayColor": [1, 0.9, 0.8, 1], "NightColor": [0.2, 0.25, 0.3, 1]}}]}]})");
+    ASSERT_TRUE(errors.empty()) << errors.front();
+    driver.step();
+    EXPECT_EQ(driver.scene().findMaterial("Field")->color("_Color"), (Color{0.2f, 0.25f, 0.3f, 1}));
+    driver.scene().findNode("/Own")->setActive(false);
+    driver.step();
+    EXPECT_EQ(driver.scene().findMaterial("Field")->color("_Color"), (Color{1, 0.9f, 0.8f, 1}));
+}
+
 TEST_F(SkyTintTest, TheGradientColoursStayTheDriftsToMove) {
     tintAt("2024-06-21T12:00:00"); // a tenth of the way: 6 × 1/60
     EXPECT_NEAR(field().color("_Color1").r, 0.28f, 1e-6f);
