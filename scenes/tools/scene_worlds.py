@@ -969,7 +969,7 @@ def frogs_scene():
         ground("DarkGrass"), far_hills(), treeline(z=-15),
         node("Pond", components=[mesh("cylinder", "Pond"), comp("WaterScroll", scrollSpeed=0.01, scrollSpeedY=0.015,
                                                               scrollSpeed2=-0.012, scrollSpeedY2=0.01)],
-             position=(0, 0.04, -2.3), scale=(15, 0.02, 10)),
+             position=(0, 0.04, -3), scale=(15, 0.02, 8.5)),
         *[model("Pad", "lilypad", "Lily", position=(x, 0.07, z), rotation=(0, i * 67, 0), scale=(s, 1, s))
           for i, (x, z, s) in enumerate(pads)],
         *[model("Bloom", "crown", "LilyFlower", position=(x + 0.25, 0.07, z), scale=0.28) for x, z, _ in pads[4:6]],

@@ -139,8 +139,13 @@ void main() {
     vec3 glints = vec3(0.0);
     if (uDirectionalCount > 0) {
         // A sharp glint breaks into sparkles on the ripples, where a broad one lights the
-        // whole surface: still water under the moon wants the first.
-        float glint = pow(max(dot(reflect(uDirectionalTravel[0], normal), view), 0.0), uGlint);
+        // whole surface: still water under the moon wants the first. (1 - n(1 - d)/8)^8 is
+        // d^n near the peak and falls to nothing beyond it, for three squarings, not a pow.
+        float d = dot(reflect(uDirectionalTravel[0], normal), view);
+        float glint = max(1.0 - (1.0 - d) * uGlint * 0.125, 0.0);
+        glint *= glint;
+        glint *= glint;
+        glint *= glint;
         glints = sqrt(uDirectionalColor[0]) * glint * 1.5;
     }
     float grazing = 1.0 - max(dot(normal, view), 0.0);
