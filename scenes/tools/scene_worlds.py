@@ -142,6 +142,7 @@ SCENE_MATERIALS = {
     "Bark": lit("#5C4A3E"),
     "Canopy": lit("#23432F"),
     "Cricket": lit("#3A2E20"),
+    "Overcast": lit("#B4BCC6"),
     "CricketWing": lit("#5A4A30"),
     # Creatures.
     "Bird": lit("#6B5A4A"),
@@ -1543,8 +1544,9 @@ def cafe_scene():
                   lamp_bulb((0, 3.7, 0), 0.3, "Bulb"),
                   position=(x, 0, -11)) for x in (-5, 5)]
     return [
-        # A grey, rainy sky of its own, so no blue shows behind the rain.
-        storm_sky("Fog"),
+        # A low grey deck behind the houses across the street, so no blue sky shows behind the
+        # rain; lit, it dims with the hour as the sky would.
+        model("Overcast", "quad", "Overcast", position=(0, 9, -16), scale=(44, 16, 1)),
         wall_with_window("CafeWall", (9, 3.8), 2.8, -4.1),
         # Wood panelling below the window and a pale stone floor, so the room's lower half is
         # not one flat brown.
