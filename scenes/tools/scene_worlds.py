@@ -1545,8 +1545,9 @@ def cafe_scene():
                   position=(x, 0, -11)) for x in (-5, 5)]
     return [
         # A low grey deck behind the houses across the street, so no blue sky shows behind the
-        # rain; lit, it dims with the hour as the sky would.
-        model("Overcast", "quad", "Overcast", position=(0, 9, -16), scale=(44, 16, 1)),
+        # rain; lit, it dims with the hour as the sky would. Named as a backdrop, it is drawn
+        # after the room, so only the strip seen through the window is shaded.
+        model("Clouds", "quad", "Overcast", position=(0, 8, -16), scale=(24, 10, 1)),
         wall_with_window("CafeWall", (9, 3.8), 2.8, -4.1),
         # Wood panelling below the window and a pale stone floor, so the room's lower half is
         # not one flat brown.
