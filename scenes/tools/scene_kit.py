@@ -45,8 +45,13 @@ def shape(name, kind, material, position=(0, 0, 0), scale=(1, 1, 1), rotation=No
                 scale=scale, rotation=rotation, active=active)
 
 
-def light(intensity, color=(1, 1, 1, 1), range_=10, kind="point"):
-    return comp("Light", intensity=intensity, color=list(color), range=range_, kind=kind)
+def light(intensity, color=(1, 1, 1, 1), range_=10, kind="point", halo=True):
+    """A light; `halo=False` for a fill light with no lamp where it stands, which would
+    otherwise glow in the dark as a lamp does."""
+    fields = {"intensity": intensity, "color": list(color), "range": range_, "kind": kind}
+    if not halo:
+        fields["halo"] = False
+    return comp("Light", **fields)
 
 
 def particles(rate, texture, size, lifetime, speed=0.0, gravity=(0, 0, 0), shape_size=(1, 1, 1),

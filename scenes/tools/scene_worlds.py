@@ -34,20 +34,28 @@ def gradient(bottom, top):
     return {"shader": "gradient", "colors": {"_Color1": rgba(bottom), "_Color2": rgba(top)}}
 
 
-def water(hex_, a, tex1, scale1, tex2, scale2):
-    return {"shader": "water", "colors": {"_Color": rgba(hex_, a)},
-            "textures": {"_MainTex": {"texture": tex1, "scale": list(scale1)},
-                         "_MainTex2": {"texture": tex2, "scale": list(scale2)}}}
+def water(hex_, a, tex1, scale1, tex2, scale2, glint=None):
+    """`glint` sharpens the sun's and moon's glints: a still pool under the moon is dark with
+    sparkles on its ripples, where the broad default would light it as one pale sheet."""
+    m = {"shader": "water", "colors": {"_Color": rgba(hex_, a)},
+         "textures": {"_MainTex": {"texture": tex1, "scale": list(scale1)},
+                      "_MainTex2": {"texture": tex2, "scale": list(scale2)}}}
+    if glint:
+        m["numbers"] = {"glint": glint}
+    return m
 
 
 # The noise colours' gradients as the day shows them, bottom to top, each a light shade of its
-# name (silver-blue, rose, amber), and the tints that warm them by day and sink them into a deep
-# dim shade of the same hue at night: a dark room sees only the night one.
+# name (silver-blue, rose, amber), and the tints that warm them by day, glow them with the
+# evening's apricot and mauve while the sun is low, and sink them into a deep dim shade of the
+# same hue at night: a dark room sees only the night one. Each is (day, dusk, night).
 NOISE_HEX = {"WhiteNoise": ("#72809A", "#CDD2DA"), "PinkNoise": ("#A86A80", "#E2A8BA"),
              "BrownNoise": ("#80522E", "#CC9A60")}
-NOISE_TINTS = {"WhiteNoise": ((1.0, 0.98, 0.94), (0.3, 0.31, 0.36)),
-               "PinkNoise": ((1.0, 0.97, 0.95), (0.3, 0.24, 0.3)),
-               "BrownNoise": ((1.0, 0.97, 0.9), (0.28, 0.26, 0.25))}
+NOISE_TINTS = {"WhiteNoise": ((1.0, 0.98, 0.94), (0.82, 0.64, 0.62), (0.3, 0.31, 0.36)),
+               "PinkNoise": ((1.0, 0.97, 0.95), (0.84, 0.58, 0.6), (0.36, 0.26, 0.29)),
+               "BrownNoise": ((1.0, 0.97, 0.9), (0.78, 0.52, 0.4), (0.28, 0.26, 0.25))}
+# How much of the tint the dusk one takes at the height of the evening.
+NOISE_DUSK_SHARE = 0.85
 
 SOFT = {"textures": {"_MainTex": {"texture": "softdisc", "scale": [1, 1]}}}
 
@@ -65,13 +73,14 @@ SCENE_MATERIALS = {
     "Dusted": lit("#A7B8A4", texture="noise", scale=(5, 5)),
     "Sand": lit("#D9C59A", texture="noise", scale=(8, 8)),
     "WetSand": lit("#A8956E"),
-    "Seabed": lit("#6F7F6A", texture="noise", scale=(6, 6)),
+    # Blue-green, so the rose light of dusk leaves it a cool grey rather than brown mud.
+    "Seabed": lit("#5A7C7E", texture="noise", scale=(6, 6)),
     "Rock": lit("#7D7F86"),
     "DarkRock": lit("#5A5D66"),
     "MossRock": lit("#66735A"),
     "Stone": lit("#8F8B84"),
     "Gravel": lit("#8A8175", texture="noise", scale=(10, 10)),
-    "Path": lit("#978465"),
+    "Path": lit("#8C7A5E"),
     # A lawn under a scatter of fallen leaves: olive and brown, not bare mud.
     "FallenLeaves": lit("#7A7436", texture="noise", scale=(6, 6)),
     # Plants.
@@ -129,6 +138,12 @@ SCENE_MATERIALS = {
     "TentDark": lit("#9A6434"),
     "Rope": lit("#D8CDB4"),
     "Bench": lit("#6B4A35"),
+    # Weathered bark: a dull brown that the fire warms without turning it orange.
+    "Bark": lit("#5C4A3E"),
+    "Canopy": lit("#23432F"),
+    "Cricket": lit("#3A2E20"),
+    "Overcast": lit("#B4BCC6"),
+    "CricketWing": lit("#5A4A30"),
     # Creatures.
     "Bird": lit("#6B5A4A"),
     "BirdBlue": lit("#4F6F9A"),
@@ -137,19 +152,21 @@ SCENE_MATERIALS = {
     "FrogDark": lit("#47702C"),
     "Whale": lit("#2A3E52"),
     "WhaleBelly": lit("#8A9AA6"),
-    "Fish": lit("#8FB0C0"),
+    "Fish": lit("#7894A3"),
     # Water.
-    "Water": water("#3A7CA5", 0.85, "ripples", (3, 3), "noise", (2, 2)),
+    "Water": water("#3A7CA5", 0.85, "ripples", (3, 3), "noise", (2, 2), glint=200),
     # Large still waters are opaque: nothing shows through them, and blending them would shade
     # their whole area twice.
-    "Pool": water("#2F6E96", 1.0, "ripples", (2, 2), "ripples", (5, 5)),
+    "Pool": water("#2F6E96", 1.0, "ripples", (2, 2), "ripples", (5, 5), glint=300),
     "Puddle": water("#3F6F8F", 0.9, "ripples", (3, 2), "ripples", (5, 4)),
     # Rain pooled on a dark lawn under a storm: a dark wet mirror, which the lamp only glints on.
     # (Lit, not water: water would mirror the hidden moon across it as a pale blue sheet.)
     "HailPuddle": lit("#34495A", texture="ripples", scale=(3, 2)),
-    "Pond": water("#2E5F6E", 1.0, "ripples", (3, 2), "noise", (2, 2)),
-    "Falls": water("#CFE6F5", 0.85, "noise", (1, 3), "noise", (2, 5)),
-    "Sea": water("#2E6F95", 1.0, "noise", (4, 4), "ripples", (6, 6)),
+    "Pond": water("#2E5F6E", 1.0, "ripples", (3, 2), "noise", (2, 2), glint=300),
+    # A little light of its own: the fall is white against the shaded cliff by day and still a
+    # pale ribbon under the moon.
+    "Falls": {**water("#CFE6F5", 0.85, "noise", (1, 3), "noise", (2, 5)), "numbers": {"emission": 0.25}},
+    "Sea": water("#2E6F95", 1.0, "noise", (4, 4), "noise", (7, 5), glint=48),
     "Foam": {"shader": "unlit", "colors": {"_Color": [0.95, 0.97, 1, 0.55]}},
     # The surf and the foam on the sand are lit, so they sink with the light instead of
     # glowing as hard white lines at night.
@@ -159,7 +176,7 @@ SCENE_MATERIALS = {
     # Shafts of light fade out softly at their sides and ends, so none stops at a hard edge
     # where the ground or the seabed cuts it.
     "Ray": {"shader": "unlit", "colors": {"_Color": [0.8, 0.95, 1.0, 0.17]}, **SOFT},
-    "Shaft": {"shader": "unlit", "colors": {"_Color": [1.0, 0.86, 0.52, 0.22]}, **SOFT},
+    "Shaft": {"shader": "unlit", "colors": {"_Color": [1.0, 0.86, 0.52, 0.3]}, **SOFT},
     "Moonbeam": {"shader": "unlit", "colors": {"_Color": [0.55, 0.68, 0.95, 0.12]}, **SOFT},
     # Sky things.
     "Cloud": lit("#F4F6FA"),
@@ -173,7 +190,7 @@ SCENE_MATERIALS = {
     "Frame": lit("#262B33"),
     "Seat": lit("#5D3B4A"),
     "SeatDark": lit("#4A2E3B"),
-    "Headrest": lit("#D8D4CC"),
+    "Headrest": lit("#C4BDB1"),
     "Carpet": lit("#33384A"),
     "Pole": lit("#4A4036"),
     "Wire": lit("#2A2A2A"),
@@ -181,7 +198,8 @@ SCENE_MATERIALS = {
     "Verge": lit("#3C5A34"),
     "Dashes": {"shader": "unlit", "colors": {"_Color": rgba("#E8E2C8", 0.9)},
                "textures": {"_MainTex": {"texture": "streak", "scale": [1, 14]}}},
-    "Marking": glow("#E8E2C8", emission=0.3),
+    # Lit, so that at night the road's edge shows only where the headlights reach it.
+    "Marking": lit("#D8D2BA"),
     "Dashboard": lit("#2A2D34"),
     "CarPaint": lit("#44536A"),
     "Wheel": lit("#3A3F48"),
@@ -191,15 +209,17 @@ SCENE_MATERIALS = {
     "CloudDeck": lit("#D5DCE6", texture="noise", scale=(6, 3)),
     # Abstract fields; the noise colours' are tinted by the hour (noise_scene).
     **{name: gradient(*colours) for name, colours in NOISE_HEX.items()},
-    "Heart": gradient("#12060F", "#3A1026"),
+    # A soft plum by day; the hour sinks it to a deep red-violet at night (heartbeat_scene).
+    "Heart": gradient("#3A1A30", "#7A3A5A"),
     "HeartGlow": {"shader": "sprite", "colors": {"_Color": rgba("#E0506E")}},
     # Rooms.
     "Desk": lit("#8B6A4A"),
     "Wall": lit("#B9B2A5"),
     "Skirting": lit("#8E877B"),
     "Floor": lit("#5A4332"),
-    "Fan": lit("#DADDE2"),
-    "FanBlade": lit("#C9D6E2"),
+    # A mid grey, not white: in the dark room the fan must not be the brightest thing.
+    "Fan": lit("#A9AEB6"),
+    "FanBlade": lit("#9EABB8"),
     "Paper": lit("#F4F1E8"),
     "Book": lit("#6A3A3A"),
     "BookBlue": lit("#3A4E6A"),
@@ -216,14 +236,15 @@ SCENE_MATERIALS = {
     "Street": lit("#2E3036"),
     "Person": {"shader": "unlit", "colors": {"_Color": [0.08, 0.09, 0.12, 0.85]}},
     "Umbrella": lit("#3A3550"),
-    "Building": lit("#3A4150"),
-    "BuildingLight": lit("#55607A"),
+    # Light enough to read as concrete and glass by day, when the sun is behind them.
+    "Building": lit("#56606F"),
+    "BuildingLight": lit("#737F96"),
     "FarBuilding": lit("#2E3442"),
     # The houses across the street from the cafe: plaster and brick, pale enough to read as day.
     "Shopfront": lit("#8C7B6C"),
     "ShopfrontFar": lit("#77737A"),
     "Lit": glow("#FFD58A"),
-    "CityGlass": lit("#5D7391"),
+    "CityGlass": lit("#7890AE"),
     "Railing": lit("#20242C"),
     "Parapet": lit("#CDBBA6", texture="noise", scale=(5, 1)),
     "Pot": lit("#8A5A40"),
@@ -945,11 +966,18 @@ def stream_scene():
              position=(0, 0.06, -2), rotation=(0, -8, 0), scale=(34, 1, 3.4)),
         *[rock(-8 + i * 2.3, -2 + (1.0 if i % 2 else -0.9) + 0.3 * (i % 3), 0.8 + 0.25 * (i % 3),
                ("Rock", "MossRock")[i % 2], i * 37) for i in range(8)],
+        # Boulders in the current, each breaking it into a tongue of white water downstream.
+        *[rock(x, z, s, "DarkRock", t, -0.1) for x, z, s, t in ((-5.2, -2.3, 1.0, 15), (-0.6, -1.6, 0.8, 70),
+                                                               (3.4, -2.4, 0.95, 130), (7.4, -1.7, 0.75, 200))],
+        *[p for i, (x, z) in enumerate(((-5.2, -2.3), (-0.6, -1.6), (3.4, -2.4), (7.4, -1.7)))
+          for p in day_and_night(f"Rapid{i}", (x + 0.6, 0.12, z), (1, 1, 1, 0.6), (0.45, 0.52, 0.62, 0.4), fade=5,
+                                 rate=45, texture="disc", size=0.3, lifetime=1.2, speed=0.2, gravity=(2.2, 0, 0),
+                                 shape_size=(0.4, 0.05, 0.9))],
         grass_field(14, -10, 10, 0.5, 3, 0.6, "Grass", (30, 2)),
         broadleaf(-5, -7, 1.3), broadleaf(5.5, -8, 1.5), pine(1, -9, 2.6),
         *[model("Fern", "frond", "Fern", position=(x, 0, z), rotation=(0, 50 * i, 0), scale=1.0)
           for i, (x, z) in enumerate(((-3, -4.5), (3.5, -4.2), (7.5, 0.5)))],
-        node("Foam", components=[particles(80, "bubble", 0.1, 1.5, speed=0.2, gravity=(1.5, 0, 0),
+        node("Foam", components=[particles(140, "bubble", 0.1, 1.5, speed=0.3, gravity=(2.5, 0, 0),
                                            shape_size=(14, 0.05, 2), color=(1, 1, 1, 0.6))],
              position=(-2, 0.1, -2)),
         fireflies(),
@@ -981,8 +1009,8 @@ def sea_scene():
         node("Swell", components=[mesh("cube", "Surf"), comp("TranslateObject")],
              position=(0, 0.05, -3.5), scale=(16, 0.02, 0.2)),
         model("Shoreline", "cube", "ShoreFoam", position=(0, 0.03, -3.1), scale=(44, 0.01, 0.14)),
-        node("Spray", components=[particles(50, "disc", 0.3, 2, speed=0.5, gravity=(0, -0.3, 0),
-                                            shape_size=(22, 0.1, 0.5), color=(1, 1, 1, 0.3))],
+        node("Spray", components=[particles(24, "disc", 0.45, 2, speed=0.4, gravity=(0, -0.25, 0),
+                                            shape_size=(22, 0.2, 1.6), color=(1, 1, 1, 0.16))],
              position=(0, 0.2, -3.2)),
         node("Sound", components=[sound("SeaWaves")]),
     ]
@@ -1027,7 +1055,7 @@ def birds_scene():
         b["rotation"] = [0, -angle, 0]
     # The focal robin on a branch reaching in from the left tree, two small birds on the short
     # bough and one on the fence.
-    birds = [perched("Robin", "Bird", (-0.9, 2.45, -3.2), 1.05, 1, "BirdBreast"),
+    birds = [perched("Robin", "Bird", (-0.9, 2.45, -3.2), 0.8, 1, "BirdBreast"),
              perched("Perched", "BirdBlue", (-3.75, 2.2, -4.8), 0.5, -1),
              perched("Perched", "Bird", (-2.7, 2.25, -4.8), 0.45, 1),
              perched("Perched", "BirdBlue", (4.3, 1.33, -2.9), 0.5, -1)]
@@ -1054,7 +1082,7 @@ def birds_scene():
                        rate=12, texture="leaf", size=0.08, lifetime=5, gravity=(0.3, -0.25, 0), shape_size=(10, 0.5, 4)),
         # The moon picks the sleeping birds and their branches out of the dark tree.
         # Low and in front, so it reaches the branch and not the crown above it.
-        node("Moonlight", components=[light(1.5, rgba("#9FB8E8"), 4.0), comp("LightAtNight", fadeTime=4)],
+        node("Moonlight", components=[light(1.5, rgba("#9FB8E8"), 4.0, halo=False), comp("LightAtNight", fadeTime=4)],
              position=(-2.4, 2.2, -0.6)),
         fireflies(6, (0, 1.2, -3)),
         node("Sound", components=[sound("BirdChirping")]),
@@ -1089,7 +1117,7 @@ def frogs_scene():
              model("Post", "cylinder", "DarkWood", position=(0.5, 0.9, 1.9), scale=(0.08, 1.4, 0.08)),
              lamp_bulb((0.5, 1.7, 1.9), 0.22),
              model("Cap", "cone", "DarkWood", position=(0.5, 1.88, 1.9), scale=(0.32, 0.15, 0.32)),
-             night_light((0.5, 1.7, 2.1), 1.6, 6),
+             night_light((0.5, 1.7, 2.1), 0.9, 5),
              position=(5.5, 0, -2.2), rotation=(0, -15, 0)),
         node("Ripples", components=[particles(3, "ripple", 0.9, 2.5, shape_size=(11, 0.01, 6),
                                               color=(0.6, 0.7, 0.82, 0.14))],
@@ -1108,7 +1136,7 @@ def whale_scene():
                  model("Belly", "whalebelly", "WhaleBelly", scale=11),
                  *[model("Eye", "cube", "Frame", position=(3.95, -0.42, 1.1 * side), rotation=(45, 0, 45), scale=0.2)
                    for side in (-1, 1)],
-                 node("Moonlight", components=[light(2.0, rgba("#8FB4E8"), 10), comp("LightAtNight", fadeTime=3)],
+                 node("Moonlight", components=[light(2.0, rgba("#8FB4E8"), 7.5, halo=False), comp("LightAtNight", fadeTime=3)],
                       position=(0.5, 2.5, 4.5)),
                  position=(0, 0, 7.5), rotation=(0, -16, 3))
     return [
@@ -1139,7 +1167,8 @@ def whale_scene():
 def leaves_scene():
     return [
         ground("FallenLeaves"), far_hills(),
-        model("Path", "plane", "Path", position=(0.5, 0.03, -3), scale=(2.4, 1, 24), rotation=(0, 20, 0)),
+        # The path runs on between the trees until the haze takes it, rather than stopping short.
+        model("Path", "plane", "Path", position=(-2.9, 0.03, -12.4), scale=(2.4, 1, 44), rotation=(0, 20, 0)),
         broadleaf(-3.8, -3.5, 1.3, "Autumn"), broadleaf(4.2, -4.5, 1.5, "AutumnRed"),
         broadleaf(-7, -9, 1.8, "AutumnGold"), broadleaf(7.5, -10, 1.9, "Autumn"), broadleaf(0.5, -13, 2.0, "AutumnRed"),
         broadleaf(-12, -14, 2.2, "AutumnGold"), broadleaf(12, -15, 2.2, "AutumnRed"),
@@ -1147,8 +1176,8 @@ def leaves_scene():
              model("Back", "cube", "Bench", position=(0, 0.8, -0.22), scale=(1.8, 0.4, 0.06)),
              *[model("Leg", "cube", "Railing", position=(x, 0.22, 0), scale=(0.06, 0.45, 0.45)) for x in (-0.8, 0.8)],
              position=(-2.6, 0, -1), rotation=(0, 25, 0)),
-        *[model("Heap", "mound", "AutumnRed" if i % 2 else "Autumn", position=(-6 + 4 * i, 0, 1 - (i % 2)),
-                scale=(1.2, 0.18, 0.8)) for i in range(4)],
+        *[model("Heap", "crown", "AutumnRed" if i % 2 else "Autumn", position=(-6 + 4 * i, -0.05, 1 - (i % 2)),
+                rotation=(0, 50 * i, 0), scale=(1.3, 0.42, 0.9)) for i in range(4)],
         *blown_leaves(45, 0.22, 7, gravity=(0.4, -0.5, 0), shape_size=(14, 1, 8), position=(0, 4.5, -4),
                       day=rgba("#E08A35", 0.95), name="Falling"),
         node("Tumbling", components=[mesh("leaf", "Autumn"), spin(40, 70, 25)], position=(0.8, 1.8, 1.5), scale=0.35),
@@ -1167,28 +1196,63 @@ def sunshaft_scene():
         *[model("Fern", "frond", "Fern", position=(x, 0, z), rotation=(0, 60 * i, 0), scale=1.1)
           for i, (x, z) in enumerate(((-4, -1), (4.5, -2), (-1, -3.5), (1.8, 0.5), (-7, 0.8)))],
         rock(2.5, -2.5, 0.8, "MossRock"),
+        # The boughs overhead, cut off by the top of the picture: a roof of needles with a gap
+        # in the middle, where the shafts come down through it.
+        *[model("Bough", "crown", "Canopy", position=(x, y, z), rotation=(180, 40 * i, 0), scale=(w, 2.2, 3.2))
+          for i, (x, y, z, w) in enumerate(((-9.5, 5.3, -3, 6), (-5.6, 5.6, -2.2, 4.5), (-2.4, 6.2, -3.6, 3.4),
+                                            (3.6, 6.1, -3.2, 3.8), (6.8, 5.5, -2.4, 4.8), (10.5, 5.2, -3.4, 6)))],
         # Golden sun shafts by day and in the low sun of dusk, fainter cool moonbeams in the same
         # places once night has fallen: the clearing keeps its subject at every hour.
         *[node(name, components=[mesh("quad", material), comp(member)],
                position=(-2 + i * 1.8, 3.5, -3.5), rotation=(0, 0, 18), scale=(1.4 + 0.4 * (i % 2), 10, 1))
           for i in range(4) for name, material, member in (("Shaft", "Shaft", BEFORE_NIGHT),
                                                            ("Moonbeam", "Moonbeam", "RenderAtNight"))],
-        node("ShaftLight", components=[light(1.2, rgba("#FFE9B0"), 9), comp("LightAtDayOrTwilight", fadeTime=5)],
+        node("ShaftLight", components=[light(1.2, rgba("#FFE9B0"), 9, halo=False), comp("LightAtDayOrTwilight", fadeTime=5)],
              position=(0, 4, -1)),
-        node("MoonLight", components=[light(0.6, rgba("#9FB8E0"), 8), comp("LightAtNight", fadeTime=5)], position=(0, 4, -1)),
+        node("MoonLight", components=[light(0.6, rgba("#9FB8E0"), 8, halo=False), comp("LightAtNight", fadeTime=5)],
+             position=(0, 4, -1)),
         node("Motes", components=[particles(30, "disc", 0.05, 8, speed=0.05, gravity=(0.02, 0.01, 0),
                                             shape_size=(6, 4, 3), color=(1, 0.95, 0.8, 0.6)),
                                   comp("ParticleAtDayOrTwilight", fadeTime=5)],
              position=(0, 2.5, -3)),
-        fireflies(14, (0, 1.0, -3)),
         node("Sound", components=[sound("SunShaft")]),
     ]
 
 
+def cricket():
+    """A field cricket in profile, head to the left, on a bent stem of grass near the lens: a
+    round-backed body, long swept antennae and the big folded hind legs it is known by."""
+    def leg(name, hip, angle, length, width):
+        # A leg piece hinged at `hip`, leaning `angle` degrees from upright towards -x.
+        a = math.radians(angle)
+        mid = (hip[0] - math.sin(a) * length / 2, hip[1] + math.cos(a) * length / 2, hip[2])
+        return model(name, "cylinder", "Cricket", position=mid, rotation=(0, 0, angle), scale=(width, length, width))
+    legs = []
+    for side in (-1, 1):
+        z = 0.075 * side
+        knee = (0.16 - math.sin(math.radians(-35)) * 0.26, 0.03 + math.cos(math.radians(-35)) * 0.26, z)
+        legs += [leg("Thigh", (0.16, 0.03, z), -35, 0.26, 0.075), leg("Shin", knee, -160, 0.3, 0.025),
+                 leg("Foreleg", (-0.15, -0.02, z), 165, 0.12, 0.02), leg("Midleg", (0.0, -0.03, z), -170, 0.12, 0.02)]
+    return node("Cricket",
+                model("Abdomen", "sphere", "Cricket", position=(0.08, 0, 0), scale=(0.36, 0.17, 0.17)),
+                model("Wings", "sphere", "CricketWing", position=(0.1, 0.045, 0), scale=(0.32, 0.1, 0.15)),
+                model("Thorax", "sphere", "Cricket", position=(-0.13, 0.015, 0), scale=(0.15, 0.15, 0.16)),
+                model("Head", "sphere", "Cricket", position=(-0.24, 0.02, 0), scale=(0.14, 0.14, 0.14)),
+                *[leg("Antenna", (-0.28, 0.05, 0.03 * side), 70 + 8 * side, 0.5, 0.008) for side in (-1, 1)],
+                *legs,
+                position=(0, 0.46, 0))
+
+
 def crickets_scene():
+    perch = node("Perch", model("Stem", "cylinder", "Stem", position=(0.05, 0.22, 0), rotation=(0, 0, -6), scale=(0.03, 0.45, 0.03)),
+                 model("Blade", "cylinder", "Stem", position=(0.02, 0.43, 0), rotation=(0, 0, 80), scale=(0.035, 0.7, 0.02)),
+                 cricket(), model("Tuft", "grass", "DarkGrass", rotation=(0, 30, 0), scale=(0.5, 0.55, 0.5)),
+                 position=(2.3, 0, 3.3), rotation=(0, -12, 0), scale=1.15)
     return [
         ground("DarkGrass"), far_hills(),
         broadleaf(6, -9, 2.0, "Bush"),
+        # The singer itself, close by on its stalk, so the field is the crickets' by day too.
+        perch,
         # A mown summer field: round bales of hay, pale under the moon, set it apart from the
         # windswept hill.
         *[model("Bale", "cylinder", "Hay", position=(x, 0.78, z), rotation=(0, turn, 90), scale=(1.6, 1.4, 1.6))
@@ -1244,7 +1308,7 @@ def campfire_scene():
              *[model("Peg", "cube", "Wood", position=(0, 0.06, z * 2.9), scale=(0.06, 0.12, 0.06)) for z in (1, -1)],
              position=(-3.8, 0, -4.2), rotation=(0, 70, 0)),
         # A log to sit on, turned towards the fire and inside the picture.
-        node("Seat", model("Log", "cylinder", "Wood", rotation=(0, 0, 90), scale=(0.4, 1.7, 0.4)),
+        node("Seat", model("Log", "cylinder", "Bark", rotation=(0, 0, 90), scale=(0.4, 1.7, 0.4)),
              position=(2.7, 0.2, -1.7), rotation=(0, -60, 0)),
         node("Sound", components=[sound("CampFire")]),
     ]
@@ -1273,8 +1337,18 @@ def jungle_scene():
           for i, (x, y, z, r, s_) in enumerate(((-3.2, 0.3, 3.2, 150, 2.4), (3.0, 0.3, 3.5, 210, 2.6), (-1.4, 0.6, 4.0, 175, 1.4),
                                                 (1.8, 0.5, 3.8, 190, 1.5), (-4.5, 1.2, 2.0, 120, 2.2),
                                                 (4.6, 1.0, 2.4, 240, 2.2)))],
-        *[model("Frond", "frond", ("Jungle", "JungleDark", "JungleLight")[i % 3], position=(-9 + 2.1 * i, 0, -4.5 - 1.2 * (i % 3)),
-                rotation=(0, 29 * i, 0), scale=2.6 + 0.5 * (i % 2)) for i in range(9)],
+        # The undergrowth behind: clumps of every size at uneven spacing, some of them single
+        # great leaves, so it is a thicket and not a planted row.
+        *[model("Frond", kind, ("Jungle", "JungleDark", "JungleLight")[i % 3],
+                position=(x, 0 if kind == "frond" else 0.3, z), rotation=(0 if kind == "frond" else 12, 29 * i + 40, 0), scale=s_)
+          for i, (x, z, s_, kind) in enumerate(((-9.6, -4.4, 3.4, "frond"), (-7.9, -6.3, 2.0, "leaf"), (-6.0, -4.9, 1.7, "frond"),
+                                                (-3.9, -6.8, 3.1, "frond"), (-1.2, -5.6, 2.3, "leaf"), (1.3, -6.9, 3.6, "frond"),
+                                                (3.2, -4.7, 1.6, "frond"), (5.6, -6.1, 2.9, "leaf"), (7.4, -4.3, 2.2, "frond"),
+                                                (9.3, -6.6, 3.3, "frond")))],
+        # A fallen trunk furred with moss across the middle of the floor, ferns at its ends.
+        model("Fallen", "cylinder", "JungleTrunk", position=(0.6, 0.32, -2.4), rotation=(0, 0, 84), scale=(0.6, 4.6, 0.6)),
+        *[model("Moss", "crown", "Jungle", position=(x, 0.45, -2.4), rotation=(0, 60 * k, 0), scale=(1.2, 0.45, 0.8))
+          for k, x in enumerate((-0.6, 1.1, 2.2))],
         jungle_tree(-4.5, -7, 1.2), jungle_tree(4.5, -8, 1.3), jungle_tree(-11, -10, 1.5), jungle_tree(11, -11, 1.5),
         jungle_tree(0.5, -13, 1.6), jungle_tree(-7, -15, 1.7), jungle_tree(7.5, -16, 1.7),
         *[swaying("Plant", model("Frond", "frond", m, rotation=(0, 37 * i, 0), scale=s), (x, 0, z), 20 + 4 * i, 2)
@@ -1361,7 +1435,8 @@ def train_scene():
              *rack,
              model("Floor", "plane", "Carpet", position=(0, 0.01, 6.6), scale=(12, 1, 4.8)),
              position=(0, -0.6, 0)),
-        night_light((0, 3.4, 5.6), 0.55, 6, "#FFD9A0"),
+        # Dim enough that the window, not the pale panels beside it, holds the eye at night.
+        night_light((0, 3.4, 5.6), 0.35, 6, "#FFD9A0"),
         node("Sound", components=[sound("TrainJourney")]),
     ]
 
@@ -1444,7 +1519,7 @@ def plane_scene():
              model("Pylon", "cube", "Wing", position=(4.0, 0.0, -7.6), scale=(2.6, 1.0, 0.25)),
              position=root),
         node("WingTip", components=[mesh("sphere", "NavLight"), comp(AFTER_SUNSET)], position=tip, scale=0.45),
-        node("WingGlow", components=[light(1.6, rgba("#9CFFC0"), 6), comp("LightAtNightOrTwilight")],
+        node("WingGlow", components=[light(0.6, rgba("#9CFFC0"), 3.5), comp("LightAtNightOrTwilight")],
              position=(tip[0], tip[1] + 0.4, tip[2] + 0.4)),
         node("Cabin",
              wall_with_window("CabinPanel", (2.3, 2.9), 2.05, 6.3, border=8, depth=0.4),
@@ -1486,8 +1561,8 @@ def white_motif():
              for k, (x, y) in enumerate(((-6, 2.5), (5, 0.5), (-1, -2.0)))]
     return [
         *veils,
-        node("Specks", components=[particles(90, "dust", 0.09, 7, speed=0.05, gravity=(0.02, 0.006, 0),
-                                             shape_size=(26, 10, 5), color=(0.88, 0.92, 1, 0.55), max_particles=700)],
+        node("Specks", components=[particles(40, "dust", 0.07, 7, speed=0.05, gravity=(0.02, 0.006, 0),
+                                             shape_size=(26, 10, 5), color=(0.88, 0.92, 1, 0.4), max_particles=700)],
              position=(-1, 0.6, -3)),
         node("NearSpecks", components=[particles(8, "dust", 0.2, 7, speed=0.03, gravity=(0.03, 0.0, 0),
                                                  shape_size=(22, 8, 2), color=(0.88, 0.92, 1, 0.2), max_particles=80)],
@@ -1532,8 +1607,9 @@ def noise_scene(name, bottom, top):
              components=[comp("BreatheSpriteLoop", BreathIn=base + "/Warm", BreathOut=base + "/Cool")]),
         # The hour tints the whole field: lighter and warmer by day, a deep dim shade at night,
         # eased through the twilight between as the sun goes down.
-        node("Daylight", components=[comp("SkyTint", m_Material="material:" + name,
-                                          DayColor=[*NOISE_TINTS[name][0], 1], NightColor=[*NOISE_TINTS[name][1], 1])]
+        node("Daylight", components=[comp("SkyTint", m_Material="material:" + name, DayColor=[*NOISE_TINTS[name][0], 1],
+                                          DuskColor=[*NOISE_TINTS[name][1], 1], DuskShare=NOISE_DUSK_SHARE,
+                                          NightColor=[*NOISE_TINTS[name][2], 1])]
              + [comp("SkyTint", m_Material="material:" + shade, DayColor=list(day), NightColor=list(night))
                 for shade, (day, night) in MOTIF_SHADES.items() if shade.startswith(name)]),
         node("Motif", *NOISE_MOTIFS[name]()),
@@ -1561,20 +1637,23 @@ def fan_scene():
              model("Stem", "cylinder", "Fan", position=(0, 0.7, 0), scale=(0.12, 1.3, 0.12)),
              node("Head",
                   model("Motor", "sphere", "Fan", position=(0, 0, -0.35), scale=(0.5, 0.5, 0.6)),
-                  node("Blades", model("Rotor", "propeller", "FanBlade", scale=1.5),
+                  # The blades turn inside the guard: their tips clear the ring and the bars' ends
+                  # stay within it.
+                  node("Blades", model("Rotor", "propeller", "FanBlade", scale=1.25),
                        components=[comp("SgtRotate", DegreesPerSecond=[0, 0, 540])], position=(0, 0, 0.05)),
                   model("Guard", "torus", "Fan", position=(0, 0, 0.05), scale=(2.0, 2.0, 1.2)),
-                  *[model("Bar", "cube", "Fan", position=(0, 0, 0.12), rotation=(0, 0, 30 * k), scale=(1.6, 0.02, 0.02))
+                  *[model("Bar", "cube", "Fan", position=(0, 0, 0.12), rotation=(0, 0, 30 * k), scale=(1.5, 0.02, 0.02))
                     for k in range(6)],
                   position=(0, 1.55, 0), rotation=(-5, 0, 0)),
              position=(-1.4, 1.16, -2), rotation=(0, 18, 0)),
         node("DeskLamp",
              model("Foot", "cylinder", "LampShade", position=(0, 0.03, 0), scale=(0.6, 0.06, 0.6)),
              model("Arm", "cylinder", "LampShade", position=(0.15, 0.6, 0), rotation=(0, 0, -15), scale=(0.06, 1.2, 0.06)),
-             model("Shade", "cone", "LampShade", position=(0.4, 1.2, 0.15), rotation=(30, 0, -30), scale=(0.7, 0.6, 0.7)),
-             lamp_bulb((0.5, 1.02, 0.25), 0.2, "Bulb"),
+             # The shade opens down towards the paper and the books, the bulb in its mouth.
+             model("Shade", "cone", "LampShade", position=(0.4, 1.2, 0.15), rotation=(0, 0, 55), scale=(0.7, 0.6, 0.7)),
+             lamp_bulb((0.22, 1.04, 0.15), 0.2, "Bulb"),
              position=(2.3, 1.16, -2.3)),
-        night_light((2.8, 2.0, -1.6), 1.5, 5, "#FFD9A0"),
+        night_light((2.0, 1.6, -1.9), 1.5, 4, "#FFD9A0"),
         *[model("Book", "cube", ("Book", "BookBlue", "Bench")[k], position=(1.0, 1.22 + 0.12 * k, -2.6),
                 rotation=(0, 8 * k, 0), scale=(1.0, 0.11, 0.7)) for k in range(3)],
         node("Paper", components=[mesh("cube", "Paper"), spin(z=8)], position=(0.9, 1.18, -1.2), rotation=(0, 12, 0),
@@ -1592,6 +1671,10 @@ def cafe_scene():
                   lamp_bulb((0, 3.7, 0), 0.3, "Bulb"),
                   position=(x, 0, -11)) for x in (-5, 5)]
     return [
+        # A low grey deck behind the houses across the street, so no blue sky shows behind the
+        # rain; lit, it dims with the hour as the sky would. Named as a backdrop, it is drawn
+        # after the room, so only the strip seen through the window is shaded.
+        model("Clouds", "quad", "Overcast", position=(0, 8, -16), scale=(24, 10, 1)),
         wall_with_window("CafeWall", (9, 3.8), 2.8, -4.1),
         # Wood panelling below the window and a pale stone floor, so the room's lower half is
         # not one flat brown.
@@ -1656,8 +1739,9 @@ def city_scene():
         floors = [] if far else [
             model("Floor", "quad", "CityGlass", position=(0, 1 + 1.2 * k, 1.005), scale=(1.8, 0.42, 1))
             for k in range(int(h // 1.2) - 1)]
-        lights = [node("Lights", components=[mesh("quad", "Lit"), comp(AFTER_SUNSET)],
-                       position=(0, h * 0.55, 1.01), scale=(1.4, h * 0.7, 1))] if far and i % 2 else []
+        lights = [node("Window", components=[mesh("quad", "Lit"), comp(AFTER_SUNSET)],
+                       position=(-1.0 + 0.66 * ((i * 3 + j * 5) % 4), 1.6 + (h - 2.6) * ((i * 7 + j * 4) % 9) / 8, 1.01),
+                       scale=(0.4, 0.45, 1)) for j in range(5)] if far else []
         return node("Building", model("Block", "cube", material, position=(0, h / 2, 0), scale=(2.2 if not far else 3, h, 2)),
                     *windows, *floors, *lights, position=(-10 + i * 2.6 + (1.3 if far else 0), -2, z - (i % 3) * 2))
     cars = [node("Car", components=[mesh("sphere", "Lamp")], position=(-75 + i * 30, -1.8, -6.5), scale=(0.3, 0.15, 0.3))
@@ -1690,6 +1774,10 @@ SCENE_MATERIALS["HeartHalo"] = {"shader": "gradient", "colors": {"_Color1": HEAR
 def heartbeat_scene():
     return [
         node("Glow", components=[mesh("quad", "Heart")], position=(0, 1.5, -6), scale=(44, 28, 1)),
+        # The field follows the hour as the noise colours do, so the day is lighter than the
+        # night and the evening warmer than both.
+        node("Daylight", components=[comp("SkyTint", m_Material="material:Heart", DayColor=[1, 1, 1, 1],
+                                          DuskColor=[0.85, 0.6, 0.55, 1], DuskShare=0.6, NightColor=[0.4, 0.25, 0.37, 1])]),
         # One soft heart at the centre. Its colour always eases back to rest; for a moment each
         # beat a stronger pull draws it bright, so the light rises and falls smoothly and never
         # switches on or off.
@@ -1705,10 +1793,10 @@ def heartbeat_scene():
 # a towel and a plant beside the glass.
 SCENE_MATERIALS.update({
     "BathTile": lit("#C9B49A"),
-    "BathGrout": lit("#AE9A80"),
+    "BathGrout": lit("#A8947A"),
     "BathTrim": lit("#8C6F58"),
     "BathFloor": lit("#9A8068"),
-    "FloorGrout": lit("#86705A"),
+    "FloorGrout": lit("#907A64"),
     "Towel": lit("#8FA58C"),
     "TowelBand": lit("#E6DCCB"),
     "BathShelf": lit("#D8CCBA"),
@@ -1754,11 +1842,11 @@ def shower_scene():
         model("Screen", "cube", "ShowerGlass", position=(3.5, 2.6, -1.0), scale=(0.05, 5.2, 4.8)),
         model("ScreenEdge", "cube", "Chrome", position=(3.5, 2.6, 1.4), scale=(0.07, 5.2, 0.07)),
         model("ScreenRail", "cube", "Chrome", position=(3.5, 5.2, -1.0), scale=(0.07, 0.07, 4.8)),
-        # The stream: thin streaks in a narrow cone, spreading a little as they fall.
-        node("Water", components=[particles(900, "streak", 0.09, 0.6, speed=1, gravity=(0, -14, 0), shape_kind="cone",
-                                            shape_size=(0.6, 1, 1), cone=7, color=(0.96, 0.97, 1, 0.85),
-                                            max_particles=1200)],
-             position=(0, 4.5, -2.9), rotation=(180, 0, 0)),
+        # The stream: thin streaks in a narrow cone, spreading a little as they fall all the way
+        # to the floor; by the small lamp of the night they are a dim grey, not a white column.
+        *day_and_night("Water", (0, 4.5, -2.9), (0.96, 0.97, 1, 0.85), (0.62, 0.6, 0.58, 0.6), fade=3, rotation=(180, 0, 0),
+                       rate=900, texture="streak", size=0.09, lifetime=0.75, speed=1, gravity=(0, -14, 0), shape_kind="cone",
+                       shape_size=(0.6, 1, 1), cone=7, max_particles=1200),
         node("Splash", components=[particles(100, "disc", 0.06, 0.3, speed=1.2, gravity=(0, -6, 0), shape_kind="cone",
                                              shape_size=(0.8, 1, 1), cone=50, color=(1, 0.98, 0.94, 0.4))],
              position=(0, 0.05, -2.9)),
@@ -1770,7 +1858,7 @@ def shower_scene():
                                             color=(0.92, 0.86, 0.78, 0.13), max_particles=32)],
              position=(0, 0.9, -2.2)),
         # The room's warm light by day; from sunset only a small lamp over the shelf, low.
-        node("BathroomLight", components=[light(0.8, rgba("#FFD7AA"), 9), comp("LightAtDayOrTwilight", fadeTime=3)],
+        node("BathroomLight", components=[light(0.8, rgba("#FFD7AA"), 9, halo=False), comp("LightAtDayOrTwilight", fadeTime=3)],
              position=(0, 5, -1.5)),
         lamp_bulb((1.9, 3.5, -3.2), 0.28, "Lamp"),
         night_light((0.8, 3.2, -1.6), 0.3, 9, "#FFC27A"),

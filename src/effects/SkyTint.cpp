@@ -11,13 +11,28 @@ void SkyTint::visitFields(FieldVisitor& v) {
     v("m_Material", m_Material);
     v("DayColor", DayColor);
     v("NightColor", NightColor);
+    v("DuskColor", DuskColor);
+    v("DuskShare", DuskShare, FieldLimits::range(0, 1));
     v("sky", sky);
 }
 
+namespace {
+
+// 0 at `from` .. 1 at `to`, flat at both ends so that no shade jumps into its change.
+float eased(float from, float to, float x) {
+    const float t = effects::clamp01((x - from) / (to - from));
+    return t * t * (3 - 2 * t);
+}
+
+} // namespace
+
 float SkyTint::daylight(float sunAltitude) {
-    const float t = effects::clamp01((sunAltitude - Sky::nightAltitude) /
-                                     (Sky::dayAltitude - Sky::nightAltitude));
-    return t * t * (3 - 2 * t); // no kink where twilight begins or ends
+    return eased(Sky::nightAltitude, Sky::dayAltitude, sunAltitude);
+}
+
+float SkyTint::dusk(float sunAltitude) {
+    // Full from 3.5° below the horizon to the horizon itself; gone by 10° below and 8° above.
+    return eased(-10, -3.5f, sunAltitude) * (1 - eased(0, 8, sunAltitude));
 }
 
 void SkyTint::onActivate() {
@@ -28,8 +43,17 @@ void SkyTint::onActivate() {
 }
 
 void SkyTint::onFrame() {
-    m_Material->setColor("_Color",
-                         effects::lerp(NightColor, DayColor, daylight(sky->sunAltitude())));
+    // A scene entered while the one before it was still on may have taken that scene's own
+    // sky, which has gone with it since: follow the sky that is current now.
+    if (!sky.get() || !sky->isActiveAndEnabled()) {
+        sky = Sky::current(scene());
+        if (!sky.get()) {
+            return;
+        }
+    }
+    const float altitude = sky->sunAltitude();
+    const Color hour = effects::lerp(NightColor, DayColor, daylight(altitude));
+    m_Material->setColor("_Color", effects::lerp(hour, DuskColor, DuskShare * dusk(altitude)));
 }
 
 } // namespace nh

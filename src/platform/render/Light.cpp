@@ -7,6 +7,7 @@ void Light::visitFields(FieldVisitor& v) {
     v("color", color);
     v("range", range, FieldLimits::atLeast(0));
     v("kind", kind);
+    v("halo", halo);
 }
 
 } // namespace nh

@@ -36,6 +36,7 @@ struct LightSource {
     glm::vec4 color{1.0f};                  // sRGB; alpha unused
     float intensity = 1.0f;                 // >= 0; 0 is off
     float range = 10.0f;                    // Point lights: world units to zero light
+    bool halo = true;                       // Point lights: glow round it in the dark
 };
 
 struct Lighting {

@@ -43,6 +43,7 @@ struct Material {
     TextureKind texture2 = TextureKind::None; // "_MainTex2", used by Water only
     TextureTransform mainTex2;                // "_MainTex2" offset and scale
     float emission = 0.0f;                    // 0..1: share of "_Color" that ignores lighting
+    float glint = 16.0f;                      // Water: sharpness of the sun's and moon's glints
 };
 
 } // namespace nh::render

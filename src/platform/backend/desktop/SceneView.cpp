@@ -113,6 +113,9 @@ render::Material materialOf(const Material* m) {
     if (auto it = m->numbers.find("emission"); it != m->numbers.end()) {
         out.emission = it->second;
     }
+    if (auto it = m->numbers.find("glint"); it != m->numbers.end()) {
+        out.glint = std::max(it->second, 1.0f);
+    }
     return out;
 }
 
@@ -253,6 +256,7 @@ const render::RenderFrame& SceneView::build(Scene& scene, const Overlay& overlay
         l.color = toGlm(light->color);
         l.intensity = std::max(0.0f, light->intensity);
         l.range = light->range;
+        l.halo = light->halo;
         f.lighting.lights.push_back(l);
     }
     for (ParticleSystem* system : scene.componentsOf<ParticleSystem>()) {

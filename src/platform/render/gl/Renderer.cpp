@@ -209,7 +209,7 @@ void Renderer::drawHalos(const render::RenderFrame& frame, const glm::mat4& view
     glDepthMask(GL_FALSE);
     surfaces_.begin(frame, viewProjection);
     for (const render::LightSource& light : frame.lighting.lights) {
-        if (light.kind != render::LightKind::Point || light.intensity <= 0.0f) {
+        if (light.kind != render::LightKind::Point || light.intensity <= 0.0f || !light.halo) {
             continue;
         }
         render::SpriteDraw halo;

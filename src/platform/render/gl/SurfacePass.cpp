@@ -113,6 +113,7 @@ uniform vec3 uDirectionalTravel[4];
 uniform vec3 uDirectionalColor[4];
 uniform int uDirectionalCount;
 uniform sampler2D uMainTex2;
+uniform float uGlint;
 #endif
 out vec4 fragColor;
 uniform vec4 uColor;
@@ -137,11 +138,15 @@ void main() {
     vec3 view = normalize(uCameraPosition - vWorldPosition);
     vec3 glints = vec3(0.0);
     if (uDirectionalCount > 0) {
-        float glint = max(dot(reflect(uDirectionalTravel[0], normal), view), 0.0);
+        // A sharp glint breaks into sparkles on the ripples, where a broad one lights the
+        // whole surface: still water under the moon wants the first. (1 - n(1 - d)/8)^8 is
+        // d^n near the peak and falls to nothing beyond it, for three squarings, not a pow.
+        float d = dot(reflect(uDirectionalTravel[0], normal), view);
+        float glint = max(1.0 - (1.0 - d) * uGlint * 0.125, 0.0);
         glint *= glint;
         glint *= glint;
         glint *= glint;
-        glints = sqrt(uDirectionalColor[0]) * glint * glint * 1.5;
+        glints = sqrt(uDirectionalColor[0]) * glint * 1.5;
     }
     float grazing = 1.0 - max(dot(normal, view), 0.0);
     float alpha = mix(uColor.a, 1.0, grazing * grazing * grazing * 0.5);
@@ -323,6 +328,7 @@ void SurfacePass::prepare(const glm::mat4& world, const render::Material& materi
     glUniform4fv(program.uniform("uColor1"), 1, glm::value_ptr(material.color1));
     glUniform4fv(program.uniform("uColor2"), 1, glm::value_ptr(material.color2));
     glUniform1f(program.uniform("uEmission"), material.emission);
+    glUniform1f(program.uniform("uGlint"), material.glint);
     const glm::vec4 mainTex = packed(material.mainTex);
     const glm::vec4 mainTex2 = packed(material.mainTex2);
     glUniform4fv(program.uniform("uMainTexTransform"), 1, glm::value_ptr(mainTex));

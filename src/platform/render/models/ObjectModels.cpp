@@ -77,9 +77,10 @@ MeshData ObjectModels::tiles() {
     ModelBuilder b;
     constexpr int count = 8;
     constexpr float cell = 1.0f / count;
-    constexpr float gap = cell * 0.06f;
-    constexpr float bevel = cell * 0.08f;
-    constexpr float proud = 0.012f;
+    // Narrow joints and bevels: at a few metres a wide joint turns the wall into a busy grid.
+    constexpr float gap = cell * 0.025f;
+    constexpr float bevel = cell * 0.04f;
+    constexpr float proud = 0.004f; // a shallow bevel, lit almost as its face
     for (int row = 0; row < count; ++row) {
         for (int column = 0; column < count; ++column) {
             const float x0 = -0.5f + cell * static_cast<float>(column) + gap;

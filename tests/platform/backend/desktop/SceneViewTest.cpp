@@ -2,7 +2,9 @@
 #include "platform/backend/headless/HeadlessDriver.h"
 #include "platform/render/Overlay.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace nh {
 namespace {
@@ -54,6 +56,34 @@ TEST_F(SceneViewTest, TheFadingMenuLeavesWhatStaysShownAsItIs) {
         EXPECT_FLOAT_EQ(faded, full * 0.25f) << "every part of a slider fades with the menu";
     }
     EXPECT_FLOAT_EQ(std::get<render::UiText>(frame.ui[3]).color.a, 0.9f) << "and notes stay";
+}
+
+TEST_F(SceneViewTest, AWaterMaterialCanSharpenItsGlintsAndKeepsTheBroadOnesOtherwise) {
+    const render::RenderFrame& frame = build(R"({
+        "materials": {"Pond": {"shader": "water", "numbers": {"glint": 300}},
+                      "Sea": {"shader": "water"},
+                      "Odd": {"shader": "water", "numbers": {"glint": 0}}},
+        "nodes": [
+            {"name": "A", "components": [{"type": "MeshRenderer", "fields": {"mesh": "plane", "material": "material:Pond"}}]},
+            {"name": "B", "components": [{"type": "MeshRenderer", "fields": {"mesh": "plane", "material": "material:Sea"}}]},
+            {"name": "C", "components": [{"type": "MeshRenderer", "fields": {"mesh": "plane", "material": "material:Odd"}}]}]})");
+    ASSERT_EQ(frame.meshes.size(), 3u);
+    std::vector<float> glints;
+    for (const render::MeshDraw& mesh : frame.meshes) {
+        glints.push_back(mesh.material.glint);
+    }
+    std::sort(glints.begin(), glints.end());
+    // An exponent under 1 would spread a glint over the whole surface, so 1 is the least.
+    EXPECT_EQ(glints, (std::vector<float>{1, 16, 300}));
+}
+
+TEST_F(SceneViewTest, AFillLightCanGoWithoutTheHaloALampGlowsWith) {
+    const render::RenderFrame& frame = build(R"({"nodes": [
+        {"name": "Lamp", "components": [{"type": "Light", "fields": {"range": 4}}]},
+        {"name": "Fill", "components": [{"type": "Light", "fields": {"range": 4, "halo": false}}]}]})");
+    ASSERT_EQ(frame.lighting.lights.size(), 2u);
+    EXPECT_TRUE(frame.lighting.lights[0].halo);
+    EXPECT_FALSE(frame.lighting.lights[1].halo);
 }
 
 TEST_F(SceneViewTest, ParticlesCarryTheirMotionAndAgeAndRipplesAreFlatRings) {
