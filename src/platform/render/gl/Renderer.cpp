@@ -126,7 +126,7 @@ void Renderer::drawGlow(const render::RenderFrame& frame, bool offscreen) {
         return;
     }
     bloom_.draw(offscreen ? scene_.framebuffer() : 0, offscreen ? GL_COLOR_ATTACHMENT0 : GL_BACK,
-                sceneSize_, gain);
+                sceneSize_, gain, frame.restful);
 }
 
 float Renderer::holdForCrossFade(float crossFade, float time) {

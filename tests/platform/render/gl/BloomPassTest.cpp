@@ -93,5 +93,30 @@ TEST_F(BloomPassTest, ADarkPictureIsLeftAsItWasUntilALampIsLit) {
     EXPECT_GT(red(read(), above.x, above.y), dark + 5);
 }
 
+TEST_F(BloomPassTest, FadedTheGlowIsAddedToEveryFrameAndLetsGoOfAPutOutLampWithinTwo) {
+    const glm::vec3 night(0.05f, 0.06f, 0.12f);
+    const glm::ivec2 beside(108 + 14, 258);
+    // Each frame's scene is drawn afresh, without the glow the last one was given.
+    const auto frame = [&](bool lampLit) {
+        paint({0, 0}, kSize, night);
+        if (lampLit) {
+            paint({100, 250}, {16, 16}, {1.0f, 0.8f, 0.5f});
+        }
+        bloom.draw(picture.framebuffer(), GL_COLOR_ATTACHMENT0, kSize, 0.6f, true);
+        return red(read(), beside.x, beside.y);
+    };
+    paint({0, 0}, kSize, night);
+    const int dark = red(read(), beside.x, beside.y);
+    EXPECT_EQ(frame(true), dark) << "the first frame is only looked at";
+    for (int i = 0; i < 2 * BloomPass::kRestfulCopyInterval + 1; ++i) {
+        EXPECT_GT(frame(true), dark + 5) << "frame " << i;
+    }
+    int lingering = 0;
+    while (frame(false) != dark && lingering <= BloomPass::kRestfulCopyInterval) {
+        ++lingering;
+    }
+    EXPECT_LE(lingering, BloomPass::kRestfulCopyInterval);
+}
+
 } // namespace
 } // namespace nh::gl
