@@ -101,6 +101,9 @@ void BloomPass::draw(GLuint framebuffer, GLenum readBuffer, glm::ivec2 size, flo
     }
     program_.markUsed();
     program_->use();
+    // Bound again on a frame that keeps the last glow: the unit holds the scene image by then.
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture_);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE);
     glBindVertexArray(vertexArray_);
