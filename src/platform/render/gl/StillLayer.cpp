@@ -106,11 +106,15 @@ StillLayer::Use StillLayer::plan(const render::RenderFrame& frame,
     const bool sameMeshes = lastStarts_.size() == starts_.size();
     if (!sameMeshes) { // A mesh came or went: every index may mean another mesh
         moved_.assign(count, 0);
+        calm_.assign(count, 0);
         drawn_ = false;
     }
     for (std::size_t i = 0; sameMeshes && i < count; ++i) {
         if (!meshNear(i, lastMeshes_, lastStarts_)) {
             moved_[i] = 1;
+            calm_[i] = 0;
+        } else if (moved_[i] != 0 && ++calm_[i] >= kCalmFrames) {
+            moved_[i] = 0; // A bird landed, a fade ended: kept the next time the image is drawn
         }
     }
     const auto near = [](const std::vector<float>& a, const std::vector<float>& b) {
@@ -123,6 +127,7 @@ StillLayer::Use StillLayer::plan(const render::RenderFrame& frame,
         // crept that far: the image would be drawn again every few frames for it.
         if (isStill(i) && !meshNear(i, drawnMeshes_, drawnStarts_)) {
             moved_[i] = 1;
+            calm_[i] = 0;
         }
         reuse = reuse && (!isStill(i) || moved_[i] == 0);
     }
@@ -176,6 +181,7 @@ void StillLayer::release() {
     drawnStarts_.clear();
     still_.clear();
     moved_.clear();
+    calm_.clear();
 }
 
 } // namespace nh::gl

@@ -19,12 +19,14 @@ namespace nh::gl {
 //
 // A mesh counts as still until it is seen to change (more than kTolerance in any of its
 // numbers, about a third of a pixel drawn at a metre or a quarter of a colour level); from then
-// on it is drawn every frame. The image is drawn again when a still mesh or the look (camera,
+// on it is drawn every frame, until it has held still for kCalmFrames: it is kept again the
+// next time the image is drawn. The image is drawn again when a still mesh or the look (camera,
 // sky, lighting, size) has drifted from what it was drawn with, and only once the look holds
 // still from one frame to the next: a flickering fire or a lightning stroke is drawn as before.
 class StillLayer {
 public:
     static constexpr float kTolerance = 1e-3f;
+    static constexpr int kCalmFrames = 50; // Five seconds of the faded picture
 
     enum class Use {
         None,  // Draw the frame as usual
@@ -64,7 +66,8 @@ private:
     std::vector<float> drawnMeshes_; // As image_ was drawn
     std::vector<std::size_t> drawnStarts_;
     std::vector<std::uint8_t> still_; // Per mesh of the frame: in the image
-    std::vector<std::uint8_t> moved_; // Per mesh: seen to change since the faded picture began
+    std::vector<std::uint8_t> moved_; // Per mesh: seen to change, and not calm since
+    std::vector<int> calm_;           // Per moved mesh: frames since it last changed
 };
 
 } // namespace nh::gl

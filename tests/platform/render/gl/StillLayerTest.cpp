@@ -66,6 +66,16 @@ TEST_F(StillLayerTest, KeepsWhatHoldsStillAndDrawsAgainOnlyWhenItMustNot) {
     EXPECT_EQ(plan(), Use::Build) << "a still mesh moved: drawn again without it";
     EXPECT_FALSE(layer.isStill(hut));
     EXPECT_EQ(plan(), Use::Reuse);
+    // Once calm again it is kept, the next time the image is drawn for another reason.
+    for (int i = 0; i < StillLayer::kCalmFrames; ++i) {
+        nudge(tree, 0.1f);
+        EXPECT_EQ(plan(), Use::Reuse);
+    }
+    frame.sky.sunDirection.x += 2.0f * StillLayer::kTolerance;
+    EXPECT_EQ(plan(), Use::None) << "the sun jumped";
+    EXPECT_EQ(plan(), Use::Build);
+    EXPECT_TRUE(layer.isStill(hut));
+    EXPECT_FALSE(layer.isStill(tree)) << "it moved too recently";
 
     // A mesh creeping by less than the tolerance a frame is left out once it has crept that
     // far, rather than drawn again every few frames.
