@@ -117,11 +117,11 @@ StillLayer::Use StillLayer::plan(const render::RenderFrame& frame,
             moved_[i] = 0; // A bird landed, a fade ended: kept the next time the image is drawn
         }
     }
-    const auto near = [](const std::vector<float>& a, const std::vector<float>& b) {
-        return a.size() == b.size() && StillLayer::near(a.data(), b.data(), a.size());
+    const auto same = [](const std::vector<float>& a, const std::vector<float>& b) {
+        return a.size() == b.size() && near(a.data(), b.data(), a.size());
     };
     Use use = Use::None;
-    bool reuse = drawn_ && near(look_, drawnLook_);
+    bool reuse = drawn_ && same(look_, drawnLook_);
     for (std::size_t i = 0; i < count; ++i) {
         // A mesh that creeps (less than the tolerance a frame) is drawn every frame once it has
         // crept that far: the image would be drawn again every few frames for it.
@@ -133,7 +133,7 @@ StillLayer::Use StillLayer::plan(const render::RenderFrame& frame,
     }
     if (reuse) {
         use = Use::Reuse;
-    } else if (sameMeshes && near(look_, lastLook_)) {
+    } else if (sameMeshes && same(look_, lastLook_)) {
         still_.assign(count, 0);
         bool any = skyShown;
         for (const auto& [depth, index] : opaque) {
@@ -170,7 +170,9 @@ void StillLayer::copyTo(GLuint framebuffer) const {
 }
 
 void StillLayer::release() {
-    image_.release();
+    if (image_.framebuffer() != 0) { // Called on every frame with the menu shown
+        image_.release();
+    }
     drawn_ = false;
     look_.clear();
     lastLook_.clear();
