@@ -1258,7 +1258,7 @@ def crickets_scene():
         *[model("Bale", "cylinder", "Hay", position=(x, 0.78, z), rotation=(0, turn, 90), scale=(1.6, 1.4, 1.6))
           for x, z, turn in ((-5.5, -6.5, 20), (-1.8, -8, -10), (2.6, -6.2, 35), (8.5, -10, 0))],
         *[model("Post", "cube", "DarkWood", position=(-9 + i * 2.2, 0.5, -5 - 0.2 * i), scale=(0.1, 1.0, 0.1)) for i in range(6)],
-        *[model("Wire", "cube", "Wire", position=(-3.5, 0.55 + 0.35 * k, -5.5), rotation=(0, -5, 0), scale=(11.2, 0.02, 0.02))
+        *[model("Wire", "cube", "Wire", position=(-3.5, 0.55 + 0.35 * k, -5.5), rotation=(0, -5, 0), scale=(11.2, 0.04, 0.02))
           for k in range(2)],
         grass_field(30, -11, 11, -4, 3.5, 1.1, "DarkGrass", (20, 3)),
         grass_field(10, -13, 13, -9, -5, 1.3, "Grass", (20, 3), seed=5),
@@ -1412,7 +1412,7 @@ def train_scene():
             for i in range(7)]
     hills = [model("Hill", "mound", ("MidHill", "FarHill")[i % 2], position=(-75 + i * 25, -2, -40 - 8 * (i % 2)),
                    scale=(34, 12 + 4 * (i % 3), 12)) for i in range(6)]
-    wires = [model("Wire", "cube", "Wire", position=(0, 4.1 - 0.3 * k, -4), scale=(60, 0.02, 0.02)) for k in range(2)]
+    wires = [model("Wire", "cube", "Wire", position=(0, 4.1 - 0.3 * k, -4), scale=(60, 0.05, 0.02)) for k in range(2)]
     # The carriage stands 0.6 below the world's floor: its window (1.5-3.4 m up in the world)
     # fills the middle of the picture, the rack above it runs along the top edge.
     w, h, y = 5.0, 1.9, 3.05

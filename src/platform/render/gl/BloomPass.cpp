@@ -54,7 +54,8 @@ void BloomPass::release() {
     textureSize_ = glm::ivec2(0);
 }
 
-void BloomPass::draw(GLuint framebuffer, GLenum readBuffer, glm::ivec2 size, float gain) {
+void BloomPass::draw(GLuint framebuffer, GLenum readBuffer, glm::ivec2 size, float gain,
+                     bool restful) {
     const glm::ivec2 small = SceneResolution::forWindow(size, INT_MAX, kCopyPixels);
     const auto restore = [&] {
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -81,24 +82,28 @@ void BloomPass::draw(GLuint framebuffer, GLenum readBuffer, glm::ivec2 size, flo
         glReadBuffer(readBuffer);
         glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, small.x, small.y, GL_COLOR_BUFFER_BIT,
                           GL_LINEAR);
+        framesToCopy_ = restful ? kRestfulCopyInterval - 1 : 0;
     }
     restore();
-    if (!haveCopy) {
-        return;
+    if (haveCopy) {
+        glow_.build(readBack_.data(), small, gain);
+        if (glow_.rectangles().empty()) {
+            framesToCopy_ = kIdleCopyInterval - 1;
+            return;
+        }
+        upload();
+    } else if (texture_ == 0 || glow_.rectangles().empty()) {
+        return; // Nothing worked out yet, or nothing glows
     }
-
-    glow_.build(readBack_.data(), small, gain);
-    if (glow_.rectangles().empty()) {
-        framesToCopy_ = kIdleCopyInterval - 1;
-        return;
-    }
-    upload();
     if (!program_.held()) {
         program_.make(vertexSource, fragmentSource).use();
         glUniform1i(program_->uniform("uGlow"), 0);
     }
     program_.markUsed();
     program_->use();
+    // Bound again on a frame that keeps the last glow: the unit holds the scene image by then.
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture_);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE);
     glBindVertexArray(vertexArray_);

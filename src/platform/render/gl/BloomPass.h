@@ -19,6 +19,9 @@ class BloomPass {
 public:
     static constexpr int kCopyPixels = 160 * 90; // Most pixels of the copy read back
     static constexpr int kIdleCopyInterval = 4;  // Frames between copies while nothing glows
+    // Once the menu has faded: a lamp's or a window's glow is still, and a fire's flicker is in
+    // its halo, so the glow is worked out every other frame and added on every one.
+    static constexpr int kRestfulCopyInterval = 2;
 
     BloomPass();
     ~BloomPass();
@@ -26,9 +29,12 @@ public:
     BloomPass& operator=(const BloomPass&) = delete;
 
     // Copies the picture from framebuffer's readBuffer (size pixels) and adds the glow of the
-    // copy made on the last call, times gain, to it. Call it with depth testing and blending off;
-    // it leaves them off, that framebuffer bound for drawing and reading, and its viewport set.
-    void draw(GLuint framebuffer, GLenum readBuffer, glm::ivec2 size, float gain);
+    // copy made on the last call, times gain, to it; restful: only every kRestfulCopyInterval
+    // calls, adding the glow last worked out on the others. Call it with depth testing and
+    // blending off; it leaves them off, that framebuffer bound for drawing and reading, and its
+    // viewport set.
+    void draw(GLuint framebuffer, GLenum readBuffer, glm::ivec2 size, float gain,
+              bool restful = false);
     void release(); // The copy and the glow texture, while no glow is drawn
 
 private:
@@ -36,7 +42,7 @@ private:
 
     RenderTarget copy_{false};
     bool copied_ = false;  // copy_ holds the last frame's scene
-    int framesToCopy_ = 0; // Before the next copy, while nothing glows
+    int framesToCopy_ = 0; // Before the next copy
     GlowImage glow_;
     std::vector<std::uint8_t> readBack_;
     ProgramSlot program_; // Made on the first night

@@ -87,7 +87,7 @@ void Renderer::draw(const render::RenderFrame& frame, glm::ivec2 drawablePixels)
     const glm::ivec2 fullSize = SceneResolution::forWindow(lastSize_, largestSide_);
     lookScale_ =
         offscreen ? static_cast<float>(fullSize.y) / static_cast<float>(sceneSize_.y) : 1.0f;
-    drawScene(frame, glm::vec2(sceneSize_));
+    drawScene(frame, glm::vec2(sceneSize_), offscreen);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
@@ -126,7 +126,7 @@ void Renderer::drawGlow(const render::RenderFrame& frame, bool offscreen) {
         return;
     }
     bloom_.draw(offscreen ? scene_.framebuffer() : 0, offscreen ? GL_COLOR_ATTACHMENT0 : GL_BACK,
-                sceneSize_, gain);
+                sceneSize_, gain, frame.restful);
 }
 
 float Renderer::holdForCrossFade(float crossFade, float time) {
@@ -164,26 +164,12 @@ float Renderer::holdForCrossFade(float crossFade, float time) {
     return weight;
 }
 
-void Renderer::drawScene(const render::RenderFrame& frame, glm::vec2 viewport) {
-    const render::SkyState& sky = frame.sky;
-    glClearColor(sky.clearColor.r, sky.clearColor.g, sky.clearColor.b, 1.0f);
-    glDepthMask(GL_TRUE);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+void Renderer::drawScene(const render::RenderFrame& frame, glm::vec2 viewport, bool offscreen) {
     glDisable(GL_CULL_FACE);
     glEnable(GL_PROGRAM_POINT_SIZE);
-
     const glm::mat4 projection = render::projectionMatrix(frame.camera, viewport);
     const glm::mat4 viewProjection = projection * render::viewMatrix(frame.camera);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glDisable(GL_BLEND);
-    surfaces_.begin(frame, viewProjection);
-    drawOpaque(frame);
-    // After the opaque meshes, so that only the sky left showing is shaded; not at all behind
-    // a backdrop that fills the view.
-    if (sky.visible && !ViewCover::coversView(frame, viewProjection)) {
-        sky_.draw(frame, viewProjection, 0.5f * viewport.y * projection[1][1], lookScale_);
-    }
+    drawOpaqueAndSky(frame, viewProjection, 0.5f * viewport.y * projection[1][1], offscreen);
     if (settings_.smoothOutlines && !frame.restful) {
         outlined_.clear();
         for (const auto& [depth, index] : opaque_) {
@@ -257,7 +243,69 @@ void Renderer::drawBlended(const render::RenderFrame& frame, const glm::mat4& vi
     glDepthMask(GL_TRUE);
 }
 
-void Renderer::drawOpaque(const render::RenderFrame& frame) {
+void Renderer::drawOpaqueAndSky(const render::RenderFrame& frame, const glm::mat4& viewProjection,
+                                float pixelsPerRadian, bool offscreen) {
+    const render::SkyState& sky = frame.sky;
+    // After the opaque meshes, so that only the sky left showing is shaded; not at all behind
+    // a backdrop that fills the view.
+    const bool skyShown = sky.visible && !ViewCover::coversView(frame, viewProjection);
+    sortOpaque(frame);
+    StillLayer::Use still = StillLayer::Use::None;
+    if (frame.restful && offscreen) {
+        still = still_.plan(frame, opaque_, sceneSize_, skyShown);
+    } else {
+        still_.release();
+    }
+    const auto begin = [&] {
+        glClearColor(sky.clearColor.r, sky.clearColor.g, sky.clearColor.b, 1.0f);
+        glDepthMask(GL_TRUE);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glDisable(GL_BLEND);
+        surfaces_.begin(frame, viewProjection);
+    };
+    // The meshes in the kept image (true) or the others, which without one are all of them.
+    const auto drawMeshes = [&](bool kept) {
+        for (const auto& [depth, index] : opaque_) {
+            if (still_.isStill(index) == kept) {
+                surfaces_.draw(frame.meshes[index]);
+            }
+        }
+    };
+    if (still == StillLayer::Use::Build) {
+        if (still_.bindImage(sceneSize_)) {
+            begin();
+            drawMeshes(true);
+            if (skyShown) {
+                sky_.drawBackground(frame, viewProjection);
+            }
+        } else {
+            still_.release();
+            still = StillLayer::Use::None;
+        }
+    }
+    if (still == StillLayer::Use::None) {
+        begin();
+        drawMeshes(false);
+        if (skyShown) {
+            sky_.draw(frame, viewProjection, pixelsPerRadian, lookScale_);
+        }
+        return;
+    }
+    still_.copyTo(scene_.framebuffer());
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    surfaces_.begin(frame, viewProjection);
+    drawMeshes(false);
+    if (skyShown) {
+        sky_.drawOver(frame, viewProjection, pixelsPerRadian, lookScale_);
+    }
+}
+
+void Renderer::sortOpaque(const render::RenderFrame& frame) {
     // Nearest far side first: hidden pixels then fail the depth test before they are shaded.
     opaque_.clear();
     for (std::size_t i = 0; i < frame.meshes.size(); ++i) {
@@ -267,9 +315,6 @@ void Renderer::drawOpaque(const render::RenderFrame& frame) {
     }
     std::stable_sort(opaque_.begin(), opaque_.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& [depth, index] : opaque_) {
-        surfaces_.draw(frame.meshes[index]);
-    }
 }
 
 void Renderer::collectBlended(const render::RenderFrame& frame) {

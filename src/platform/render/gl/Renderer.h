@@ -9,6 +9,7 @@
 #include "platform/render/gl/ProceduralAssets.h"
 #include "platform/render/gl/RenderTarget.h"
 #include "platform/render/gl/SkyPass.h"
+#include "platform/render/gl/StillLayer.h"
 #include "platform/render/gl/SurfacePass.h"
 #include "platform/render/gl/TextCache.h"
 #include "platform/render/gl/UiPass.h"
@@ -56,8 +57,12 @@ private:
         float depth;
     };
 
-    void drawScene(const render::RenderFrame& frame, glm::vec2 viewport);
-    void drawOpaque(const render::RenderFrame& frame);
+    void drawScene(const render::RenderFrame& frame, glm::vec2 viewport, bool offscreen);
+    void sortOpaque(const render::RenderFrame& frame);
+    // The opaque meshes and the sky into the bound framebuffer; faded, the still part of them
+    // from still_ where it can be kept.
+    void drawOpaqueAndSky(const render::RenderFrame& frame, const glm::mat4& viewProjection,
+                          float pixelsPerRadian, bool offscreen);
     void drawBlended(const render::RenderFrame& frame, const glm::mat4& viewProjection,
                      const glm::mat4& projection, glm::vec2 viewport);
     void drawHalos(const render::RenderFrame& frame, const glm::mat4& viewProjection);
@@ -80,6 +85,7 @@ private:
     CompositePass composite_;
     BloomPass bloom_;
     OutlinePass outlines_;
+    StillLayer still_;
     RenderTarget scene_{true};
     RenderTarget held_{false};
     float lastCrossFade_ = 0.0f;

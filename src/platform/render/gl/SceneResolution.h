@@ -11,9 +11,10 @@ namespace nh::gl {
 class SceneResolution {
 public:
     static constexpr int maxPixels = 1280 * 720;
-    // Once the menu has faded: a quarter of that. From a few metres away the softer picture
-    // looks the same, and its scene costs a third of the full one.
-    static constexpr int restfulPixels = 640 * 360;
+    // Once the menu has faded: 512 x 288, a sixth of that, scaled up 2.5 times at 1280 x 720.
+    // From a few metres away the softer picture looks the same (rain streaks still read), and
+    // the scene's fill costs a sixth; the upscale at the window's size costs what it did.
+    static constexpr int restfulPixels = 512 * 288;
 
     // window: the drawable in pixels; largestSide: what the GL can allocate (texture,
     // renderbuffer and viewport limits). Keeps the window's aspect; never larger than it.

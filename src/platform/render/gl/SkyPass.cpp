@@ -128,9 +128,20 @@ SkyPass::~SkyPass() {
 
 void SkyPass::draw(const render::RenderFrame& frame, const glm::mat4& viewProjection,
                    float pixelsPerRadian, float lookScale) {
+    drawBackground(frame, viewProjection);
+    drawOver(frame, viewProjection, pixelsPerRadian, lookScale);
+}
+
+void SkyPass::drawBackground(const render::RenderFrame& frame, const glm::mat4& viewProjection) {
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
     drawGradient(frame, viewProjection);
+    glDepthMask(GL_TRUE);
+}
+
+void SkyPass::drawOver(const render::RenderFrame& frame, const glm::mat4& viewProjection,
+                       float pixelsPerRadian, float lookScale) {
+    glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE);
     drawCelestial(frame, viewProjection, pixelsPerRadian, lookScale);

@@ -24,6 +24,11 @@ public:
     // lookScale: pixels of the full-size scene per pixel drawn; the stars keep their size.
     void draw(const render::RenderFrame& frame, const glm::mat4& viewProjection,
               float pixelsPerRadian, float lookScale);
+    // draw() in two parts: the gradient, which holds still, and the stars, sun, moon and
+    // clouds over it, which twinkle and drift.
+    void drawBackground(const render::RenderFrame& frame, const glm::mat4& viewProjection);
+    void drawOver(const render::RenderFrame& frame, const glm::mat4& viewProjection,
+                  float pixelsPerRadian, float lookScale);
 
 private:
     struct CelestialPoint {

@@ -93,5 +93,35 @@ TEST_F(BloomPassTest, ADarkPictureIsLeftAsItWasUntilALampIsLit) {
     EXPECT_GT(red(read(), above.x, above.y), dark + 5);
 }
 
+TEST_F(BloomPassTest, FadedTheGlowIsAddedToEveryFrameAndLetsGoOfAPutOutLampWithinTwo) {
+    const glm::vec3 night(0.05f, 0.06f, 0.12f);
+    const glm::ivec2 beside(108 + 14, 258);
+    // Each frame's scene is drawn afresh, without the glow the last one was given, and between
+    // two frames the picture itself is read as a texture (scaled up to the window).
+    const auto frame = [&](bool lampLit) {
+        paint({0, 0}, kSize, night);
+        if (lampLit) {
+            paint({100, 250}, {16, 16}, {1.0f, 0.8f, 0.5f});
+        }
+        bloom.draw(picture.framebuffer(), GL_COLOR_ATTACHMENT0, kSize, 0.6f, true);
+        const int level = red(read(), beside.x, beside.y);
+        picture.bindTexture(0);
+        return level;
+    };
+    paint({0, 0}, kSize, night);
+    const int dark = red(read(), beside.x, beside.y);
+    EXPECT_EQ(frame(true), dark) << "the first frame is only looked at";
+    const int glowing = frame(true);
+    EXPECT_GT(glowing, dark + 5);
+    for (int i = 0; i < 2 * BloomPass::kRestfulCopyInterval; ++i) {
+        EXPECT_EQ(frame(true), glowing) << "frame " << i << ": the same glow on every frame";
+    }
+    int lingering = 0;
+    while (frame(false) != dark && lingering <= BloomPass::kRestfulCopyInterval) {
+        ++lingering;
+    }
+    EXPECT_LE(lingering, BloomPass::kRestfulCopyInterval);
+}
+
 } // namespace
 } // namespace nh::gl

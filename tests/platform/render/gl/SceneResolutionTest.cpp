@@ -22,9 +22,11 @@ TEST(SceneResolution, CapsThePixelCountKeepsTheAspectAndStaysWithinTheGlLimit) {
         {{40000, 400}, 8192, {8192, 81}},   // wider than the GL can allocate
         {{0, -5}, 16384, {1, 1}},           // a minimised window still gets an image
         // Once the menu has faded, whatever the window's size
-        {{1280, 720}, 16384, {640, 360}, SceneResolution::restfulPixels},
-        {{3840, 2160}, 16384, {640, 360}, SceneResolution::restfulPixels},
-        {{600, 400}, 16384, {587, 391}, SceneResolution::restfulPixels},
+        {{1280, 720}, 16384, {512, 288}, SceneResolution::restfulPixels},
+        {{1920, 1080}, 16384, {512, 288}, SceneResolution::restfulPixels},
+        {{3840, 2160}, 16384, {512, 288}, SceneResolution::restfulPixels},
+        {{1366, 768}, 16384, {512, 287}, SceneResolution::restfulPixels},
+        {{600, 400}, 16384, {470, 313}, SceneResolution::restfulPixels},
     };
     for (const SizeCase& c : cases) {
         const glm::ivec2 scene = SceneResolution::forWindow(c.window, c.largestSide, c.budget);
