@@ -358,6 +358,26 @@ TEST(MainNight, AfterHideMenuOrTheCreditsASmallControlBringsTheMenuBack) {
     EXPECT_FALSE(d[5].shown(bar));
 }
 
+TEST(MainNight, HomeOnTheSleepScreenOpensTheMenuAndItsSceneListNightAfterNight) {
+    // 10 s frames. The first night ends with the menu shown, the second with it hidden.
+    auto d = simulateNight("1 tap F6\n185 dump\n186 tap Home\n187 dump\n188 tap Home\n189 dump\n"
+                           "190 tap F6\n375 dump\n376 tap Home\n377 dump\n378 tap Home\n379 dump\n",
+                           10, 380);
+    ASSERT_EQ(d.size(), 6u);
+    const std::string bar = "/Menu/Previous/Home", list = "/Menu/SceneList/Scroll";
+    for (int night : {0, 1}) {
+        const NightDump &ended = d[3 * night], &woken = d[3 * night + 1],
+                        &hidden = d[3 * night + 2];
+        EXPECT_TRUE(ended.shown("/Overlays/SleepScreen")) << ended.time();
+        EXPECT_EQ(ended.shown(bar), night == 0) << ended.time();
+        EXPECT_FALSE(woken.shown("/Overlays/SleepScreen")) << woken.time();
+        EXPECT_TRUE(woken.shown(bar)) << woken.time();
+        EXPECT_TRUE(woken.shown(list)) << woken.time();
+        EXPECT_FALSE(hidden.shown(bar)) << hidden.time();
+        EXPECT_FALSE(hidden.shown(list)) << hidden.time();
+    }
+}
+
 TEST(MainNight, TheSceneListPagesInOnePlaceAndGivesWayToThePanels) {
     // 0.1 s frames: the list opened, its tabs pressed (the current one twice), then a panel.
     auto d = simulateNight("2 tap Home\n4 tap Home\n6 dump\n8 touch JoystickButton1\n10 dump\n"
