@@ -253,7 +253,8 @@ OPTION_PANELS = ["/Menu/" + p for p in ("WeatherOptions", "NatureOptions", "Othe
 
 def give_way():
     over_modes = OPTION_PANELS + ["/Overlays/CreditsCard", "/TV/Overlay"]
-    return [comp("GiveWay", Own=["/Special/MixerButton", "/Menu/Mixer"], To=over_modes),
+    # The mixer's controls show with its panel (N opens and closes it; the layers play on).
+    return [comp("GiveWay", Own=["/Special/MixerButton", "/Menu/Mixer"], To=over_modes, Panel="/Menu/Mixer"),
             comp("GiveWay", Own=["/Special/MeditateButton/Guide", "/Menu/Meditate"], To=over_modes),
             comp("GiveWay", Own=OPTION_PANELS + ["/Menu/SceneList"], To=["/TV/Overlay"]),
             # The dial's radius: the unit cylinder scaled by 1.5 on the clock's 0.85.
@@ -519,7 +520,8 @@ def controllers():
         comp("MeditationSession", MeditateButton="/Special/MeditateButton", MusicPlayerScript="/Special/MeditateButton",
              Scenes="/Scenes", MixerButton="/Special/MixerButton"),
         comp("StopMixer", MixerButton="/Special/MixerButton", Mixer="/Menu/Mixer"),
-        comp("ModeIndicator", Mode="/Special/MixerButton", Scenes="/Scenes", Indicator="/Overlays/MixerPlaying"),
+        comp("ModeIndicator", Mode="/Special/MixerButton", Scenes="/Scenes", Indicator="/Overlays/MixerPlaying",
+             Panel="/Menu/Mixer"),
         comp("CloseWithMode", Mode="/Special/MeditateButton", Panel="/Menu/Meditate"),
         comp("CloseWithMode", Mode="/Special/MixerButton", Panel="/Menu/Mixer"),
         comp("SleepControl", Sleep30min="/Overlays/Sleep30min", Sleep60min="/Overlays/Sleep60min",

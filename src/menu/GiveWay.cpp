@@ -63,6 +63,7 @@ void GiveWay::visitFields(FieldVisitor& v) {
     v("Own", Own);
     v("To", To);
     v("radius", radius, FieldLimits::atLeast(0));
+    v("Panel", Panel);
 }
 
 void GiveWay::controlRects(const SceneNode& root, int width, int height,
@@ -141,7 +142,8 @@ void GiveWay::show(bool shown) const {
 }
 
 void GiveWay::onFrame() {
-    const bool hide = covered();
+    const SceneNode* panel = Panel.get();
+    const bool hide = (panel && !panel->activeInHierarchy()) || covered();
     // While hidden, nodes that open under it (the guide's next phase) are hidden too.
     if (hide || hidden_) {
         show(!hide);

@@ -16,7 +16,8 @@ class GiveWay final : public ScriptComponent {
 public:
     std::vector<Ref<SceneNode>> Own; // what gives way: the on-screen controls in these subtrees
     std::vector<Ref<SceneNode>> To;  // what it yields to; empty: any control on screen
-    float radius = 0; // >0: each Own node is also a body this wide (world units) in the picture
+    float radius = 0;     // >0: each Own node is also a body this wide (world units) in the picture
+    Ref<SceneNode> Panel; // if bound, what gives way is drawn only while this node is open
 
     void visitFields(FieldVisitor& v) override;
     void onFrame() override;
