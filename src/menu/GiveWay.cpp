@@ -7,6 +7,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/StaysShown.h"
 #include "platform/ui/TouchLayer.h"
 
 #include <algorithm>
@@ -110,10 +111,12 @@ bool GiveWay::covered() const {
     if (own.empty()) {
         return false;
     }
+    // Once the idle menu has faded away only what stays shown still covers anything.
+    const bool faded = uiOpacity() <= 0;
     for (const Component* c : scene().components()) {
         const ScreenLayout* layout = layoutOf(*c);
         if (!layout || !c->isActiveAndEnabled() || within(c->node(), Own) ||
-            (!To.empty() && !within(c->node(), To))) {
+            (!To.empty() && !within(c->node(), To)) || (faded && !StaysShown::covers(c->node()))) {
             continue;
         }
         const ScreenRect r = layoutRect(*layout, width, height);

@@ -11,7 +11,8 @@ namespace nh {
 // mixer's controls under the settings or the remote's overlay. What gives way stops being
 // drawn (its panels, controls, labels and meshes are disabled, its nodes keep their flags, so
 // the keys that open and close them are not confused and its sound plays on) and comes back
-// when that closes. Later controls draw on top, but a panel over a panel is hard to read.
+// when that closes. Later controls draw on top, but a panel over a panel is hard to read. Once
+// the idle menu has faded away, only what stays shown (StaysShown) still counts as over it.
 class GiveWay final : public ScriptComponent {
 public:
     std::vector<Ref<SceneNode>> Own; // what gives way: the on-screen controls in these subtrees

@@ -78,5 +78,25 @@ TEST(GiveWay, WithAPanelItIsDrawnOnlyWhileThatIsOpenAndYieldsToAnythingWithoutAL
     EXPECT_FALSE(drawn(driver));
 }
 
+TEST(GiveWay, OnceTheIdleMenuHasFadedOnlyWhatStaysShownStillCoversIt) {
+    HeadlessDriver driver;
+    json giveWay = {{"type", "GiveWay"}, {"fields", {{"Own", {"/Mode"}}}}};
+    json kept = node("Kept", {panel(0), json{{"type", "StaysShown"}}}, false);
+    json s = scene(giveWay);
+    s["nodes"].push_back(kept);
+    load(driver, s);
+    open(driver, "/Other", true);
+    EXPECT_FALSE(drawn(driver));
+    driver.engine().setUiOpacity(0);
+    driver.step();
+    EXPECT_TRUE(drawn(driver)); // the panel over it has faded with the menu
+    open(driver, "/Kept", true);
+    EXPECT_FALSE(drawn(driver));
+    open(driver, "/Kept", false);
+    driver.engine().setUiOpacity(1); // a key brings the menu back
+    driver.step();
+    EXPECT_FALSE(drawn(driver));
+}
+
 } // namespace
 } // namespace nh
