@@ -113,7 +113,7 @@ bool GiveWay::covered() const {
     }
     // Once the idle menu has faded away only what stays shown still covers anything.
     const bool faded = uiOpacity() <= 0;
-    for (const Component* c : scene().components()) {
+    for (const Component* c : scene().componentsOf<TextLabel, nh::Panel, Button, Slider>()) {
         const ScreenLayout* layout = layoutOf(*c);
         if (!layout || !c->isActiveAndEnabled() || within(c->node(), Own) ||
             (!To.empty() && !within(c->node(), To)) || (faded && !StaysShown::covers(c->node()))) {
