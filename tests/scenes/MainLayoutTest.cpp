@@ -219,8 +219,11 @@ const OpenState openStates[] = {
     {"the mixer and the settings", {Key::N, Key::X}},
     {"the mixer under a scene, a timer and the volume",
      {Key::N, Key::Keypad0, Key::F6, Key::KeypadMultiply}},
+    {"the mixer's layers with its panel closed", {Key::N, Key::N}},
     {"the remote's overlay", {Key::Menu}},
     {"the remote's overlay over the mixer", {Key::N, Key::Menu}},
+    {"the remote's overlay over the settings", {Key::X, Key::Menu}},
+    {"the remote's overlay over meditation", {Key::B, Key::Menu}},
     {"the credits", {Key::F12}},
     {"the credits over the mixer", {Key::N, Key::F12}},
     {"the sleep screen", {}, showSleepScreen},
@@ -278,6 +281,9 @@ TEST_P(MainLayout, NothingOpenAtOnceOverlapsAnotherNorTheClockNorTheDeviceNotice
         const SceneNode& dial = *run.scene().findNode("/Overlays/Clock/Dial");
         if (dial.getComponent<MeshRenderer>()->isActiveAndEnabled()) {
             shown.push_back({"the clock", &dial, dialRect(run, dial)});
+        } else {
+            // Nothing but the bar, the hint and the notice: the clock's corner is free.
+            EXPECT_NE(&state, &openStates[0]) << "the clock gave way to nothing";
         }
         for (std::size_t i = 0; i < shown.size(); ++i) {
             for (std::size_t j = i + 1; j < shown.size(); ++j) {
