@@ -51,6 +51,23 @@ bool within(const SceneNode& node, const std::vector<Ref<SceneNode>>& roots) {
     return false;
 }
 
+// The square a body of a radius at a place takes on screen, whichever way the camera's axes
+// point (view fractions count from the bottom, screen rectangles from the top).
+ScreenRect bodyRect(const Camera& camera, Vec3 at, float radius, int width, int height) {
+    const Vec3 side = camera.node().right() * radius, up = camera.node().up() * radius;
+    float left = 1, right = 0, bottom = 1, top = 0;
+    for (Vec3 edge : {at - side, at + side, at - up, at + up}) {
+        const Vec3 seen = camera.worldToViewFraction(edge);
+        left = std::min(left, seen.x);
+        right = std::max(right, seen.x);
+        bottom = std::min(bottom, seen.y);
+        top = std::max(top, seen.y);
+    }
+    const auto w = static_cast<float>(width), h = static_cast<float>(height);
+    return {static_cast<int>(left * w), static_cast<int>((1 - top) * h),
+            static_cast<int>((right - left) * w), static_cast<int>((top - bottom) * h)};
+}
+
 void forSubtree(const SceneNode& node, const auto& visit) {
     visit(node);
     for (const auto& child : node.children()) {
@@ -67,47 +84,33 @@ void GiveWay::visitFields(FieldVisitor& v) {
     v("Panel", Panel);
 }
 
-void GiveWay::controlRects(const SceneNode& root, int width, int height,
-                           std::vector<ScreenRect>& out) {
-    forSubtree(root, [&](const SceneNode& n) {
-        if (!n.activeInHierarchy()) {
-            return;
-        }
-        for (const auto& c : n.components()) {
-            if (const ScreenLayout* layout = layoutOf(*c)) {
-                out.push_back(layoutRect(*layout, width, height));
-            }
-        }
-    });
-}
-
-bool GiveWay::covered() const {
+std::vector<ScreenRect> GiveWay::ownRects() const {
     const int width = screenWidth(), height = screenHeight();
     std::vector<ScreenRect> own;
-    const Camera* camera = Camera::main(scene());
     for (const auto& root : Own) {
         if (!root.get() || !root->activeInHierarchy()) {
             continue;
         }
-        controlRects(*root, width, height, own);
-        if (radius > 0 && camera) {
-            // The body's square on screen, whichever way the camera's axes point.
-            const Vec3 at = root->worldPosition();
-            const Vec3 side = camera->node().right() * radius, up = camera->node().up() * radius;
-            float left = 1, right = 0, bottom = 1, top = 0;
-            for (Vec3 edge : {at - side, at + side, at - up, at + up}) {
-                const Vec3 seen = camera->worldToViewFraction(edge);
-                left = std::min(left, seen.x);
-                right = std::max(right, seen.x);
-                bottom = std::min(bottom, seen.y);
-                top = std::max(top, seen.y);
+        // Its controls on their active nodes, drawn or not (while hidden, they are not).
+        forSubtree(*root, [&](const SceneNode& n) {
+            for (const auto& c : n.components()) {
+                const ScreenLayout* layout = layoutOf(*c);
+                if (layout && n.activeInHierarchy()) {
+                    own.push_back(layoutRect(*layout, width, height));
+                }
             }
-            const auto w = static_cast<float>(width), h = static_cast<float>(height);
-            own.push_back({static_cast<int>(left * w), static_cast<int>((1 - top) * h),
-                           static_cast<int>((right - left) * w),
-                           static_cast<int>((top - bottom) * h)});
+        });
+        const Camera* camera = Camera::main(scene());
+        if (radius > 0 && camera) {
+            own.push_back(bodyRect(*camera, root->worldPosition(), radius, width, height));
         }
     }
+    return own;
+}
+
+bool GiveWay::covered() const {
+    const std::vector<ScreenRect> own = ownRects();
+    const int width = screenWidth(), height = screenHeight();
     if (own.empty()) {
         return false;
     }

@@ -17,17 +17,14 @@ class GiveWay final : public ScriptComponent {
 public:
     std::vector<Ref<SceneNode>> Own; // what gives way: the on-screen controls in these subtrees
     std::vector<Ref<SceneNode>> To;  // what it yields to; empty: any control on screen
-    float radius = 0;     // >0: each Own node is also a body this wide (world units) in the picture
+    float radius = 0;     // >0: each Own node is also a body of this radius (world units) in view
     Ref<SceneNode> Panel; // if bound, what gives way is drawn only while this node is open
 
     void visitFields(FieldVisitor& v) override;
     void onFrame() override;
 
-    // Where the controls of a node's subtree are on screen, drawn or not, on its active nodes.
-    static void controlRects(const SceneNode& root, int width, int height,
-                             std::vector<ScreenRect>& out);
-
 private:
+    std::vector<ScreenRect> ownRects() const;
     bool covered() const;
     void show(bool shown) const;
 
