@@ -100,14 +100,20 @@ def meditation():
 MIX_SAVE, MIX_DELETE, MIX_SLOTS = 400, 401, [402 + i for i in range(6)]
 
 
+# The mixer stands between its hint above the home bar and the notice band below the top strip,
+# and at 16:9 clear of the clock's corner.
+MIXER_WIDTH, MIXER_SHIFT = 760, -41
+
+
 def saved_mixes():
     top = (0.5, 0.5)
     return node("SavedMixes", components=[
-        panel(top, (800, 90), offset=(0, 252)),
-        button(MIX_SAVE, "Save mix", top, (-300, 272), (140, 32), 15),
-        button(MIX_DELETE, "Delete mix", top, (-150, 272), (140, 32), 15),
-        label("Saved mixes: click one, or Page Down for the next", top, (420, 32), (160, 272), 15),
-        *[button(code, "Empty", top, (-325 + i * 130, 232), (124, 32), 13) for i, code in enumerate(MIX_SLOTS)]])
+        panel(top, (MIXER_WIDTH, 90), offset=(0, MIXER_SHIFT + 252)),
+        button(MIX_SAVE, "Save mix", top, (-300, MIXER_SHIFT + 272), (140, 32), 15),
+        button(MIX_DELETE, "Delete mix", top, (-150, MIXER_SHIFT + 272), (140, 32), 15),
+        label("Saved mixes: click one, or Page Down for the next", top, (420, 32), (160, MIXER_SHIFT + 272), 15),
+        *[button(code, "Empty", top, (-310 + i * 124, MIXER_SHIFT + 232), (118, 32), 13)
+          for i, code in enumerate(MIX_SLOTS)]])
 
 
 def mixer():
@@ -116,13 +122,15 @@ def mixer():
         path = f"/Special/MixerButton/{title}"
         layers.append(node(title, components=[
             comp("Slider", value=0.0 if kind in ("thunder", "cafe") else 0.35, minValue=0, maxValue=1, label=title,
-                 anchor=[0.5, 0.5], offset=[-315 + i * 90, 20], size=[36, 260]),
+                 anchor=[0.5, 0.5], offset=[-315 + i * 90, MIXER_SHIFT + 20], size=[36, 260]),
             sound("Layer" + kind.capitalize(), 0.35),
             comp("VolumeSlider", volumeSlider=path)]))
     return node("MixerButton",
-                node("Backdrop", components=[panel((0.5, 0.5), (800, 380), offset=(0, 10)),
-                                             label("Mixer: drag each layer to taste", (0.5, 0.5), offset=(0, 170), font=22),
-                                             button(KEY["Backspace"], "Stop mixer", (0.5, 0.5), (300, 170), (150, 36), 16)]),
+                node("Backdrop", components=[panel((0.5, 0.5), (MIXER_WIDTH, 350), offset=(0, MIXER_SHIFT + 25)),
+                                             label("Mixer: drag each layer to taste", (0.5, 0.5),
+                                                   offset=(0, MIXER_SHIFT + 170), font=22),
+                                             button(KEY["Backspace"], "Stop mixer", (0.5, 0.5), (290, MIXER_SHIFT + 170),
+                                                    (150, 36), 16)]),
                 *layers, saved_mixes(), active=False)
 
 
@@ -204,7 +212,7 @@ def settings_panel():
     return option_panel("Settings", entries, 4, "Settings")
 
 
-LIST_CENTRE = 420  # the scene list's box: 960x480 around this height
+LIST_CENTRE = 400  # the scene list's box: 960x432 around this height, below the notice band
 
 
 def scene_list():
@@ -214,18 +222,18 @@ def scene_list():
     # The four pages share one place; the tabs page between them (PageGroup keeps one showing).
     kids = []
     for i, (page, entries, title) in enumerate(pages):
-        comps = [label(title, at, (400, 30), (0, LIST_CENTRE + 165), 18)]
+        comps = [label(title, at, (400, 30), (0, LIST_CENTRE + 152), 18)]
         columns = (len(entries) + 5) // 6
         for j, (name, code, text) in enumerate(entries):
             column, row = divmod(j, 6)
             x = (column - (columns - 1) / 2) * 320
-            comps.append(button(code, text, at, (x, LIST_CENTRE + 120 - row * 42), (300, 36), 16))
+            comps.append(button(code, text, at, (x, LIST_CENTRE + 110 - row * 42), (300, 36), 16))
         kids.append(node(page, components=comps, active=i == 0))
-    tabs = [button(330 + i, title, at, ((i - 1.5) * 225, LIST_CENTRE - 200), (215, 40), 15)
+    tabs = [button(330 + i, title, at, ((i - 1.5) * 225, LIST_CENTRE - 176), (215, 40), 15)
             for i, (_, _, title) in enumerate(pages)]
     # Closed at start: Home opens the list.
-    scroll = node("Scroll", *kids, components=[panel(at, (960, 480), offset=(0, LIST_CENTRE)),
-                                               label("Choose a scene", at, (400, 36), (0, LIST_CENTRE + 205), 24),
+    scroll = node("Scroll", *kids, components=[panel(at, (960, 432), offset=(0, LIST_CENTRE)),
+                                               label("Choose a scene", at, (400, 36), (0, LIST_CENTRE + 190), 24),
                                                *tabs], active=False)
     return node("SceneList", scroll)
 
@@ -235,6 +243,22 @@ def home_bar():
              (KEY["N"], "Mixer"), (KEY["X"], "Settings"), (KEY["Home"], "Hide menu")]
     buttons = [button(code, text, (0.5, 0.0), ((i - 3) * 165, 43), (150, 44)) for i, (code, text) in enumerate(items)]
     return node("Home", components=buttons)
+
+
+# What steps aside while something is opened over it (GiveWay): a mode's controls and hint under
+# the option panels, the credits and the remote's overlay (its sound plays on); the option panels
+# and the list under the remote's overlay; and last the clock, under anything on screen.
+OPTION_PANELS = ["/Menu/" + p for p in ("WeatherOptions", "NatureOptions", "Other", "Settings")]
+
+
+def give_way():
+    over_modes = OPTION_PANELS + ["/Overlays/CreditsCard", "/TV/Overlay"]
+    # The mixer's controls show with its panel (N opens and closes it; the layers play on).
+    return [comp("GiveWay", Own=["/Special/MixerButton", "/Menu/Mixer"], To=over_modes, Panel="/Menu/Mixer"),
+            comp("GiveWay", Own=["/Special/MeditateButton/Guide", "/Menu/Meditate"], To=over_modes),
+            comp("GiveWay", Own=OPTION_PANELS + ["/Menu/SceneList"], To=["/TV/Overlay"]),
+            # The dial's radius: the unit cylinder scaled by 1.5 on the clock's 0.85.
+            comp("GiveWay", Own=["/Overlays/Clock"], radius=0.64)]
 
 
 def menu():
@@ -274,7 +298,8 @@ def menu():
                                                    Close="/Menu/SceneList/Scroll"),
                                               comp("PageGroup", **{f"Page{i}": f"/Menu/SceneList/Scroll/Page{i}"
                                                                    for i in range(1, 5)}),
-                                              comp("ShowWhenHidden", Watched="/Menu/Previous/Home", Shown="/Menu/Return")]))
+                                              comp("ShowWhenHidden", Watched="/Menu/Previous/Home", Shown="/Menu/Return"),
+                                              *give_way()]))
 
 
 # ---------------------------------------------------------------------------------------------
@@ -363,8 +388,9 @@ def overlays():
         button(KEY["Backspace"], "Stop mixer", (0.5, 1.0), (-17, -30), (120, 34), 15), comp("StaysShown")],
                          active=False)
     # A page that nothing could open (or another failed request of the device) is said here.
-    notice = node("Notice", node("Card", components=[panel((0.5, 0.0), (760, 44), offset=(0, 690 - 30 - 44)),
-                                                      label("", (0.5, 0.0), (740, 36), (0, 690 - 30 - 44), 16)],
+    # It has a band of its own just below the top strip, which no panel reaches.
+    notice = node("Notice", node("Card", components=[panel((0.5, 1.0), (560, 36), offset=(0, -78)),
+                                                      label("", (0.5, 1.0), (540, 30), (0, -78), 16)],
                                  active=False),
                   components=[comp("DeviceNotice", Shown="/Overlays/Notice/Card", Text="/Overlays/Notice/Card"),
                               comp("StaysShown")])
@@ -433,14 +459,15 @@ def tv():
         offset, (w, h) = card_layout(slot_index[slot])
         return node("Ring", components=[panel((0.5, 0.5), (w + 10, h + 10), offset=offset, color=(1.0, 0.86, 0.55, 0.95),
                                               radius=12, outline=3)])
-    featured = [node(f"Model{i}", focus_ring(slot), components=[label(text, (0.5, 0.5), (400, 40), (0, 245), 26)],
+    featured = [node(f"Model{i}", focus_ring(slot), components=[label(text, (0.5, 0.5), (400, 34), (0, 228), 26)],
                      active=False)
                 for i, (slot, text) in enumerate([("ModerateRain", "Rain at the hut"), ("SeaWaves", "Sea at night"),
                                                   ("CampFire", "Camp fire"), ("TrainJourney", "Train journey"),
                                                   ("SnowFlurry", "Snow flurry")])]
     background = node("Background", *featured, components=[
-        panel((0.5, 0.5), (1240, 560), color=(0.04, 0.05, 0.1, 0.5)),
-        label("Left and Right: featured scenes", (0.5, 0.5), (500, 28), (0, 205), 15, (0.8, 0.85, 0.95, 0.8)),
+        # Below the notice band and above the home bar.
+        panel((0.5, 0.5), (1240, 528), offset=(0, -16), color=(0.04, 0.05, 0.1, 0.5)),
+        label("Left and Right: featured scenes", (0.5, 0.5), (500, 28), (0, 195), 15, (0.8, 0.85, 0.95, 0.8)),
         button(KEY["Menu"], "Close (Menu)", (0.5, 0.5), (0, -230), (200, 44)),
         comp("TVSelection", models=[f"/TV/Overlay/Background/Model{i}" for i in range(5)])], active=False)
     return node("TV",
@@ -493,7 +520,8 @@ def controllers():
         comp("MeditationSession", MeditateButton="/Special/MeditateButton", MusicPlayerScript="/Special/MeditateButton",
              Scenes="/Scenes", MixerButton="/Special/MixerButton"),
         comp("StopMixer", MixerButton="/Special/MixerButton", Mixer="/Menu/Mixer"),
-        comp("ModeIndicator", Mode="/Special/MixerButton", Scenes="/Scenes", Indicator="/Overlays/MixerPlaying"),
+        comp("ModeIndicator", Mode="/Special/MixerButton", Scenes="/Scenes", Indicator="/Overlays/MixerPlaying",
+             Panel="/Menu/Mixer"),
         comp("CloseWithMode", Mode="/Special/MeditateButton", Panel="/Menu/Meditate"),
         comp("CloseWithMode", Mode="/Special/MixerButton", Panel="/Menu/Mixer"),
         comp("SleepControl", Sleep30min="/Overlays/Sleep30min", Sleep60min="/Overlays/Sleep60min",

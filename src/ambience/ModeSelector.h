@@ -19,8 +19,10 @@ template <std::size_t N> struct FieldName {
 
 // Enters a special mode when its key goes down: every scene off, the mode's node on, one
 // transition clone. The meditation panel and the scene list keep their state. Each mode is a
-// class of its own that names its key and the field that holds its node.
-template <KeyCode SelectKey, FieldName ShownField> class ModeSelector : public ScriptComponent {
+// class of its own that names its key and the field that holds its node; a mode that is not
+// `Reentered` ignores its key while it is on, so a scene playing under it plays on.
+template <KeyCode SelectKey, FieldName ShownField, bool Reentered = true>
+class ModeSelector : public ScriptComponent {
 public:
     static constexpr KeyCode selectKey = SelectKey;
 
@@ -35,6 +37,10 @@ public:
     }
 
     void onFrame() override {
+        const SceneNode* mode = shown.get();
+        if (!Reentered && mode && mode->activeInHierarchy()) {
+            return;
+        }
         if (keyInput(selectKey)) {
             AmbienceRoster::specialSwitch(scenes, shown, Colour, *this);
         }

@@ -45,10 +45,17 @@ void MenuUIControl::onFrame() {
 
 void MenuUIControl::runToggles() const {
     if (keyInput(homeKey)) {
-        Home->toggleActive();
-        Previous->toggleActive();
-        Simulations->toggleActive();
-        Background->toggleActive();
+        // Home on the sleep screen closes it (below) and brings the menu back, whatever it was:
+        // someone who wakes wants to choose something, not to lose the menu as well.
+        const SceneNode* sleep = SleepActivate.get();
+        const bool wake = sleep && sleep->activeInHierarchy();
+        for (const Ref<SceneNode>* node : {&Home, &Previous, &Simulations, &Background}) {
+            if (wake) {
+                (*node)->setActive(true);
+            } else {
+                (*node)->toggleActive();
+            }
+        }
     }
     if (keyInput(weatherKey)) {
         WeatherOptions->toggleActive();

@@ -6,9 +6,9 @@
 
 namespace nh {
 
-// Opens and closes the menu: Home toggles the four home-menu nodes and closes the scene panels
-// and the mode, timer and credits nodes; each panel key toggles its panel and closes the other
-// five. B also switches the meditation music on or off.
+// Opens and closes the menu: Home toggles the four home-menu nodes (on the sleep screen it
+// shows them) and closes the scene panels and the mode, timer and credits nodes; each panel key
+// toggles its panel and closes the other five. B also switches the meditation music on or off.
 class MenuUIControl final : public ScriptComponent {
 public:
     static constexpr KeyCode homeKey = Key::Home;

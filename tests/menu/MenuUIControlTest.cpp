@@ -122,7 +122,7 @@ TEST(MenuUIControl, BTogglesTheMusicPlayerOnEveryPressWhateverThePanelDoes) {
 
 TEST(MenuUIControl, HomeTogglesTheHomeMenuAndClosesAllButTheModePanels) {
     HeadlessDriver driver;
-    load(driver, menuScene({"Home", "Previous"}));
+    load(driver, menuScene({"Home", "Previous", "SleepActivate"}));
     driver.pressButton(Key::Home);
     driver.step();
     auto shown = shownNodes(driver);
@@ -142,13 +142,34 @@ TEST(MenuUIControl, HomeTogglesTheHomeMenuAndClosesAllButTheModePanels) {
 TEST(MenuUIControl, HomeWithSimulationsControlOnTheSameListLeavesItAsItWas) {
     for (bool listShown : {true, false}) {
         HeadlessDriver driver;
-        load(driver, menuScene(listShown ? std::vector<std::string>{}
-                                         : std::vector<std::string>{"Simulations"},
+        load(driver, menuScene(listShown ? std::vector<std::string>{"SleepActivate"}
+                                         : std::vector<std::string>{"Simulations", "SleepActivate"},
                                json::object(), true));
         driver.pressButton(Key::Home);
         driver.step();
         EXPECT_EQ(activeSelf(driver, "/UI/Simulations"), listShown);
         EXPECT_FALSE(activeSelf(driver, "/UI/Background")); // Home's other toggles did run
+    }
+}
+
+// Someone woken by the end of the night's sound presses Home to choose something: the sleep
+// screen goes and the menu comes, however it was left, and the next Home hides it as usual.
+TEST(MenuUIControl, HomeOnTheSleepScreenClosesItAndShowsTheMenuWhateverItWas) {
+    const std::vector<std::string> home{"Home", "Previous", "Simulations", "Background"};
+    for (const auto& hidden : {std::vector<std::string>{}, home, {"Simulations", "Background"}}) {
+        HeadlessDriver driver;
+        load(driver, menuScene(hidden));
+        driver.pressButton(Key::Home);
+        driver.step();
+        auto shown = shownNodes(driver);
+        EXPECT_FALSE(shown["SleepActivate"]);
+        for (const auto& name : home) {
+            EXPECT_TRUE(shown[name]) << name << ", " << hidden.size() << " hidden before";
+        }
+        driver.pressButton(Key::Home);
+        driver.step();
+        EXPECT_FALSE(activeSelf(driver, "/UI/Home"));
+        EXPECT_FALSE(activeSelf(driver, "/UI/Simulations"));
     }
 }
 

@@ -358,6 +358,54 @@ TEST(MainNight, AfterHideMenuOrTheCreditsASmallControlBringsTheMenuBack) {
     EXPECT_FALSE(d[5].shown(bar));
 }
 
+TEST(MainNight, NClosesAndOpensTheMixersPanelWhileItsLayersAndTheSceneUnderThemPlayOn) {
+    // 0.5 s frames: the mixer alone, N twice; then the sea under the layers, N twice; then
+    // Backspace stops the layers and the next N opens the mixer again.
+    auto d = simulateNight("2 tap N\n4 dump\n6 tap N\n8 dump\n10 tap N\n12 dump\n"
+                           "14 tap K\n16 dump\n18 tap N\n20 dump\n22 tap N\n24 dump\n"
+                           "26 tap Backspace\n28 dump\n30 tap N\n32 dump\n",
+                           0.5, 33);
+    ASSERT_EQ(d.size(), 8u);
+    const std::string panel = "/Menu/Mixer", note = "/Overlays/MixerPlaying";
+    const auto slider = [](const NightDump& x) {
+        return x.enabled("/Special/MixerButton/Rain", "Slider");
+    };
+    const bool panelOpen[] = {true, false, true, true, false, true, false, true};
+    for (std::size_t i = 0; i < d.size(); ++i) {
+        SCOPED_TRACE(d[i].time());
+        const bool layers = i != 6;
+        EXPECT_EQ(d[i].shown(mixer), layers);
+        EXPECT_EQ(d[i].shown(panel), panelOpen[i]);
+        if (layers) {
+            EXPECT_EQ(slider(d[i]), panelOpen[i]); // drawn and dragged only with the panel
+        }
+        // The note says the layers play wherever the panel does not show them, or under a scene.
+        EXPECT_EQ(d[i].shown(note), layers && (!panelOpen[i] || (i >= 3 && i <= 5)));
+        const auto sea = std::vector<std::string>{"SeaWaves"};
+        EXPECT_EQ(d[i].playingScenes(), i >= 3 && i <= 6 ? sea : std::vector<std::string>{});
+    }
+}
+
+TEST(MainNight, HomeOnTheSleepScreenOpensTheMenuAndItsSceneListNightAfterNight) {
+    // 10 s frames. The first night ends with the menu shown, the second with it hidden.
+    auto d = simulateNight("1 tap F6\n185 dump\n186 tap Home\n187 dump\n188 tap Home\n189 dump\n"
+                           "190 tap F6\n375 dump\n376 tap Home\n377 dump\n378 tap Home\n379 dump\n",
+                           10, 380);
+    ASSERT_EQ(d.size(), 6u);
+    const std::string bar = "/Menu/Previous/Home", list = "/Menu/SceneList/Scroll";
+    for (int night : {0, 1}) {
+        const NightDump &ended = d[3 * night], &woken = d[3 * night + 1],
+                        &hidden = d[3 * night + 2];
+        EXPECT_TRUE(ended.shown("/Overlays/SleepScreen")) << ended.time();
+        EXPECT_EQ(ended.shown(bar), night == 0) << ended.time();
+        EXPECT_FALSE(woken.shown("/Overlays/SleepScreen")) << woken.time();
+        EXPECT_TRUE(woken.shown(bar)) << woken.time();
+        EXPECT_TRUE(woken.shown(list)) << woken.time();
+        EXPECT_FALSE(hidden.shown(bar)) << hidden.time();
+        EXPECT_FALSE(hidden.shown(list)) << hidden.time();
+    }
+}
+
 TEST(MainNight, TheSceneListPagesInOnePlaceAndGivesWayToThePanels) {
     // 0.1 s frames: the list opened, its tabs pressed (the current one twice), then a panel.
     auto d = simulateNight("2 tap Home\n4 tap Home\n6 dump\n8 touch JoystickButton1\n10 dump\n"

@@ -72,6 +72,10 @@ public:
         screenWidth_ = width;
         screenHeight_ = height;
     }
+    // How much of the menu shows as the program draws it: 0 faded away for lack of input, 1 as
+    // authored (always, without a window). What is marked StaysShown does not fade.
+    float uiOpacity() const { return uiOpacity_; }
+    void setUiOpacity(float opacity) { uiOpacity_ = opacity; }
 
 private:
     Device* device_;
@@ -91,6 +95,7 @@ private:
     AudioOutput audio_;
     int screenWidth_ = 1280;
     int screenHeight_ = 720;
+    float uiOpacity_ = 1;
 };
 
 } // namespace nh

@@ -37,6 +37,9 @@ int ScriptComponent::screenWidth() const {
 int ScriptComponent::screenHeight() const {
     return engine().screenHeight();
 }
+float ScriptComponent::uiOpacity() const {
+    return engine().uiOpacity();
+}
 
 SceneNode& ScriptComponent::instantiate(const SceneNode& source, Vec3 position,
                                         Quat rotation) const {

@@ -40,6 +40,7 @@ public:
     void requestScene(std::string name) const;
     int screenWidth() const;
     int screenHeight() const;
+    float uiOpacity() const; // of the menu, as drawn (Engine::uiOpacity)
 
     // A copy of a template (or any node) at the root of the scene.
     SceneNode& instantiate(const SceneNode& source, Vec3 position, Quat rotation) const;

@@ -212,6 +212,7 @@ int runDesktop(const DesktopOptions& options) {
     bool pointerUsed = false;
     int frames = 0;
     double sleepScreenSince = -1; // since when it has stood still, -1 while it does not show
+    float uiOpacity = 1;          // of the menu as last drawn; an input brings it back at once
     bool sceneFailed = false;     // a requested scene could not be loaded: the run ends with 1
     for (;;) {
         const sdl::InputFrame& in = window->pumpEvents();
@@ -235,6 +236,7 @@ int runDesktop(const DesktopOptions& options) {
 
         const int width = std::max(1, in.widthPixels), height = std::max(1, in.heightPixels);
         engine.setScreenSize(width, height);
+        engine.setUiOpacity(input ? 1.0f : uiOpacity);
         FrameInput frameInput = engineInput(in);
         if (Scene* scene = engine.scene()) {
             touch.apply(*scene, frameInput, width, height);
@@ -311,6 +313,9 @@ int runDesktop(const DesktopOptions& options) {
             }
         }
         const PacerDecision decision = pacer.tick(state);
+        if (state.visible) {
+            uiOpacity = decision.uiOpacity;
+        }
         if (decision.draw && !picture && state.visible && scene) {
             describe();
         }

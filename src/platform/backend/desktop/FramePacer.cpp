@@ -17,11 +17,11 @@ double FramePacer::idleSeconds(const PacerInput& in) const {
 }
 
 bool FramePacer::dims(const PacerInput& in) const {
-    // The sleep screen is drawn once and kept, so it starts no dimming of its own; but a picture
-    // dimmed (or dimming) when it shows stays so, or the timer's end would light up the room.
+    // The sleep screen dims as the picture does: a picture dimmed when it shows stays so, or the
+    // timer's end would light up the room, and once a key has woken it, it dims again after the
+    // same time without input.
     const PacerSettings& s = settings_;
-    return (!in.sleepScreen || drawnBrightness_ < 1) && s.dimAfterSeconds > 0 && in.night &&
-           idleSeconds(in) >= s.dimAfterSeconds;
+    return s.dimAfterSeconds > 0 && in.night && idleSeconds(in) >= s.dimAfterSeconds;
 }
 
 PacerDecision FramePacer::appearance(const PacerInput& in) const {

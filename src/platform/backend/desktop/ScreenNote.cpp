@@ -35,7 +35,9 @@ void ScreenNote::draw(Overlay& overlay, double now, const std::vector<ScreenRect
                    top - gap < r.top + r.height && r.top < top + ink.height + gap;
         });
     };
-    const int first = height / 12 + fontSize; // below the menu hint
+    // In the band below the top strip (the hint, the notes), above the panels: the device
+    // notice's place, taken by it only while it shows.
+    const int first = height / 12;
     int top = first;
     while (covers(top) && top + ink.height <= height) {
         ++top;

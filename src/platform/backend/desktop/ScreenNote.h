@@ -19,7 +19,7 @@ public:
     // Hides the note if it still shows `text`: a newer note stays.
     void withdraw(const std::string& text);
     bool showing(double now) const { return now < until_ && !text_.empty(); }
-    // Below the menu hint, or lower down where that would cover one of the `taken` rectangles
+    // Below the top strip, or lower down where that would cover one of the `taken` rectangles
     // (the controls on screen); where no line is free, below the hint after all.
     void draw(Overlay& overlay, double now, const std::vector<ScreenRect>& taken) const;
 

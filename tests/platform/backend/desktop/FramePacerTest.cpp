@@ -180,7 +180,8 @@ TEST(FramePacerTest, TheSleepScreenIsDrawnOnceAndAgainForInputOrExposure) {
     PacedLoop run;
     const auto sleeping = [](PacerInput& in) {
         in.sleepScreen = true;
-        in.speed = 600; // the last fade of the scene behind it
+        in.speed = 600;   // the last fade of the scene behind it
+        in.night = false; // by day, so that no dimming starts within the minute
     };
     run.framesBetween(0, 30, [](PacerInput& in) { in.speed = 600; });
     EXPECT_EQ(run.framesBetween(30, 60, sleeping), 1);
@@ -200,8 +201,9 @@ TEST(FramePacerTest, TheSleepScreenIsDrawnOnceAndAgainForInputOrExposure) {
 }
 
 // The timer usually ends long after the night's picture has dimmed: its screen then keeps the
-// room as dark as it was, drawn once at the dimmed level, until a key brings both back.
-TEST(FramePacerTest, ASleepScreenShownOverTheDimmedPictureStaysDimmed) {
+// room as dark as it was, drawn once at the dimmed level, until a key brings both back; left
+// alone again, it dims again after the same time, night after night.
+TEST(FramePacerTest, ASleepScreenShownOverTheDimmedPictureStaysDimmedAndDimsAgainAfterAKey) {
     PacedLoop run;
     run.framesBetween(0, 70, [](PacerInput& in) { in.speed = 600; });
     const float dimmed = run.pacer.settings().dimLevel;
@@ -215,6 +217,19 @@ TEST(FramePacerTest, ASleepScreenShownOverTheDimmedPictureStaysDimmed) {
     in.sleepScreen = true;
     EXPECT_FLOAT_EQ(run.pacer.appearance(in).brightness, 1.0f);
     EXPECT_TRUE(run.pacer.tick(in).draw);
+    run.now += 0.1;
+    for (double woken = run.now; woken < 400; woken += 100) {
+        SCOPED_TRACE(woken);
+        run.framesBetween(woken, woken + 30, sleeping); // the key's answer, the menu's fade
+        EXPECT_EQ(run.framesBetween(woken + 30, woken + 55, sleeping), 0);
+        EXPECT_FLOAT_EQ(run.last.brightness, 1.0f);
+        // The fade down is drawn, then the dimmed screen rests.
+        EXPECT_GT(run.framesBetween(woken + 55, woken + 70, sleeping), 4);
+        EXPECT_EQ(run.framesBetween(woken + 70, woken + 100, sleeping), 0);
+        EXPECT_FLOAT_EQ(run.last.brightness, dimmed);
+        run.pacer.tick(in = {.now = run.now, .sleepScreen = true, .input = true});
+        run.now += 0.1;
+    }
 }
 
 } // namespace

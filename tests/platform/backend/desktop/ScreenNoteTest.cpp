@@ -28,9 +28,10 @@ TEST(ScreenNote, WithdrawingHidesOnlyTheNoteStillShowing) {
     EXPECT_TRUE(shown(note, 2).empty());
 }
 
-// The note is said over the picture, never over a control: the mixer's saved mixes and its
-// sliders fill the top of the window when "Mix saved" is said, so it goes to the free strip
-// below them. Where nothing is free it keeps its own place.
+// The note is said over the picture, never over a control: its own line is the band below the
+// top strip, which the mixer and the scene list leave free; where a control lies there it goes
+// to the free strip further down (below a taller mixer's sliders). Where nothing is free it
+// keeps its own place.
 TEST(ScreenNote, ComesDownPastTheControlsItWouldCover) {
     ScreenNote note;
     note.show("Mix saved for this run only: Birds + Crickets", 0);
@@ -41,8 +42,9 @@ TEST(ScreenNote, ComesDownPastTheControlsItWouldCover) {
         int top, bottom; // where the note's line must lie
     };
     for (const Case& c :
-         {Case{{}, 60, 130}, Case{{savedMixes, sliders, hint}, 540, 584},
-          Case{{{1000, 0, 280, 720}}, 60, 130}, Case{{{0, 0, 1280, 720}}, 60, 130}}) {
+         {Case{{}, 60, 104}, Case{{{260, 104, 760, 90}, {260, 201, 760, 350}, hint}, 56, 104},
+          Case{{savedMixes, sliders, hint}, 540, 584}, Case{{{1000, 0, 280, 720}}, 60, 130},
+          Case{{{0, 0, 1280, 720}}, 60, 130}}) {
         Overlay overlay(1280, 720);
         note.draw(overlay, 1, c.taken);
         ASSERT_EQ(overlay.labels().size(), 1u);
