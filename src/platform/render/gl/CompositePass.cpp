@@ -31,6 +31,16 @@ void main() {
 }
 )";
 
+constexpr const char* overSource = R"(#version 330 core
+noperspective in vec2 vUv;
+out vec4 fragColor;
+uniform sampler2D uHeld;
+uniform float uHeldWeight;
+void main() {
+    fragColor = vec4(texture(uHeld, vUv).rgb, uHeldWeight);
+}
+)";
+
 } // namespace
 
 GlProgram& CompositePass::program(bool held, bool grey, bool tint) {
@@ -54,6 +64,17 @@ void CompositePass::draw(const Settings& settings) {
     chosen.use();
     glUniform1f(chosen.uniform("uHeldWeight"), settings.heldWeight);
     glUniform4fv(chosen.uniform("uTint"), 1, &settings.tint[0]);
+    triangle_.draw();
+}
+
+void CompositePass::drawHeldOver(float heldWeight) {
+    if (!over_.held()) {
+        over_.make(FullScreenTriangle::vertexSource, overSource).use();
+        glUniform1i(over_->uniform("uHeld"), 2);
+    }
+    over_.markUsed();
+    over_->use();
+    glUniform1f(over_->uniform("uHeldWeight"), heldWeight);
     triangle_.draw();
 }
 

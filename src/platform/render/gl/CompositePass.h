@@ -24,12 +24,16 @@ public:
     // Samples the scene on unit 0 and the held picture on unit 2; draws into whatever
     // framebuffer and viewport are bound.
     void draw(const Settings& settings);
+    // Lays the held picture (unit 2) over what is drawn, by its weight, with blending on: a
+    // scene drawn straight to the window fades in under it without an image of its own.
+    void drawHeldOver(float heldWeight);
 
 private:
     GlProgram& program(bool held, bool grey, bool tint);
 
     FullScreenTriangle triangle_;
     std::array<ProgramSlot, 8> programs_; // By variant
+    ProgramSlot over_;
 };
 
 } // namespace nh::gl

@@ -71,8 +71,10 @@ void Renderer::draw(const render::RenderFrame& frame, glm::ivec2 drawablePixels)
                                                           : SceneResolution::maxPixels);
     const float heldWeight = holdForCrossFade(frame.crossFade, frame.time);
     // At the window's own size and with nothing to compose, the scene goes straight to the
-    // window: a full-screen pass is the dearest thing there is for a software rasteriser.
-    const bool composed = sceneSize_ != lastSize_ || frame.blackAndWhite || holding_;
+    // window: a full-screen pass is the dearest thing there is for a software rasteriser. A
+    // held picture is then laid over it, so a scene change makes no image at the window's size
+    // (7 MB at 1280 x 720 with its depth, which the driver was seen to keep after the fade).
+    const bool composed = sceneSize_ != lastSize_ || frame.blackAndWhite;
     bool offscreen = composed && scene_.bind(sceneSize_);
     if (composed && !offscreen) {
         warnOnce("the off-screen scene image cannot be made; drawing without its effects");
@@ -107,6 +109,10 @@ void Renderer::draw(const render::RenderFrame& frame, glm::ivec2 drawablePixels)
     const glm::vec2 window(lastSize_);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    if (!offscreen && heldWeight > 0.0f) {
+        held_.bindTexture(2);
+        composite_.drawHeldOver(heldWeight);
+    }
     if (!offscreen && frame.screenTint.a > 0.0f) {
         ui_.drawTint(frame.screenTint, window);
     }
@@ -133,16 +139,20 @@ float Renderer::holdForCrossFade(float crossFade, float time) {
     // A fade starts when the weight rises. The picture drawn last is still in the scene image
     // if it was composed; if it went straight to the window, in the window's back buffer,
     // which a swap leaves as it was on the software rasteriser (a GPU driver may hand back an
-    // older frame, which in a slow scene looks the same). It is copied once, at the scene
-    // image's size, and blended over the new scene while the weight falls.
+    // older frame, which in a slow scene looks the same). It is copied once and blended over
+    // the new scene while the weight falls, at the faded picture's size: the software driver
+    // keeps a deleted image until the frame record that last drew with it is reused, which
+    // after a burst of frames may be never (3.6 MB at 1280 x 720, a quarter of that here).
     if (crossFade > lastCrossFade_ + 0.01f && lastSize_ == shownSize_) {
-        holding_ = held_.bind(sceneSize_);
+        const glm::ivec2 heldSize =
+            SceneResolution::forWindow(lastSize_, largestSide_, SceneResolution::restfulPixels);
+        holding_ = held_.bind(heldSize);
         fadeStart_ = time;
         if (holding_) {
             const glm::ivec2 from = lastOffscreen_ ? scene_.size() : shownSize_;
             glBindFramebuffer(GL_READ_FRAMEBUFFER, lastOffscreen_ ? scene_.framebuffer() : 0);
             glReadBuffer(lastOffscreen_ ? GL_COLOR_ATTACHMENT0 : GL_BACK);
-            glBlitFramebuffer(0, 0, from.x, from.y, 0, 0, sceneSize_.x, sceneSize_.y,
+            glBlitFramebuffer(0, 0, from.x, from.y, 0, 0, heldSize.x, heldSize.y,
                               GL_COLOR_BUFFER_BIT, GL_LINEAR);
             glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
             glReadBuffer(GL_BACK);

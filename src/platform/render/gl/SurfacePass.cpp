@@ -181,6 +181,20 @@ glm::vec4 packed(const render::TextureTransform& transform) {
 
 SurfacePass::SurfacePass(ProceduralAssets& assets) : assets_(assets) {}
 
+bool SurfacePass::unlitAsLit(const render::Material& material) {
+    return material.shader == render::ShaderKind::Unlit &&
+           material.texture == render::TextureKind::None;
+}
+
+render::ShaderKind SurfacePass::programKind(const render::Material& material) {
+    using render::ShaderKind;
+    if (unlitAsLit(material)) {
+        return ShaderKind::Lit;
+    }
+    // A sprite's pixel is an unlit texture's: texel times colour, vignetted.
+    return material.shader == ShaderKind::Sprite ? ShaderKind::Unlit : material.shader;
+}
+
 int SurfacePass::textureMode(const render::Material& material) {
     using render::ShaderKind;
     using render::TextureKind;
@@ -190,24 +204,28 @@ int SurfacePass::textureMode(const render::Material& material) {
     if (material.shader == ShaderKind::Water || material.shader == ShaderKind::Sprite) {
         return texturePixel;
     }
-    if (material.texture == TextureKind::None) {
-        return textureNone;
-    }
     // Noise on a lit surface is read per vertex: the same calm variation at a fraction of
-    // the cost, and without the blotches fine noise makes on a large plane.
+    // the cost, and without the blotches fine noise makes on a large plane. A plain one reads
+    // the white texel there, so that plain, noisy and unlit colours share one program (each
+    // program costs the software driver about 1 MB; a vertex's read is far cheaper than a
+    // pixel's).
+    if (material.texture == TextureKind::None) {
+        return material.shader == ShaderKind::Lit || unlitAsLit(material) ? textureVertex
+                                                                          : textureNone;
+    }
     return material.shader == ShaderKind::Lit && material.texture == TextureKind::Noise
                ? textureVertex
                : texturePixel;
 }
 
 GlProgram& SurfacePass::program(const render::Material& material) {
+    const render::ShaderKind kind = programKind(material);
     const int texture = textureMode(material);
-    auto& slot = programs_[static_cast<std::size_t>(material.shader) * textureModeCount +
+    auto& slot = programs_[static_cast<std::size_t>(kind) * textureModeCount +
                            static_cast<std::size_t>(texture)];
     if (!slot.held()) {
-        GlProgram& made =
-            slot.make(variant(material.shader, texture, vertexSource, true).c_str(),
-                      variant(material.shader, texture, fragmentSource, false).c_str());
+        GlProgram& made = slot.make(variant(kind, texture, vertexSource, true).c_str(),
+                                    variant(kind, texture, fragmentSource, false).c_str());
         made.use();
         setFrameUniforms(made);
         current_ = &made;
@@ -271,7 +289,6 @@ void SurfacePass::setFrameUniforms(GlProgram& program) {
     glUniform3fv(program.uniform("uFogColor"), 1, glm::value_ptr(frame.lighting.fogColor));
     glUniform1i(program.uniform("uFogFromSky"), frame.sky.visible ? 1 : 0);
     SkyShading::setUniforms(program, frame.sky);
-    glUniform1f(program.uniform("uFogDensity"), frame.lighting.fogDensity);
     glUniform1i(program.uniform("uDirectionalCount"), lights.directional);
     glUniform3fv(program.uniform("uDirectionalTravel"), maxDirectionalLights,
                  glm::value_ptr(lights.travel[0]));
@@ -327,7 +344,10 @@ void SurfacePass::prepare(const glm::mat4& world, const render::Material& materi
     glUniform4fv(program.uniform("uColor"), 1, glm::value_ptr(material.color));
     glUniform4fv(program.uniform("uColor1"), 1, glm::value_ptr(material.color1));
     glUniform4fv(program.uniform("uColor2"), 1, glm::value_ptr(material.color2));
-    glUniform1f(program.uniform("uEmission"), material.emission);
+    // An unlit colour drawn as a lit one: full emission and no fog leave the vignette alone.
+    const bool unlit = unlitAsLit(material);
+    glUniform1f(program.uniform("uEmission"), unlit ? 1.0f : material.emission);
+    glUniform1f(program.uniform("uFogDensity"), unlit ? 0.0f : frame_->lighting.fogDensity);
     glUniform1f(program.uniform("uGlint"), material.glint);
     const glm::vec4 mainTex = packed(material.mainTex);
     const glm::vec4 mainTex2 = packed(material.mainTex2);

@@ -45,6 +45,10 @@ private:
     static constexpr int textureVertex = 2;
     static constexpr int textureModeCount = 3;
     static int textureMode(const render::Material& material);
+    // An unlit colour without a texture, drawn with the lit program (see textureMode).
+    static bool unlitAsLit(const render::Material& material);
+    // The kind whose program draws the material.
+    static render::ShaderKind programKind(const render::Material& material);
 
     GlProgram& program(const render::Material& material); // Compiled on first use
     void setFrameUniforms(GlProgram& program);            // program in use

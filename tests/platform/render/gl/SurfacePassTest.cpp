@@ -1,0 +1,87 @@
+#include "platform/render/gl/SurfacePass.h"
+#include "platform/backend/sdl/Window.h"
+#include "platform/render/gl/Renderer.h"
+
+#include <cstdlib>
+#include <glm/gtc/matrix_transform.hpp>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace nh::gl {
+namespace {
+
+constexpr glm::ivec2 kSize{320, 180};
+
+class SurfacePassTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (std::getenv("DISPLAY") != nullptr) {
+            window =
+                std::make_unique<sdl::Window>(sdl::WindowSettings{"NightHush", kSize.x, kSize.y});
+        }
+    }
+    static void TearDownTestSuite() { window.reset(); }
+    void SetUp() override {
+        if (!window) {
+            GTEST_SKIP() << "no DISPLAY: run under xvfb-run";
+        }
+    }
+
+    static render::PixelImage draw(const render::RenderFrame& frame) {
+        Renderer renderer(Renderer::Settings{false});
+        renderer.draw(frame, kSize);
+        render::PixelImage image = renderer.readFrame();
+        window->present();
+        return image;
+    }
+    static glm::ivec3 pixel(const render::PixelImage& image, glm::vec2 at) {
+        const int x = static_cast<int>(at.x * static_cast<float>(image.width));
+        const int y = static_cast<int>(at.y * static_cast<float>(image.height));
+        const std::uint8_t* p = &image.rgba[static_cast<std::size_t>(y * image.width + x) * 4];
+        return {p[0], p[1], p[2]};
+    }
+
+    static inline std::unique_ptr<sdl::Window> window;
+};
+
+// Plain lit, noisy lit and unlit colours are drawn with one program, told apart per draw: the
+// unlit box between two lit ones in thick red fog and a bright sun keeps its own colour, and
+// the lit box drawn after it is fogged again.
+TEST_F(SurfacePassTest, AnUnlitColourBetweenLitOnesKeepsItsColourInFogAndLight) {
+    render::RenderFrame frame;
+    frame.camera.position = {0, 0, 0};
+    frame.sky.visible = false;
+    frame.sky.clearColor = {0, 0, 0, 1};
+    frame.sky.sunDirection = {0, 1, 0}; // Day: no glow
+    frame.lighting.fogColor = {0.8f, 0.1f, 0.1f, 1};
+    frame.lighting.fogDensity = 0.2f; // Nine tenths fogged at 8 units
+    render::LightSource sun;
+    sun.kind = render::LightKind::Directional;
+    sun.direction = {0, 0, -1}; // Onto the boxes' fronts
+    sun.intensity = 3;
+    frame.lighting.lights.push_back(sun);
+    for (const auto& [x, shader, texture] :
+         {std::tuple{-3.0f, render::ShaderKind::Lit, render::TextureKind::None},
+          std::tuple{0.0f, render::ShaderKind::Unlit, render::TextureKind::None},
+          std::tuple{3.0f, render::ShaderKind::Lit, render::TextureKind::Noise}}) {
+        render::MeshDraw box;
+        box.mesh = render::MeshKind::Cube;
+        box.world = glm::scale(glm::translate(glm::mat4(1), {x, 0, -8}), glm::vec3(2));
+        box.material.shader = shader;
+        box.material.texture = texture;
+        box.material.color = {0.2f, 0.6f, 0.9f, 1};
+        frame.meshes.push_back(box);
+    }
+    const render::PixelImage image = draw(frame);
+    const glm::ivec3 unlit = pixel(image, {0.5f, 0.5f});
+    EXPECT_NEAR(unlit.r, 51, 2);
+    EXPECT_NEAR(unlit.g, 153, 2);
+    EXPECT_NEAR(unlit.b, 230, 2);
+    for (const float x : {0.29f, 0.71f}) {
+        const glm::ivec3 lit = pixel(image, {x, 0.5f});
+        EXPECT_GT(lit.r, 2 * lit.b) << "fogged at " << x;
+    }
+}
+
+} // namespace
+} // namespace nh::gl
