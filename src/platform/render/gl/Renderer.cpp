@@ -179,10 +179,17 @@ void Renderer::drawScene(const render::RenderFrame& frame, glm::vec2 viewport) {
     glDisable(GL_BLEND);
     surfaces_.begin(frame, viewProjection);
     drawOpaque(frame);
-    // After the opaque meshes, so that only the sky left showing is shaded; not at all behind
-    // a backdrop that fills the view.
-    if (sky.visible && !ViewCover::coversView(frame, viewProjection)) {
+    // After the opaque meshes, so that only the sky left showing is shaded; only where it can
+    // show past the walls and backdrops at the view's edges, and not at all behind one that
+    // fills the view.
+    const ViewCover::Box open =
+        sky.visible ? ViewCover::openPart(frame, viewProjection, glm::ivec2(viewport))
+                    : ViewCover::Box{};
+    if (!open.empty()) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(open.x, open.y, open.width, open.height);
         sky_.draw(frame, viewProjection, 0.5f * viewport.y * projection[1][1], lookScale_);
+        glDisable(GL_SCISSOR_TEST);
     }
     if (settings_.smoothOutlines && !frame.restful) {
         outlined_.clear();
