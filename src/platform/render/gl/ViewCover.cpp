@@ -62,37 +62,96 @@ std::optional<glm::vec2> span(const std::vector<glm::vec2>& outline, int axis, f
     return glm::vec2(low, high);
 }
 
+// The part of a convex polygon in clip space on the side of a plane where dot(plane, p) >= 0.
+std::vector<glm::vec4> clipped(const std::vector<glm::vec4>& polygon, glm::vec4 plane) {
+    std::vector<glm::vec4> out;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const glm::vec4 p = polygon[i];
+        const glm::vec4 q = polygon[(i + 1) % polygon.size()];
+        const float dp = glm::dot(plane, p), dq = glm::dot(plane, q);
+        if (dp >= 0.0f) {
+            out.push_back(p);
+        }
+        if ((dp >= 0.0f) != (dq >= 0.0f)) {
+            out.push_back(p + (q - p) * (dp / (dp - dq)));
+        }
+    }
+    return out;
+}
+
 } // namespace
 
 std::optional<ViewCover::Outline> ViewCover::outline(const render::MeshDraw& mesh,
+                                                     const render::CameraView& camera,
                                                      const glm::mat4& viewProjection) {
-    std::vector<glm::vec3> corners;
     using render::MeshKind;
+    std::vector<glm::vec4> corners;
+    bool flat = true;
     if (mesh.mesh == MeshKind::Quad) {
         corners = {
-            {-0.5f, -0.5f, 0.0f}, {0.5f, -0.5f, 0.0f}, {0.5f, 0.5f, 0.0f}, {-0.5f, 0.5f, 0.0f}};
+            {-0.5f, -0.5f, 0, 1}, {0.5f, -0.5f, 0, 1}, {0.5f, 0.5f, 0, 1}, {-0.5f, 0.5f, 0, 1}};
     } else if (mesh.mesh == MeshKind::Plane) {
         corners = {
-            {-0.5f, 0.0f, -0.5f}, {0.5f, 0.0f, -0.5f}, {0.5f, 0.0f, 0.5f}, {-0.5f, 0.0f, 0.5f}};
+            {-0.5f, 0, -0.5f, 1}, {0.5f, 0, -0.5f, 1}, {0.5f, 0, 0.5f, 1}, {-0.5f, 0, 0.5f, 1}};
+    } else if (mesh.mesh == MeshKind::TerrainPatch) {
+        const float floor = lowestGround(mesh, camera);
+        if (std::isnan(floor)) {
+            return std::nullopt;
+        }
+        corners = {{-0.5f, floor, -0.5f, 1},
+                   {0.5f, floor, -0.5f, 1},
+                   {0.5f, floor, 0.5f, 1},
+                   {-0.5f, floor, 0.5f, 1}};
     } else if (mesh.mesh == MeshKind::Cube) {
+        flat = false;
         for (int i = 0; i < 8; ++i) {
-            corners.emplace_back((i & 1) - 0.5f, ((i >> 1) & 1) - 0.5f, ((i >> 2) & 1) - 0.5f);
+            corners.emplace_back((i & 1) - 0.5f, ((i >> 1) & 1) - 0.5f, ((i >> 2) & 1) - 0.5f, 1);
         }
     } else {
         return std::nullopt;
     }
     const glm::mat4 toClip = viewProjection * mesh.world;
+    for (glm::vec4& corner : corners) {
+        corner = toClip * corner;
+    }
+    // A flat outline is cut where the near and far planes cut it, as the GL cuts its
+    // triangles; a box whose corner lies beyond one of them may have a hole cut in it.
+    const glm::vec4 nearSide(0, 0, 1, 1), farSide(0, 0, -1, farLimit);
+    if (flat) {
+        corners = clipped(clipped(corners, nearSide), farSide);
+    }
     std::vector<glm::vec2> points;
-    for (const glm::vec3 corner : corners) {
-        const glm::vec4 clip = toClip * glm::vec4(corner, 1.0f);
-        // Every corner between the near and the far plane: a clipped corner may cut a hole.
-        if (clip.w <= 0.0f || clip.z < -clip.w || clip.z > farLimit * clip.w) {
+    for (const glm::vec4& clip : corners) {
+        const bool between =
+            flat || (glm::dot(clip, nearSide) >= 0.0f && glm::dot(clip, farSide) >= 0.0f);
+        if (clip.w <= 0.0f || !between) {
             return std::nullopt;
         }
         points.push_back(glm::vec2(clip) / clip.w);
     }
+    if (points.size() < 3) {
+        return std::nullopt; // Wholly beyond the near or the far plane
+    }
     // A flat, convex mesh or a box covers the hull of its corners on screen, every face drawn.
     return hull(std::move(points));
+}
+
+float ViewCover::lowestGround(const render::MeshDraw& mesh, const render::CameraView& camera) {
+    // Rolling hills lie between -peak and +peak (in the mesh's own units) over the patch. From
+    // a camera above the highest, every ray that reaches the floor below the lowest within
+    // the patch has crossed the ground first: the floor's outline is covered. It must clear
+    // the hills by twice the near plane, so that no crossing is cut away near the lens.
+    const float peak = std::abs(mesh.terrain.heightAmplitude);
+    if (std::abs(glm::determinant(mesh.world)) < 1e-12f) {
+        return std::nanf("");
+    }
+    const glm::vec3 eye = glm::vec3(glm::inverse(mesh.world) * glm::vec4(camera.position, 1.0f));
+    const glm::vec3 top = glm::vec3(mesh.world * glm::vec4(0, peak, 0, 1));
+    const glm::vec3 up =
+        glm::normalize(glm::transpose(glm::inverse(glm::mat3(mesh.world))) * glm::vec3(0, 1, 0));
+    const bool over = std::abs(eye.x) < 0.5f && std::abs(eye.z) < 0.5f && eye.y > peak &&
+                      glm::dot(camera.position - top, up) > 2.0f * camera.nearPlane;
+    return over ? -peak : std::nanf("");
 }
 
 bool ViewCover::cut(const Outline& outline, glm::vec2& lower, glm::vec2& upper, int axis,
@@ -126,7 +185,7 @@ ViewCover::Box ViewCover::openPart(const render::RenderFrame& frame,
         if (SurfacePass::isBlended(mesh.material)) {
             continue;
         }
-        if (auto found = outline(mesh, viewProjection); found && found->size() >= 3) {
+        if (auto found = outline(mesh, frame.camera, viewProjection); found && found->size() >= 3) {
             outlines.push_back(std::move(*found));
         }
     }

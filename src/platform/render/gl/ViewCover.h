@@ -11,8 +11,9 @@ namespace nh::gl {
 // Where the sky can still show once the opaque meshes are drawn. Hidden sky is not free on a
 // software rasteriser: its pixels all fail the depth test, but each of them is still tested.
 // So the sky is drawn only inside `openPart`: the whole view less the bands along its edges
-// that one opaque box, quad or plane hides from side to side. A backdrop that fills the view
-// (a noise colour's) leaves nothing; a wall with a window in it leaves the window.
+// that one opaque box, quad, plane or stretch of ground hides from side to side. A backdrop
+// that fills the view (a noise colour's) leaves nothing, a wall with a window in it the
+// window, a meadow what lies above its far edge.
 class ViewCover {
 public:
     // A scissor box in pixels from the lower left of the viewport.
@@ -31,8 +32,13 @@ public:
 private:
     using Outline = std::vector<glm::vec2>; // Convex, in normalised device coordinates
 
+    // What a mesh hides on screen: the outline of a flat one or of a box, or of the floor
+    // beneath a terrain patch seen from above its hills.
     static std::optional<Outline> outline(const render::MeshDraw& mesh,
+                                          const render::CameraView& camera,
                                           const glm::mat4& viewProjection);
+    // The height (in the mesh's own units) of that floor, or NaN where it is not covered.
+    static float lowestGround(const render::MeshDraw& mesh, const render::CameraView& camera);
     static bool cut(const Outline& outline, glm::vec2& lower, glm::vec2& upper, int axis,
                     glm::vec2 margin);
 };

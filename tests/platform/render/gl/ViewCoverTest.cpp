@@ -114,5 +114,42 @@ TEST(ViewCover, TheSkyIsLeftOnlyWhereItCanShowPastTheWallsAtTheViewsEdges) {
     EXPECT_EQ(open.height, viewport.y);
 }
 
+TEST(ViewCover, GroundSeenFromAboveItsHillsHidesTheSkyBelowItsFarEdge) {
+    render::RenderFrame frame;
+    frame.camera.farPlane = 100;
+    const glm::ivec2 viewport(1280, 720);
+    render::MeshDraw meadow = flat(render::MeshKind::TerrainPatch, {0, 0, -6}, {44, 3, 44});
+    meadow.terrain.heightAmplitude = 0.1f; // Hills up to 0.3 high
+    struct Case {
+        const char* what;
+        glm::vec3 camera;
+        bool cut;
+    };
+    const Case cases[] = {
+        {"standing over the meadow", {0, 1.5f, 8}, true},
+        {"beside it", {30, 1.5f, 8}, false},
+        {"down among its hills", {0, 0.2f, 8}, false},
+    };
+    for (const Case& c : cases) {
+        frame.camera.position = c.camera;
+        frame.meshes = {meadow};
+        const glm::mat4 viewProjection =
+            render::projectionMatrix(frame.camera, glm::vec2(viewport)) *
+            render::viewMatrix(frame.camera);
+        const ViewCover::Box open = ViewCover::openPart(frame, viewProjection, viewport);
+        EXPECT_EQ(open.y + open.height, viewport.y) << c.what;
+        if (!c.cut) {
+            EXPECT_EQ(open.y, 0) << c.what;
+            continue;
+        }
+        // Never above the floor under the lowest dip at the far edge; a little below it at
+        // the view's sides, where that floor's outline narrows.
+        const glm::vec4 clip = viewProjection * glm::vec4(0, -0.3f, -28, 1);
+        const float edge = (clip.y / clip.w + 1.0f) * 0.5f * static_cast<float>(viewport.y);
+        EXPECT_LE(static_cast<float>(open.y), edge) << c.what;
+        EXPECT_GT(static_cast<float>(open.y), edge - 40.0f) << c.what;
+    }
+}
+
 } // namespace
 } // namespace nh::gl
