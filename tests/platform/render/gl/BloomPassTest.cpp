@@ -93,5 +93,21 @@ TEST_F(BloomPassTest, ADarkPictureIsLeftAsItWasUntilALampIsLit) {
     EXPECT_GT(red(read(), above.x, above.y), dark + 5);
 }
 
+TEST_F(BloomPassTest, AStillLampGlowsOnEveryFrameThoughItIsLookedAtLessOften) {
+    const glm::vec3 night(0.05f, 0.06f, 0.12f);
+    const auto frame = [&] { // The scene drawn afresh, then its glow added
+        paint({0, 0}, kSize, night);
+        paint({100, 250}, {16, 16}, {1.0f, 0.8f, 0.5f});
+        bloom.draw(picture.framebuffer(), GL_COLOR_ATTACHMENT0, kSize, 0.6f);
+        return red(read(), 108 + 14, 258);
+    };
+    frame();
+    const int lit = frame();
+    EXPECT_GT(lit, 20);
+    for (int i = 0; i < 4 * BloomPass::kSteadyCopyInterval; ++i) {
+        EXPECT_NEAR(frame(), lit, BloomPass::kSteadyLevels) << "frame " << i;
+    }
+}
+
 } // namespace
 } // namespace nh::gl
