@@ -14,11 +14,11 @@ struct PacerSettings {
     // capped here. Rain is drawn as streaks along its motion and has no drop an eye follows,
     // so it reads as falling at these rates; each frame of a busy scene costs a full picture's
     // fill on a software rasteriser, so the rate is what the night's cost is made of.
-    double watchedRate = 15;     // The menu shows
+    double watchedRate = 12;     // The menu shows
     double restfulRate = 10;     // The menu has faded: seen from across the room
     double lowestRate = 1;       // For any change at all; also the rate of the dimmed picture
     double tickRate = 30;        // Engine frames (and input polls) a second while in use
-    double watchedTickRate = 15; // While watched without input, and more when drawing faster
+    double watchedTickRate = 12; // While watched without input, and more when drawing faster
     // Once the menu has faded: the ticks fall on the frames of the restful rate, where a faster
     // tick would put an undrawn tick (an engine frame and a described picture) between each two.
     double restfulTickRate = 10;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 
 namespace nh::gl {
 namespace {
@@ -52,10 +53,11 @@ void BloomPass::release() {
     glDeleteTextures(1, &texture_);
     texture_ = 0;
     textureSize_ = glm::ivec2(0);
+    lastGlow_.clear();
+    steady_ = false;
 }
 
-void BloomPass::draw(GLuint framebuffer, GLenum readBuffer, glm::ivec2 size, float gain,
-                     bool restful) {
+void BloomPass::draw(GLuint framebuffer, GLenum readBuffer, glm::ivec2 size, float gain) {
     const glm::ivec2 small = SceneResolution::forWindow(size, INT_MAX, kCopyPixels);
     const auto restore = [&] {
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -72,9 +74,19 @@ void BloomPass::draw(GLuint framebuffer, GLenum readBuffer, glm::ivec2 size, flo
         readBack_.resize(static_cast<std::size_t>(small.x) * static_cast<std::size_t>(small.y) * 4);
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
         glReadPixels(0, 0, small.x, small.y, GL_RGBA, GL_UNSIGNED_BYTE, readBack_.data());
+        glow_.build(readBack_.data(), small, gain);
+        const bool still = holdsStill();
+        lastGlow_ = glow_.pixels();
+        // While nothing glows the picture is looked at only every kIdleCopyInterval frames (a
+        // lamp lit then glows a few frames late), so a dark night costs a fraction of a copy a
+        // frame; while the glow holds still, every kSteadyCopyInterval frames.
+        const bool glows = !glow_.rectangles().empty();
+        steady_ = glows && still;
+        framesToCopy_ = !glows ? kIdleCopyInterval - 1 : steady_ ? kSteadyCopyInterval - 1 : 0;
+        if (glows) {
+            upload();
+        }
     }
-    // While nothing glows the picture is looked at only every kIdleCopyInterval frames (a lamp
-    // lit then glows a few frames late), so a dark night costs a fraction of a copy a frame.
     copied_ = framesToCopy_ == 0 && copy_.bind(small);
     framesToCopy_ = std::max(framesToCopy_ - 1, 0);
     if (copied_) { // Before the glow is added: the copy is of the scene alone
@@ -82,26 +94,34 @@ void BloomPass::draw(GLuint framebuffer, GLenum readBuffer, glm::ivec2 size, flo
         glReadBuffer(readBuffer);
         glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, small.x, small.y, GL_COLOR_BUFFER_BIT,
                           GL_LINEAR);
-        framesToCopy_ = restful ? kRestfulCopyInterval - 1 : 0;
     }
     restore();
-    if (haveCopy) {
-        glow_.build(readBack_.data(), small, gain);
-        if (glow_.rectangles().empty()) {
-            framesToCopy_ = kIdleCopyInterval - 1;
-            return;
-        }
-        upload();
-    } else if (texture_ == 0 || glow_.rectangles().empty()) {
-        return; // Nothing worked out yet, or nothing glows
+    // Between the copies of a glow that holds still, the last one is added again.
+    if ((haveCopy || steady_) && texture_ != 0 && !glow_.rectangles().empty()) {
+        add();
     }
+}
+
+bool BloomPass::holdsStill() const {
+    const std::vector<std::uint8_t>& now = glow_.pixels();
+    if (now.size() != lastGlow_.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < now.size(); ++i) {
+        if (std::abs(now[i] - lastGlow_[i]) > kSteadyLevels) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void BloomPass::add() {
     if (!program_.held()) {
         program_.make(vertexSource, fragmentSource).use();
         glUniform1i(program_->uniform("uGlow"), 0);
     }
     program_.markUsed();
     program_->use();
-    // Bound again on a frame that keeps the last glow: the unit holds the scene image by then.
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture_);
     glEnable(GL_BLEND);

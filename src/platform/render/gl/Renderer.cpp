@@ -132,7 +132,7 @@ void Renderer::drawGlow(const render::RenderFrame& frame, bool offscreen) {
         return;
     }
     bloom_.draw(offscreen ? scene_.framebuffer() : 0, offscreen ? GL_COLOR_ATTACHMENT0 : GL_BACK,
-                sceneSize_, gain, frame.restful);
+                sceneSize_, gain);
 }
 
 float Renderer::holdForCrossFade(float crossFade, float time) {
@@ -179,7 +179,12 @@ void Renderer::drawScene(const render::RenderFrame& frame, glm::vec2 viewport, b
     glEnable(GL_PROGRAM_POINT_SIZE);
     const glm::mat4 projection = render::projectionMatrix(frame.camera, viewport);
     const glm::mat4 viewProjection = projection * render::viewMatrix(frame.camera);
-    drawOpaqueAndSky(frame, viewProjection, 0.5f * viewport.y * projection[1][1], offscreen);
+    // Only where the sky can show past the walls and backdrops at the view's edges, and not at
+    // all behind one that fills the view.
+    const ViewCover::Box open = frame.sky.visible
+                                    ? ViewCover::openPart(frame, viewProjection, glm::ivec2(viewport))
+                                    : ViewCover::Box{};
+    drawOpaqueAndSky(frame, viewProjection, 0.5f * viewport.y * projection[1][1], open, offscreen);
     if (settings_.smoothOutlines && !frame.restful) {
         outlined_.clear();
         for (const auto& [depth, index] : opaque_) {
@@ -254,11 +259,17 @@ void Renderer::drawBlended(const render::RenderFrame& frame, const glm::mat4& vi
 }
 
 void Renderer::drawOpaqueAndSky(const render::RenderFrame& frame, const glm::mat4& viewProjection,
-                                float pixelsPerRadian, bool offscreen) {
+                                float pixelsPerRadian, ViewCover::Box open, bool offscreen) {
     const render::SkyState& sky = frame.sky;
-    // After the opaque meshes, so that only the sky left showing is shaded; not at all behind
-    // a backdrop that fills the view.
-    const bool skyShown = sky.visible && !ViewCover::coversView(frame, viewProjection);
+    // After the opaque meshes, so that only the sky left showing is shaded, and only inside
+    // the part of the view it can show in.
+    const bool skyShown = !open.empty();
+    const auto inOpenPart = [&](const auto& drawSky) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(open.x, open.y, open.width, open.height);
+        drawSky();
+        glDisable(GL_SCISSOR_TEST);
+    };
     sortOpaque(frame);
     StillLayer::Use still = StillLayer::Use::None;
     if (frame.restful && offscreen) {
@@ -288,7 +299,7 @@ void Renderer::drawOpaqueAndSky(const render::RenderFrame& frame, const glm::mat
             begin();
             drawMeshes(true);
             if (skyShown) {
-                sky_.drawBackground(frame, viewProjection);
+                inOpenPart([&] { sky_.drawBackground(frame, viewProjection); });
             }
         } else {
             still_.release();
@@ -299,7 +310,7 @@ void Renderer::drawOpaqueAndSky(const render::RenderFrame& frame, const glm::mat
         begin();
         drawMeshes(false);
         if (skyShown) {
-            sky_.draw(frame, viewProjection, pixelsPerRadian, lookScale_);
+            inOpenPart([&] { sky_.draw(frame, viewProjection, pixelsPerRadian, lookScale_); });
         }
         return;
     }
@@ -311,7 +322,7 @@ void Renderer::drawOpaqueAndSky(const render::RenderFrame& frame, const glm::mat
     surfaces_.begin(frame, viewProjection);
     drawMeshes(false);
     if (skyShown) {
-        sky_.drawOver(frame, viewProjection, pixelsPerRadian, lookScale_);
+        inOpenPart([&] { sky_.drawOver(frame, viewProjection, pixelsPerRadian, lookScale_); });
     }
 }
 

@@ -13,6 +13,7 @@
 #include "platform/render/gl/SurfacePass.h"
 #include "platform/render/gl/TextCache.h"
 #include "platform/render/gl/UiPass.h"
+#include "platform/render/gl/ViewCover.h"
 
 #include <vector>
 
@@ -62,7 +63,7 @@ private:
     // The opaque meshes and the sky into the bound framebuffer; faded, the still part of them
     // from still_ where it can be kept.
     void drawOpaqueAndSky(const render::RenderFrame& frame, const glm::mat4& viewProjection,
-                          float pixelsPerRadian, bool offscreen);
+                          float pixelsPerRadian, ViewCover::Box open, bool offscreen);
     void drawBlended(const render::RenderFrame& frame, const glm::mat4& viewProjection,
                      const glm::mat4& projection, glm::vec2 viewport);
     void drawHalos(const render::RenderFrame& frame, const glm::mat4& viewProjection);

@@ -50,7 +50,7 @@ TEST(FramePacerTest, DrawsAsOftenAsWhatTheWindowShowsNeeds) {
     const auto moving = [](float speed) { return [speed](PacerInput& in) { in.speed = speed; }; };
     const std::vector<Case> cases{
         // The menu is shown for the first twenty seconds after the last input.
-        {"menu shown, rain", moving(600), 15, 15},
+        {"menu shown, rain", moving(600), 12, 12},
         {"a slow drift, 15 pixels a second", moving(15), 9, 11},
         {"the sky's day", moving(0.05f), 1, 1},
         {"still scene", moving(0), 0, 0},
@@ -82,7 +82,7 @@ TEST(FramePacerTest, TheMenuFadesAndTheNightDimsWithoutInputAndInputBringsBoth) 
     const auto lively = [](PacerInput& in) { in.speed = 600; };
     // The highest rate for a second after the input, then the watched rate.
     EXPECT_NEAR(run.framesBetween(0, 1, lively), 30, 1);
-    EXPECT_NEAR(run.framesBetween(1, 19, lively), 18 * 15, 2);
+    EXPECT_NEAR(run.framesBetween(1, 19, lively), 18 * 12, 2);
     EXPECT_FLOAT_EQ(run.last.uiOpacity, 1.0f);
     // The menu's fade goes at the highest rate, the faded picture at the restful one.
     EXPECT_NEAR(run.framesBetween(20.2, 21.8, lively), 1.6 * 30, 2);
@@ -108,7 +108,7 @@ TEST(FramePacerTest, OnceTheMenuHasFadedSlowMotionIsDrawnAtHalfTheRate) {
         float speed;
         int shown, faded; // frames in five seconds
     };
-    for (const Motion m : {Motion{15, 50, 25}, Motion{600, 75, 50}}) {
+    for (const Motion m : {Motion{15, 50, 25}, Motion{600, 60, 50}}) {
         PacedLoop run;
         const auto moving = [&m](PacerInput& in) { in.speed = m.speed; };
         run.framesBetween(0, 10, moving);

@@ -93,7 +93,23 @@ TEST_F(BloomPassTest, ADarkPictureIsLeftAsItWasUntilALampIsLit) {
     EXPECT_GT(red(read(), above.x, above.y), dark + 5);
 }
 
-TEST_F(BloomPassTest, FadedTheGlowIsAddedToEveryFrameAndLetsGoOfAPutOutLampWithinTwo) {
+TEST_F(BloomPassTest, AStillLampGlowsOnEveryFrameThoughItIsLookedAtLessOften) {
+    const glm::vec3 night(0.05f, 0.06f, 0.12f);
+    const auto frame = [&] { // The scene drawn afresh, then its glow added
+        paint({0, 0}, kSize, night);
+        paint({100, 250}, {16, 16}, {1.0f, 0.8f, 0.5f});
+        bloom.draw(picture.framebuffer(), GL_COLOR_ATTACHMENT0, kSize, 0.6f);
+        return red(read(), 108 + 14, 258);
+    };
+    frame();
+    const int lit = frame();
+    EXPECT_GT(lit, 20);
+    for (int i = 0; i < 4 * BloomPass::kSteadyCopyInterval; ++i) {
+        EXPECT_NEAR(frame(), lit, BloomPass::kSteadyLevels) << "frame " << i;
+    }
+}
+
+TEST_F(BloomPassTest, TheGlowReadsTheSceneNotItselfAndLetsGoOfAPutOutLampSoon) {
     const glm::vec3 night(0.05f, 0.06f, 0.12f);
     const glm::ivec2 beside(108 + 14, 258);
     // Each frame's scene is drawn afresh, without the glow the last one was given, and between
@@ -103,7 +119,7 @@ TEST_F(BloomPassTest, FadedTheGlowIsAddedToEveryFrameAndLetsGoOfAPutOutLampWithi
         if (lampLit) {
             paint({100, 250}, {16, 16}, {1.0f, 0.8f, 0.5f});
         }
-        bloom.draw(picture.framebuffer(), GL_COLOR_ATTACHMENT0, kSize, 0.6f, true);
+        bloom.draw(picture.framebuffer(), GL_COLOR_ATTACHMENT0, kSize, 0.6f);
         const int level = red(read(), beside.x, beside.y);
         picture.bindTexture(0);
         return level;
@@ -113,14 +129,15 @@ TEST_F(BloomPassTest, FadedTheGlowIsAddedToEveryFrameAndLetsGoOfAPutOutLampWithi
     EXPECT_EQ(frame(true), dark) << "the first frame is only looked at";
     const int glowing = frame(true);
     EXPECT_GT(glowing, dark + 5);
-    for (int i = 0; i < 2 * BloomPass::kRestfulCopyInterval; ++i) {
-        EXPECT_EQ(frame(true), glowing) << "frame " << i << ": the same glow on every frame";
+    for (int i = 0; i < 2 * BloomPass::kSteadyCopyInterval; ++i) {
+        EXPECT_NEAR(frame(true), glowing, BloomPass::kSteadyLevels)
+            << "frame " << i << ": the same glow on every frame";
     }
     int lingering = 0;
-    while (frame(false) != dark && lingering <= BloomPass::kRestfulCopyInterval) {
+    while (frame(false) != dark && lingering <= BloomPass::kSteadyCopyInterval) {
         ++lingering;
     }
-    EXPECT_LE(lingering, BloomPass::kRestfulCopyInterval);
+    EXPECT_LE(lingering, BloomPass::kSteadyCopyInterval);
 }
 
 } // namespace
