@@ -181,9 +181,9 @@ void Renderer::drawScene(const render::RenderFrame& frame, glm::vec2 viewport, b
     const glm::mat4 viewProjection = projection * render::viewMatrix(frame.camera);
     // Only where the sky can show past the walls and backdrops at the view's edges, and not at
     // all behind one that fills the view.
-    const ViewCover::Box open = frame.sky.visible
-                                    ? ViewCover::openPart(frame, viewProjection, glm::ivec2(viewport))
-                                    : ViewCover::Box{};
+    const ViewCover::Box open =
+        frame.sky.visible ? ViewCover::openPart(frame, viewProjection, glm::ivec2(viewport))
+                          : ViewCover::Box{};
     drawOpaqueAndSky(frame, viewProjection, 0.5f * viewport.y * projection[1][1], open, offscreen);
     if (settings_.smoothOutlines && !frame.restful) {
         outlined_.clear();
