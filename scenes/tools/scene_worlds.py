@@ -829,10 +829,12 @@ HAIL_STRENGTHS = ((380, 14, 30, 36, 30, 40, 4, 160, 0), (440, 24, 60, 70, 60, 50
 # Ice, not snow: white-grey pellets, brightest where they bounce. What lies on the lawn is
 # lit as the lawn is, so it is white in the sun and sinks with the light at dusk: its colour
 # is the ice's own, as the snow cover's is.
-ICE = (0.86, 0.88, 0.92, 0.95)
 ICE_DAY = (0.66, 0.7, 0.78, 0.95)
 ICE_LYING = (0.8, 0.84, 0.9, 0.9)
 ICE_BRIGHT = (0.94, 0.96, 1.0, 1.0)
+# At night falling ice is a dim blue-grey: bright white pellets over a dark lawn read as static.
+ICE_NIGHT = (0.46, 0.51, 0.6, 0.75)
+ICE_NIGHT_GLINT = (0.58, 0.63, 0.72, 0.8)
 
 # Lying ice: lasting long, so that it only slowly settles and melts, and prewarmed, so that the
 # lawn shows what has fallen already when the scene comes on.
@@ -844,7 +846,7 @@ def bouncing(name, rate, position, diameter, scale=(1, 1, 1), rotation=(0, 0, 0)
     cone from a disc, rising a hand's breadth or two and falling back within half a second."""
     return node(name, components=[particles(rate, "hail", size, speed / 8, speed=speed, gravity=(0, -16, 0),
                                             shape_size=(diameter, 0.02, diameter), cone=30, shape_kind="cone",
-                                            color=ICE_BRIGHT, max_particles=200)],
+                                            color=ICE_BRIGHT, max_particles=200, lit=True)],
                 position=position, rotation=rotation, scale=scale)
 
 
@@ -892,8 +894,8 @@ def hail_scene(name, strength):
         lying("Scattered", scattered, 0, -1, 16, 10, 0.06),
         # By day half of the falling ice is grey, to read against the bright sky, the rest
         # bright, to read against the lawn.
-        *day_and_night("Hailstones", (0, 8.5, -2), ICE_DAY, ICE, fade=3, rotation=(180, 0, 0), **stones),
-        node("Glints", components=[particles(color=ICE_BRIGHT, **stones)], position=(0, 8.5, -2), rotation=(180, 0, 0)),
+        *day_and_night("Hailstones", (0, 8.5, -2), ICE_DAY, ICE_NIGHT, fade=3, rotation=(180, 0, 0), **stones),
+        *day_and_night("Glints", (0, 8.5, -2), ICE_BRIGHT, ICE_NIGHT_GLINT, fade=3, rotation=(180, 0, 0), **stones),
         bouncing("OffTheRoof", on_roof, (-2.5, 2.0, -3.4), 3.0, scale=(1, 1, 0.8), rotation=(0, 8, 0)),
         bouncing("OffThePath", on_path, (2.3, 0.05, -1.0), 10, scale=(0.13, 1, 1), rotation=(0, 20, 0), speed=3.6),
         # The lawn swallows much of a stone's spring. (Short of the foreground, as the lawn runs
@@ -906,7 +908,7 @@ def hail_scene(name, strength):
         # the storm has none, as big bright stones in the dark would make it restless.
         kids.append(node("NearStones", components=[particles(near, "hail", 0.11, 0.5, speed=12,
                                                              gravity=(-1.5 * strength, -6, 0), shape_size=(10, 0.5, 2.5),
-                                                             color=ICE_BRIGHT, max_particles=60)],
+                                                             color=ICE_BRIGHT, max_particles=60, lit=True)],
                          position=(0, 6.5, -0.5), rotation=(180, 0, 0)))
     if rain:
         # The storm is mostly rain, dark and steady, with the hail in it: slate streaks by day,
