@@ -165,7 +165,7 @@ SCENE_MATERIALS = {
     "Pond": water("#2E5F6E", 1.0, "ripples", (3, 2), "noise", (2, 2), glint=300),
     # A little light of its own: the fall is white against the shaded cliff by day and still a
     # pale ribbon under the moon.
-    "Falls": {**water("#CFE6F5", 0.85, "noise", (1, 3), "noise", (2, 5)), "numbers": {"emission": 0.25}},
+    "Falls": {**water("#CFE6F5", 0.85, "noise", (1, 3), "noise", (2, 5)), "numbers": {"emission": 0.1}},
     "Sea": water("#2E6F95", 1.0, "noise", (4, 4), "noise", (7, 5), glint=48),
     "Foam": {"shader": "unlit", "colors": {"_Color": [0.95, 0.97, 1, 0.55]}},
     # The surf and the foam on the sand are lit, so they sink with the light instead of
