@@ -645,18 +645,17 @@ def snow_scene(name, strength):
           for i in range((2, 4, 4)[strength])],
         # Small or pointed flakes pass for stars at night: these are large soft round ones, slow
         # beside the hail's hard fast stones.
-        # At night they are a dim blue-grey: white ones near the lens glare in a dark room.
-        *day_and_night("Snowfall", (-2 - wind, 5, -3), (0.9, 0.93, 1, (0.8, 0.65, 0.7)[strength]),
-                       (0.58, 0.62, 0.72, (0.7, 0.6, 0.65)[strength]), fade=3, rate=flakes, texture="disc",
-                       size=(0.26, 0.2, 0.16)[strength], lifetime=(6, 4, 2.0)[strength], speed=0.0,
-                       gravity=(wind * 0.6, -(1.0, 2.6, 3.8)[strength], 0), shape_size=(30, 6, 16),
-                       max_particles=2800),
+        node("Snowfall", components=[particles(flakes, "disc", (0.26, 0.2, 0.16)[strength], (6, 4, 2.0)[strength],
+                                               speed=0.0, gravity=(wind * 0.6, -(1.0, 2.6, 3.8)[strength], 0),
+                                               shape_size=(30, 6, 16), color=(0.9, 0.93, 1, (0.8, 0.65, 0.7)[strength]),
+                                               max_particles=2800)],
+             position=(-2 - wind, 5, -3)),
         node("Sound", components=[sound(name)]),
     ]
     if strength == 2:
         # Half the blizzard's snow is driven past in streaks, near-horizontal on the wind: grey
         # against the white-out of the day, as snow is against a bright sky, pale at night.
-        kids += day_and_night("Driven", (-2 - wind, 4, -3), (0.4, 0.45, 0.53, 1.0), (0.62, 0.66, 0.76, 0.8), fade=3,
+        kids += day_and_night("Driven", (-2 - wind, 4, -3), (0.4, 0.45, 0.53, 1.0), (0.92, 0.95, 1, 0.9), fade=3,
                               rate=rate - flakes, texture="streak", size=0.05, lifetime=1.6, gravity=(wind, -2.0, 0),
                               shape_size=(30, 6, 16), max_particles=1200)
         # Gusts of fine snow that grey the view.
