@@ -1,6 +1,6 @@
 #include "platform/render/gl/BloomPass.h"
-#include "platform/backend/sdl/Window.h"
 #include "platform/render/gl/RenderTarget.h"
+#include "platform/render/gl/WindowedTest.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -12,17 +12,12 @@ namespace {
 constexpr glm::ivec2 kSize{640, 360};
 
 // A picture in an off-screen image, painted with clears, glowed and read back.
-class BloomPassTest : public testing::Test {
+class BloomPassTest : public WindowedTest<320, 180> {
 protected:
-    static void SetUpTestSuite() {
-        if (std::getenv("DISPLAY") != nullptr) {
-            window = std::make_unique<sdl::Window>(sdl::WindowSettings{"NightHush", 320, 180});
-        }
-    }
-    static void TearDownTestSuite() { window.reset(); }
     void SetUp() override {
-        if (!window) {
-            GTEST_SKIP() << "no DISPLAY: run under xvfb-run";
+        WindowedTest::SetUp();
+        if (IsSkipped()) {
+            return;
         }
         ASSERT_TRUE(picture.bind(kSize));
     }
@@ -56,7 +51,6 @@ protected:
         EXPECT_EQ(static_cast<GLuint>(bound), picture.framebuffer()) << "left bound to draw on";
     }
 
-    static inline std::unique_ptr<sdl::Window> window;
     RenderTarget picture{false};
     BloomPass bloom;
 };

@@ -1,6 +1,6 @@
 #include "platform/render/gl/OutlinePass.h"
-#include "platform/backend/sdl/Window.h"
 #include "platform/render/gl/Renderer.h"
+#include "platform/render/gl/WindowedTest.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -15,18 +15,12 @@ constexpr glm::ivec2 kSize{320, 180};
 
 // Pale, unlit boxes turned against a dark night, drawn by the real renderer with and without
 // the smooth lines over their silhouettes and read back.
-class OutlinePassTest : public testing::Test {
+class OutlinePassTest : public WindowedTest<kSize.x, kSize.y> {
 protected:
-    static void SetUpTestSuite() {
-        if (std::getenv("DISPLAY") != nullptr) {
-            window =
-                std::make_unique<sdl::Window>(sdl::WindowSettings{"NightHush", kSize.x, kSize.y});
-        }
-    }
-    static void TearDownTestSuite() { window.reset(); }
     void SetUp() override {
-        if (!window) {
-            GTEST_SKIP() << "no DISPLAY: run under xvfb-run";
+        WindowedTest::SetUp();
+        if (IsSkipped()) {
+            return;
         }
         frame.camera.position = {0, 0, 5};
         frame.sky.visible = false;
@@ -54,7 +48,6 @@ protected:
         return image.rgba[static_cast<std::size_t>(y * image.width + x) * 4 + 1];
     }
 
-    static inline std::unique_ptr<sdl::Window> window;
     render::RenderFrame frame;
 };
 

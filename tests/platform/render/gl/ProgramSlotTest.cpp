@@ -1,6 +1,6 @@
 #include "platform/render/gl/ProgramSlot.h"
-#include "platform/backend/sdl/Window.h"
 #include "platform/render/gl/DriverMemory.h"
+#include "platform/render/gl/WindowedTest.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -29,21 +29,8 @@ void drawFrames(std::uint64_t count) {
     }
 }
 
-class ProgramSlotTest : public testing::Test {
+class ProgramSlotTest : public WindowedTest<64, 64> {
 protected:
-    static void SetUpTestSuite() {
-        if (std::getenv("DISPLAY") != nullptr) {
-            window = std::make_unique<sdl::Window>(sdl::WindowSettings{"NightHush", 64, 64});
-        }
-    }
-    static void TearDownTestSuite() { window.reset(); }
-    void SetUp() override {
-        if (!window) {
-            GTEST_SKIP() << "no DISPLAY: run under xvfb-run";
-        }
-    }
-
-    static inline std::unique_ptr<sdl::Window> window;
 };
 
 // A program goes only when the frames and the time since it was drawn with are both past the

@@ -1,7 +1,7 @@
 #include "platform/render/gl/StillLayer.h"
-#include "platform/backend/sdl/Window.h"
 #include "platform/render/gl/Renderer.h"
 #include "platform/render/gl/SampleFrames.h"
+#include "platform/render/gl/WindowedTest.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -17,18 +17,12 @@ using render::samples::TimeOfDay;
 constexpr glm::ivec2 kWindow{640, 360};
 constexpr glm::ivec2 kScene{512, 288};
 
-class StillLayerTest : public testing::Test {
+class StillLayerTest : public WindowedTest<kWindow.x, kWindow.y> {
 protected:
-    static void SetUpTestSuite() {
-        if (std::getenv("DISPLAY") != nullptr) {
-            window = std::make_unique<sdl::Window>(
-                sdl::WindowSettings{"NightHush", kWindow.x, kWindow.y});
-        }
-    }
-    static void TearDownTestSuite() { window.reset(); }
     void SetUp() override {
-        if (!window) {
-            GTEST_SKIP() << "no DISPLAY: run under xvfb-run";
+        WindowedTest::SetUp();
+        if (IsSkipped()) {
+            return;
         }
         frame = render::samples::meadow(TimeOfDay::Day, 400, kWindow, false);
         frame.restful = true;
@@ -45,7 +39,6 @@ protected:
     }
     void nudge(std::size_t mesh, float by) { frame.meshes[mesh].world[3].x += by; }
 
-    static inline std::unique_ptr<sdl::Window> window;
     render::RenderFrame frame;
     std::vector<std::pair<float, std::size_t>> opaque;
     StillLayer layer;

@@ -1,6 +1,6 @@
 #include "platform/render/gl/SurfacePass.h"
-#include "platform/backend/sdl/Window.h"
 #include "platform/render/gl/Renderer.h"
+#include "platform/render/gl/WindowedTest.h"
 
 #include <cstdlib>
 #include <glm/gtc/matrix_transform.hpp>
@@ -12,21 +12,8 @@ namespace {
 
 constexpr glm::ivec2 kSize{320, 180};
 
-class SurfacePassTest : public testing::Test {
+class SurfacePassTest : public WindowedTest<kSize.x, kSize.y> {
 protected:
-    static void SetUpTestSuite() {
-        if (std::getenv("DISPLAY") != nullptr) {
-            window =
-                std::make_unique<sdl::Window>(sdl::WindowSettings{"NightHush", kSize.x, kSize.y});
-        }
-    }
-    static void TearDownTestSuite() { window.reset(); }
-    void SetUp() override {
-        if (!window) {
-            GTEST_SKIP() << "no DISPLAY: run under xvfb-run";
-        }
-    }
-
     static render::PixelImage draw(const render::RenderFrame& frame) {
         Renderer renderer(Renderer::Settings{false});
         renderer.draw(frame, kSize);
@@ -40,8 +27,6 @@ protected:
         const std::uint8_t* p = &image.rgba[static_cast<std::size_t>(y * image.width + x) * 4];
         return {p[0], p[1], p[2]};
     }
-
-    static inline std::unique_ptr<sdl::Window> window;
 };
 
 // Plain lit, noisy lit and unlit colours are drawn with one program, told apart per draw: the
