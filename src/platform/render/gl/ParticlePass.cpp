@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <glm/gtc/type_ptr.hpp>
+#include <string>
 
 namespace nh::gl {
 namespace {
@@ -46,35 +47,60 @@ void main() {
 }
 )";
 
-// Rain as streaks: one quad per drop from where it is back to where it was a moment ago, so
-// that it reads as falling (the smear a camera's shutter leaves). Thin quads cover far fewer
-// pixels than point sprites as long as the streak.
-constexpr const char* streakVertexSource = R"(#version 330 core
+// The head of the shaders that draw a moving particle as a quad from where it is back along its
+// motion: its inputs, and the projection of its head and of where it was `uExposure` seconds
+// ago. A particle whose head or tail is behind the camera is not shown (the vertex is put
+// outside the clip volume and its colour cleared).
+constexpr const char* motionHead = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in float aSize;
 layout(location = 2) in vec4 aColor;
-layout(location = 3) in float aRotation;
 layout(location = 4) in vec3 aVelocity;
 uniform mat4 uViewProjection;
 uniform vec2 uHalfViewport;     // Full-size pixels
 uniform float uPixelsPerUnit;
 uniform float uLookScale;       // Full-size pixels per drawn pixel
-uniform float uExposure;        // Seconds of motion the streak shows
+uniform float uExposure;        // Seconds of motion the quad shows
 out vec4 vColor;
+struct Motion {
+    bool shown;
+    vec4 head;                  // Clip space
+    vec2 headPixel;             // Full-size pixels from the centre of the view
+    vec2 tailPixel;
+};
+Motion project(vec3 velocity) {
+    Motion m;
+    m.head = uViewProjection * vec4(aPosition, 1.0);
+    vec4 tail = uViewProjection * vec4(aPosition - velocity * uExposure, 1.0);
+    m.shown = m.head.w >= 0.05 && tail.w >= 0.05;
+    if (!m.shown) {
+        gl_Position = vec4(2.0, 2.0, 2.0, 1.0); // Behind the camera: nothing to draw
+        vColor = vec4(0.0);
+        return m;
+    }
+    m.headPixel = m.head.xy / m.head.w * uHalfViewport;
+    m.tailPixel = tail.xy / tail.w * uHalfViewport;
+    return m;
+}
+)";
+
+// Rain as streaks: one quad per drop from where it is back to where it was a moment ago, so
+// that it reads as falling (the smear a camera's shutter leaves). Thin quads cover far fewer
+// pixels than point sprites as long as the streak.
+const std::string streakVertexSource = std::string(motionHead) + R"(
+layout(location = 3) in float aRotation;
 out vec2 vStreak;               // Across -1..1, along 0 at the drop .. 1 at its tail
 void main() {
     vec3 velocity = dot(aVelocity, aVelocity) > 1e-6 ? aVelocity
                   : vec3(sin(aRotation), -cos(aRotation), 0.0) * 12.0;
-    vec4 head = uViewProjection * vec4(aPosition, 1.0);
-    vec4 tail = uViewProjection * vec4(aPosition - velocity * uExposure, 1.0);
-    if (head.w < 0.05 || tail.w < 0.05) {
-        gl_Position = vec4(2.0, 2.0, 2.0, 1.0); // Behind the camera: nothing to draw
-        vColor = vec4(0.0);
+    Motion m = project(velocity);
+    if (!m.shown) {
         vStreak = vec2(0.0);
         return;
     }
-    vec2 headPixel = head.xy / head.w * uHalfViewport;
-    vec2 tailPixel = tail.xy / tail.w * uHalfViewport;
+    vec4 head = m.head;
+    vec2 headPixel = m.headPixel;
+    vec2 tailPixel = m.tailPixel;
     vec2 along = headPixel - tailPixel;
     float length = max(sqrt(dot(along, along)), 1e-3);
     vec2 direction = along / length;
@@ -113,33 +139,21 @@ constexpr float streakExposureSeconds = 0.03f;
 // thin smear behind it along its motion, so a still picture shows a hard stone falling
 // fast, not a soft flake drifting. The ball is glassy: a darker core, a bright rim and a glint
 // towards the light. A stone at rest is the ball alone.
-constexpr const char* pelletVertexSource = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in float aSize;
-layout(location = 2) in vec4 aColor;
-layout(location = 4) in vec3 aVelocity;
-uniform mat4 uViewProjection;
-uniform vec2 uHalfViewport;     // Full-size pixels
-uniform float uPixelsPerUnit;
-uniform float uLookScale;       // Full-size pixels per drawn pixel
-uniform float uExposure;        // Seconds of motion the smear shows
-out vec4 vColor;
+const std::string pelletVertexSource = std::string(motionHead) + R"(
 out vec2 vAt;                   // Full-size pixels from the ball's centre: along the smear, across
 out vec2 vScreen;               // The same on the screen, +y up
 flat out vec3 vShape;           // Ball radius, smear length, one drawn pixel (all full-size pixels)
 void main() {
-    vec4 head = uViewProjection * vec4(aPosition, 1.0);
-    vec4 tail = uViewProjection * vec4(aPosition - aVelocity * uExposure, 1.0);
-    if (head.w < 0.05 || tail.w < 0.05) {
-        gl_Position = vec4(2.0, 2.0, 2.0, 1.0); // Behind the camera: nothing to draw
-        vColor = vec4(0.0);
+    Motion m = project(aVelocity);
+    if (!m.shown) {
         vAt = vec2(0.0);
         vScreen = vec2(0.0);
         vShape = vec3(1.0);
         return;
     }
-    vec2 headPixel = head.xy / head.w * uHalfViewport;
-    vec2 along = (tail.xy / tail.w * uHalfViewport) - headPixel;
+    vec4 head = m.head;
+    vec2 headPixel = m.headPixel;
+    vec2 along = m.tailPixel - headPixel;
     float smear = sqrt(dot(along, along));
     vec2 direction = smear > 0.5 ? along / smear : vec2(0.0, 1.0);
     smear = smear > 0.5 ? smear : 0.0;
@@ -302,11 +316,11 @@ void ParticlePass::begin(const glm::mat4& viewProjection, const glm::mat4& proje
 GlProgram& ParticlePass::use(Kind kind) {
     auto& program = programs_[kind];
     if (!program.held()) {
-        static constexpr std::array<std::pair<const char*, const char*>, kindCount> sources{{
+        const std::array<std::pair<const char*, const char*>, kindCount> sources{{
             {vertexSource, fragmentSource},
-            {streakVertexSource, streakFragmentSource},
+            {streakVertexSource.c_str(), streakFragmentSource},
             {rippleVertexSource, rippleFragmentSource},
-            {pelletVertexSource, pelletFragmentSource},
+            {pelletVertexSource.c_str(), pelletFragmentSource},
         }};
         program.make(sources[kind].first, sources[kind].second);
         uniformsFrame_[kind] = frame_ - 1;
