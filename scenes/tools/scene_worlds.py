@@ -477,17 +477,21 @@ def day_and_night(name, position, day, night, fade=4, dark_from_sunset=False, ro
 RAIN_STRENGTHS = (
     dict(rate=560, glints=280, fall=4.0, slant=-0.3, size=0.04, day=0.8, night=0.6, rings=3, splashes=0, drip=0,
          sway=(16, 1), lean=0, puddle=0.05),
-    dict(rate=2000, glints=660, fall=16.0, slant=-1.6, size=0.05, day=0.85, night=0.75, rings=24, splashes=90, drip=60,
-         sway=(30, 2.5), lean=3, puddle=0.3),
-    dict(rate=2500, glints=830, fall=24.0, slant=-11.0, size=0.06, day=0.9, night=0.6, rings=40, splashes=160, drip=120,
-         sway=(40, 3), lean=22, puddle=0.6),
+    dict(rate=2000, glints=660, fall=16.0, slant=-4.0, size=0.05, day=0.85, night=0.6, rings=12, splashes=90, drip=60,
+         sway=(30, 2.5), lean=3, puddle=0.15),
+    dict(rate=2200, glints=700, fall=24.0, slant=-11.0, size=0.06, day=0.7, night=0.32, rings=30, splashes=160,
+         drip=120, sway=(40, 3), lean=14, puddle=0.4),
 )
+# Where the puddle lies: far enough in from the right edge of the picture that all of its rim
+# shows.
+PUDDLE_AT = (1.5, 0.0, 0.3)
 
 SCENE_MATERIALS.update({
     # The puddle is opaque: its margin's soft rim blends over the ground round it instead.
-    "Puddle": water("#3D6A86", 1.0, "ripples", (3, 2), "ripples", (5, 4)),
+    # Sharp glints: under the hidden moon the broad ones would light it as a pale slab.
+    "Puddle": water("#3D6A86", 1.0, "ripples", (3, 2), "ripples", (5, 4), glint=300),
     # Drizzle hardly stirs it: a smooth sheen, not rings.
-    "StillPuddle": water("#3D6A86", 1.0, "noise", (2, 1), "noise", (3, 2)),
+    "StillPuddle": water("#3D6A86", 1.0, "noise", (2, 1), "noise", (3, 2), glint=300),
     # Lit, not water: a thin strand of water would catch the hidden moon as a pale ribbon.
     "Runnel": lit("#5D8AA2", texture="ripples", scale=(1, 3)),
     # Wet earth round the puddle: a band whose inner half lies under the water and whose outer
@@ -505,9 +509,9 @@ def gutter_drip(rate, fall):
                 position=(0, 1.3, 2.36))
 
 
-def gutter_spout():
-    """The storm overfills the gutter: a steady stream pours from its end."""
-    return node("Spout", components=[particles(90, "streak", 0.05, math.sqrt(2 * 1.3 / 9.0), speed=0.6,
+def gutter_spout(rate=90, speed=0.6):
+    """Water pouring from the gutter's end: a trickle in steady rain, a stream in the storm."""
+    return node("Spout", components=[particles(rate, "streak", 0.05, math.sqrt(2 * 1.3 / 9.0), speed=speed,
                                                gravity=(0, -9.0, 0), shape_size=(0.06, 0.02, 0.06),
                                                color=(0.8, 0.86, 0.95, 0.9), max_particles=120)],
                 position=(1.62, 1.32, 2.33), rotation=(0, 0, -80))
@@ -518,20 +522,21 @@ def puddle(strength):
     scroll = RAIN_STRENGTHS[strength]["puddle"]
     kids = [
         # Raised clear of the rolling ground's bumps, which would cut the rim off in a line.
-        model("Margin", "plane", "PuddleMargin", position=(0, 0.07, 0), scale=(4.5, 1, 2.4)),
+        model("Margin", "plane", "PuddleMargin", position=(0, 0.07, 0), scale=(3.7, 1, 2.0)),
         model("Water", "cylinder", "StillPuddle" if strength == 0 else "Puddle", position=(0, 0.08, 0),
-              scale=(3.4, 0.005, 1.8),
+              scale=(2.8, 0.005, 1.5),
               extra=[comp("WaterScroll", scrollSpeed=0.0, scrollSpeedY=scroll, scrollSpeed2=0.0,
                           scrollSpeedY2=-scroll)]),
     ]
     if strength == 2:
-        # A meandering runnel of three overlapping strands, widening as it nears the puddle.
-        kids += [model("Runnel", "cylinder", "Runnel", position=(x, 0.08, z), rotation=(0, turn, 0),
+        # A meandering runnel of three overlapping strands from the foot of the spout, widening
+        # as it nears the puddle (placed in the meadow's frame, under the water's level).
+        px, _, pz = PUDDLE_AT
+        kids += [model("Runnel", "cylinder", "Runnel", position=(x - px, 0.075, z - pz), rotation=(0, turn, 0),
                        scale=(width, 0.005, length), extra=[comp("WaterScroll", scrollSpeed=0.0, scrollSpeedY=1.6,
                                                                 scrollSpeed2=0.0, scrollSpeedY2=1.1)])
-                 for x, z, turn, width, length in ((-3.3, -0.92, 76, 0.16, 0.85), (-2.65, -0.62, 57, 0.22, 1.1),
-                                                   (-1.9, -0.27, 73, 0.3, 1.1))]
-    return node("Puddle", *kids, position=(3.2, 0.0, 0.6))
+                 for x, z, turn, width, length in ((-0.1, -0.32, 76, 0.16, 0.7), (0.3, -0.2, 62, 0.22, 0.6))]
+    return node("Puddle", *kids, position=PUDDLE_AT)
 
 
 def bent_pine(x, z, s, lean, sway):
@@ -568,8 +573,9 @@ def rain_scene(name, strength):
     hut_ = hut(-1.5, -3)
     if st["drip"]:
         hut_["children"].append(gutter_drip(st["drip"], 9.0))
+    if strength:
+        hut_["children"].append(gutter_spout(*((30, 0.3), (90, 0.6))[strength - 1]))
     if strength == 2:
-        hut_["children"].append(gutter_spout())
         tree = bent_pine(6.5, -5, 2.2, st["lean"], st["sway"])
     else:
         # A steady breeze leans the pine a little as well as swinging it.
@@ -582,9 +588,9 @@ def rain_scene(name, strength):
         hut_,
         puddle(strength),
         # Rings spreading on the puddle ("ripple" particles lie flat where the renderer has them).
-        *day_and_night("Ripples", (3.2, 0.1, 0.6), (0.7, 0.78, 0.9, 0.3), (0.45, 0.52, 0.62, 0.22), fade=3,
-                       rate=st["rings"], texture="ripple", size=0.45, lifetime=1.2, shape_size=(2.6, 0.01, 1.2)),
-        rock(5.0, -0.5, 0.7), rock(-5.5, 0.5, 0.9, "MossRock", 40),
+        *day_and_night("Ripples", (PUDDLE_AT[0], 0.1, PUDDLE_AT[2]), (0.7, 0.78, 0.9, 0.3), (0.45, 0.52, 0.62, 0.22), fade=3,
+                       rate=st["rings"], texture="ripple", size=0.45, lifetime=1.2, shape_size=(2.1, 0.01, 1.0)),
+        rock(4.9, -2.2, 0.7), rock(-5.5, 0.5, 0.9, "MossRock", 40),
         grass_field(18, -9, 9, -1, 3, 0.55, "Grass", ((40, 50, 70)[strength], (3, 4, 6)[strength]),
                     bend=-(0, 4, 14)[strength]),
         tree,
