@@ -611,8 +611,41 @@ def rain_scene(name, strength):
     return kids
 
 
-def cabin(x, z, wind=0.15):
-    """A log cabin with a snowy roof; its smoke drifts off on the `wind` (m/s^2 along +x)."""
+SCENE_MATERIALS.update({
+    # Lying snow with a faint grain, so a white field still shows its rolls and hollows.
+    "SnowField": lit("#F2F6FC", texture="noise", scale=(3, 3)),
+    # Pines half lost in the blizzard's white-out, the far rank almost gone.
+    "HazedPine": lit("#7A8C8C"),
+    "LostPine": lit("#B0BAC6"),
+    # A flurry's frost on the grass: pale and cool, with the grass's green still in it.
+    "Frost": lit("#EEF4F2", texture="noise", scale=(6, 6)),
+    "FrostGrass": lit("#7F9A84"),
+})
+
+# Each snow strength, so that one picture names it: flakes a second (round ones, and of the
+# blizzard's also streaks driven past), flake size and life, fall speed, the wind (m/s^2 along
+# +x), the flakes' colour by day and at night (dim at night: pale flakes near the lens glare
+# as blobs in a dark room), the ground, drifts and clouds. A flurry is a few big slow flakes
+# on frosted grass under broken grey cloud; steady snow has whitened everything; the blizzard
+# drives the snow sideways through a white-out that hides the far trees.
+SNOW_STRENGTHS = (
+    dict(flakes=90, streaks=0, size=0.22, life=6.0, fall=1.0, wind=0.3, day=(0.9, 0.93, 1, 0.8),
+         night=(0.56, 0.6, 0.7, 0.6), ground="Frost", drifts=0, clouds=("GreyCloud", 12, 20)),
+    dict(flakes=650, streaks=0, size=0.18, life=4.0, fall=2.6, wind=1.2, day=(0.9, 0.93, 1, 0.65),
+         night=(0.55, 0.59, 0.68, 0.55), ground="SnowField", drifts=4, clouds=("StormCloud", 9, 22)),
+    dict(flakes=800, streaks=450, size=0.15, life=2.0, fall=3.8, wind=9.0, day=(0.86, 0.89, 0.95, 0.7),
+         night=(0.5, 0.54, 0.62, 0.5), ground="SnowField", drifts=4, clouds=None),
+)
+
+
+def sky_tinted(day, night):
+    """Colours an emitter's particles by the hour: one emitter, at full strength from the start."""
+    return comp("ParticleSkyTint", DayColor=list(day), NightColor=list(night))
+
+
+def cabin(x, z, wind=0.15, drift=1.0):
+    """A log cabin with a snowy roof and a drift of `drift` by the door; its smoke drifts off
+    on the `wind` (m/s^2 along +x)."""
     return node("Cabin",
                 model("Walls", "cube", "DarkWood", position=(0, 0.9, 0), scale=(2.6, 1.8, 2.2)),
                 model("Roof", "prism", "SnowDrift", position=(0, 1.75, 0), scale=(3.3, 1.2, 2.9)),
@@ -620,50 +653,85 @@ def cabin(x, z, wind=0.15):
                 model("Chimney", "cube", "Chimney", position=(-0.8, 2.6, 0.2), scale=(0.35, 1.0, 0.35)),
                 lit_window("Window", (0.4, 1.0, 1.12), (0.7, 0.55)),
                 model("Door", "cube", "Wood", position=(-0.6, 0.6, 1.11), scale=(0.55, 1.2, 0.04)),
-                model("Drift", "mound", "SnowDrift", position=(1.2, 0, 1.2), scale=(1.6, 0.35, 1.0)),
-                # The window's glow on the snow before it, not a floodlit patch.
-                night_light((0.4, 1.0, 1.7), 0.7, 4),
+                model("Drift", "mound", "SnowDrift", position=(1.2, 0, 1.2), scale=(1.6 * drift, 0.35 * drift, 1.0 * drift)),
+                # The window's glow on the snow before it: a faint warmth, since lit snow
+                # would shine back across a dark room.
+                night_light((0.4, 1.0, 1.7), 0.32, 3),
                 node("Smoke", components=[particles(3, "disc", 0.6, 5, speed=0.3, gravity=(wind, 0.1, 0),
                                                     shape_size=(0.2, 0.1, 0.2), color=(0.8, 0.82, 0.86, 0.18))],
                      position=(-0.8, 3.2, 0.2)),
                 position=(x, 0, z), rotation=(0, 10, 0))
 
 
+def buried_fence(x, z, posts, turn):
+    """A field fence sunk to its top rail in snow, each post capped white: deep snow at a
+    glance."""
+    return node("Fence",
+                *[node("Post", model("Wood", "cube", "DarkWood", position=(0, 0.22, 0), scale=(0.1, 0.44, 0.1)),
+                       model("Cap", "cube", "SnowDrift", position=(0, 0.46, 0), scale=(0.15, 0.06, 0.15)),
+                       position=(1.1 * i, 0, 0)) for i in range(posts)],
+                model("Rail", "cube", "DarkWood", position=(0.55 * (posts - 1), 0.34, 0),
+                      scale=(1.1 * (posts - 1) + 0.2, 0.06, 0.04)),
+                model("RailSnow", "cube", "SnowDrift", position=(0.55 * (posts - 1), 0.385, 0),
+                      scale=(1.1 * (posts - 1) + 0.2, 0.03, 0.07)),
+                position=(x, 0, z), rotation=(0, turn, 0))
+
+
 def snow_scene(name, strength):
-    rate = (150, 650, 1300)[strength]
-    wind = (0.3, 1.2, 9.0)[strength]
-    flakes = rate if strength < 2 else rate // 2
+    st = SNOW_STRENGTHS[strength]
+    wind = st["wind"]
+    cloud, cloud_count, cloud_size = st["clouds"] or (None, 0, 0)
+    far_pine = "HazedPine" if strength == 2 else "SnowPine"
     # The blizzard is a white-out by day (its fog the snow in the air), not a dark storm.
     kids = [storm_sky("Fog")] if strength else []
-    # A flurry has only dusted the grass, and lies in a drift or two; steady snow has whitened
-    # the ground and banked up round the trees.
+    # A flurry has frosted the grass, which still shows through, and banked a little snow at
+    # the foot of the trees; steady snow has whitened the ground and drifted across it.
     kids += [
-        ground(("Dusted", "Snow", "Snow")[strength]), far_hills("SnowHill", "SnowHill"),
-        treeline("SnowPine", z=-15, snow=True),
-        clouds("Clouds", ("GreyCloud", "StormCloud", "StormCloud")[strength], (5, 9, 9)[strength], 10.5, -30,
-               (16, 22, 22)[strength]),
-        cabin(0.5, -3.5, (0.15, 0.3, 1.6)[strength]),
-        pine(-4.5, -3, 2.0, "SnowPine", True), pine(-7, -6, 2.8, "SnowPine", True),
-        pine(5.5, -4, 2.4, "SnowPine", True), pine(8, -8, 3.0, "SnowPine", True),
-        pine(-2.8, -7.5, 2.2, "SnowPine", True),
-        *[model("Drift", "mound", "SnowDrift", position=(-9 + 6 * i, -0.05, -5 - (i % 2) * 2),
-                scale=(4.5, (0.3 + 0.1 * (i % 3)) * (0.5 if strength == 0 else 1), 2.5))
-          for i in range((2, 4, 4)[strength])],
+        ground(st["ground"]),
+        treeline("LostPine" if strength == 2 else "SnowPine", z=-15),
+        cabin(0.5, -3.5, (0.15, 0.3, 1.6)[strength], (0.6, 1.0, 1.0)[strength]),
+        pine(-4.5, -3, 2.0, "SnowPine", True), pine(-7, -6, 2.8, far_pine, True),
+        pine(5.5, -4, 2.4, "SnowPine", True), pine(8, -8, 3.0, far_pine, True),
+        pine(-2.8, -7.5, 2.2, far_pine, True),
+        # Drifts of the ground's own snow, which show by their soft humps, not as white pools.
+        *[model("Drift", "mound", "SnowField", position=(-9 + 6 * i, -0.05, -5 - (i % 2) * 2),
+                scale=(4.5, 0.3 + 0.1 * (i % 3), 2.5))
+          for i in range(st["drifts"])],
         # Small or pointed flakes pass for stars at night: these are large soft round ones, slow
         # beside the hail's hard fast stones.
-        node("Snowfall", components=[particles(flakes, "disc", (0.26, 0.2, 0.16)[strength], (6, 4, 2.0)[strength],
-                                               speed=0.0, gravity=(wind * 0.6, -(1.0, 2.6, 3.8)[strength], 0),
-                                               shape_size=(30, 6, 16), color=(0.9, 0.93, 1, (0.8, 0.65, 0.7)[strength]),
-                                               max_particles=2800)],
+        node("Snowfall", components=[particles(st["flakes"], "disc", st["size"], st["life"], speed=0.0,
+                                               gravity=(wind * 0.6, -st["fall"], 0), shape_size=(30, 6, 16),
+                                               color=st["day"], max_particles=2800),
+                                     sky_tinted(st["day"], st["night"])],
              position=(-2 - wind, 5, -3)),
         node("Sound", components=[sound(name)]),
     ]
+    if strength == 0:
+        # Snow banked on the shaded side of the trees and the cabin, and frosted grass.
+        kids += [model("Bank", "mound", "SnowDrift", position=(x, -0.02, z), scale=(w, 0.28, w * 0.55))
+                 for x, z, w in ((-4.1, -2.4, 1.5), (5.9, -3.4, 1.7), (-6.5, -5.4, 1.8), (2.2, -2.6, 1.2))]
+        kids.append(grass_field(30, -9, 9, -2, 3, 0.4, "FrostGrass", seed=3))
+    else:
+        kids.append(buried_fence(-4.2, -0.6, 4, -8))
+    if strength < 2:
+        # In the blizzard's white-out the hills and the clouds are lost.
+        kids += [far_hills("SnowHill", "SnowHill"), clouds("Clouds", cloud, cloud_count, 10.5 - (strength == 0), -30,
+                                                             cloud_size)]
     if strength == 2:
-        # Half the blizzard's snow is driven past in streaks, near-horizontal on the wind: grey
-        # against the white-out of the day, as snow is against a bright sky, pale at night.
-        kids += day_and_night("Driven", (-2 - wind, 4, -3), (0.4, 0.45, 0.53, 1.0), (0.92, 0.95, 1, 0.9), fade=3,
-                              rate=rate - flakes, texture="streak", size=0.05, lifetime=1.6, gravity=(wind, -2.0, 0),
-                              shape_size=(30, 6, 16), max_particles=1200)
+        # Some of the blizzard's snow is driven past in streaks, near-horizontal on the wind:
+        # slate grey against the white-out of the day, dim at night; few enough that they
+        # read as wind, not as a hatching over the picture.
+        kids.append(node("Driven", components=[particles(st["streaks"], "streak", 0.05, 1.6, speed=0.0,
+                                                         gravity=(wind, -2.0, 0), shape_size=(30, 6, 16),
+                                                         color=(0.4, 0.45, 0.53, 0.85), max_particles=900),
+                                               sky_tinted((0.4, 0.45, 0.53, 0.85), (0.52, 0.56, 0.64, 0.42))],
+                         position=(-2 - wind, 4, -3)))
+        # Snow lifted off the ground and blown flat across it.
+        kids.append(node("Spindrift", components=[particles(160, "streak", 0.05, 1.4, speed=0.0, gravity=(10, 0.2, 0),
+                                                            shape_size=(30, 0.5, 10), color=(0.9, 0.92, 0.97, 0.6),
+                                                            max_particles=300),
+                                                  sky_tinted((0.9, 0.92, 0.97, 0.6), (0.5, 0.54, 0.62, 0.35))],
+                         position=(-12, 0.35, -3)))
         # Gusts of fine snow that grey the view.
         kids.append(node("Veil", components=[particles(4, "disc", 5.0, 3, speed=0, gravity=(9, 0, 0),
                                                        shape_size=(4, 5, 10), color=(0.85, 0.88, 0.92, 0.14),
