@@ -653,7 +653,8 @@ def cabin(x, z, wind=0.15, drift=1.0):
                 model("Chimney", "cube", "Chimney", position=(-0.8, 2.6, 0.2), scale=(0.35, 1.0, 0.35)),
                 lit_window("Window", (0.4, 1.0, 1.12), (0.7, 0.55)),
                 model("Door", "cube", "Wood", position=(-0.6, 0.6, 1.11), scale=(0.55, 1.2, 0.04)),
-                model("Drift", "mound", "SnowDrift", position=(1.2, 0, 1.2), scale=(1.6 * drift, 0.35 * drift, 1.0 * drift)),
+                # Grained like the snow it lies on, so the window's light on it is no bright heap.
+                model("Drift", "mound", "SnowField", position=(1.3, 0, 1.1), scale=(1.6 * drift, 0.35 * drift, 1.0 * drift)),
                 # The window's glow on the snow before it: a faint warmth, since lit snow
                 # would shine back across a dark room.
                 night_light((0.4, 1.0, 1.7), 0.32, 3),
@@ -732,10 +733,12 @@ def snow_scene(name, strength):
                                                             max_particles=300),
                                                   sky_tinted((0.9, 0.92, 0.97, 0.6), (0.5, 0.54, 0.62, 0.35))],
                          position=(-12, 0.35, -3)))
-        # Gusts of fine snow that grey the view.
+        # Gusts of fine snow that grey the view by day; at night a faint shadow of that, as a
+        # pale veil would glow in the dark.
         kids.append(node("Veil", components=[particles(4, "disc", 5.0, 3, speed=0, gravity=(9, 0, 0),
                                                        shape_size=(4, 5, 10), color=(0.85, 0.88, 0.92, 0.14),
-                                                       max_particles=30)],
+                                                       max_particles=30),
+                                             sky_tinted((0.85, 0.88, 0.92, 0.14), (0.42, 0.45, 0.52, 0.07))],
                          position=(-14, 2.5, -2)))
     return kids
 
