@@ -466,6 +466,17 @@ def day_and_night(name, position, day, night, fade=4, dark_from_sunset=False, ro
     return [twin(name, day, "ParticleAtDayOrTwilight"), twin("Night" + name, night, "ParticleAtNight")]
 
 
+def sky_tinted(day, night):
+    """Colours an emitter's particles by the hour: one emitter, at full strength from the start."""
+    return comp("ParticleSkyTint", DayColor=list(day), NightColor=list(night))
+
+
+def tinted(name, position, day, night, **emitter):
+    """An emitter whose particles are `day` coloured by day and `night` at night: unlike a pair
+    of day and night twins, a scene chosen at night shows all of it from its first frame."""
+    return node(name, components=[particles(color=day, **emitter), sky_tinted(day, night)], position=position)
+
+
 # Each rain strength, so that one picture names it: the streaks (a second, how many of them stay
 # pale by day, fall speed, slant to -x the way the clouds drift, width, opacity by day and at
 # night), rings on the puddle and splashes a second, the drip off the porch gutter, the pine's
@@ -588,8 +599,8 @@ def rain_scene(name, strength):
         hut_,
         puddle(strength),
         # Rings spreading on the puddle ("ripple" particles lie flat where the renderer has them).
-        *day_and_night("Ripples", (PUDDLE_AT[0], 0.1, PUDDLE_AT[2]), (0.7, 0.78, 0.9, 0.3), (0.45, 0.52, 0.62, 0.22), fade=3,
-                       rate=st["rings"], texture="ripple", size=0.45, lifetime=1.2, shape_size=(2.1, 0.01, 1.0)),
+        tinted("Ripples", (PUDDLE_AT[0], 0.1, PUDDLE_AT[2]), (0.7, 0.78, 0.9, 0.3), (0.45, 0.52, 0.62, 0.22),
+               rate=st["rings"], texture="ripple", size=0.45, lifetime=1.2, shape_size=(2.1, 0.01, 1.0)),
         rock(4.9, -2.2, 0.7), rock(-5.5, 0.5, 0.9, "MossRock", 40),
         grass_field(18, -9, 9, -1, 3, 0.55, "Grass", ((40, 50, 70)[strength], (3, 4, 6)[strength]),
                     bend=-(0, 4, 14)[strength]),
@@ -598,16 +609,16 @@ def rain_scene(name, strength):
         # stay pale, to read against the grass, the trees and the hut (half of the drizzle's,
         # whose fine drops would be lost on the ground); at night all are pale, as a thin
         # streak over the dark sky needs its light.
-        *day_and_night("Rain", (2, 10, -2), (0.26, 0.3, 0.38, st["day"]), night, fade=3, **rain(rate - st["glints"])),
-        *day_and_night("Glints", (2, 10, -2), pale, night, fade=3, **rain(st["glints"])),
+        tinted("Rain", (2, 10, -2), (0.26, 0.3, 0.38, st["day"]), night, **rain(rate - st["glints"])),
+        tinted("Glints", (2, 10, -2), pale, night, **rain(st["glints"])),
         node("Sound", components=[sound(name)]),
     ]
     if st["splashes"]:
         # Drops bursting on the wet ground: small and dim at night, so they are not mistaken
         # for fireflies.
-        kids += day_and_night("Splashes", (0, 0.05, 0), (0.86, 0.9, 0.96, 0.55), (0.36, 0.4, 0.48, 0.45), fade=3,
-                              rate=st["splashes"], texture="disc", size=0.05, lifetime=0.22, speed=0.9,
-                              gravity=(0, -7, 0), shape_size=(16, 0.02, 8))
+        kids.append(tinted("Splashes", (0, 0.05, 0), (0.86, 0.9, 0.96, 0.55), (0.36, 0.4, 0.48, 0.45),
+                           rate=st["splashes"], texture="disc", size=0.05, lifetime=0.22, speed=0.9,
+                           gravity=(0, -7, 0), shape_size=(16, 0.02, 8)))
     return kids
 
 
@@ -636,11 +647,6 @@ SNOW_STRENGTHS = (
     dict(flakes=800, streaks=450, size=0.15, life=2.0, fall=3.8, wind=9.0, day=(0.86, 0.89, 0.95, 0.7),
          night=(0.5, 0.54, 0.62, 0.5), ground="SnowField", drifts=4, clouds=None),
 )
-
-
-def sky_tinted(day, night):
-    """Colours an emitter's particles by the hour: one emitter, at full strength from the start."""
-    return comp("ParticleSkyTint", DayColor=list(day), NightColor=list(night))
 
 
 def cabin(x, z, wind=0.15, drift=1.0):
