@@ -133,8 +133,8 @@ if [ "${NH_BENCH_HEAP:-}" = 1 ]; then
         start
         xdotool key "${scene##*:}"
         sleep 18
-        printf '%-13s %6d MB %6d MB\n' "$name" $(($(status_field RssAnon) / 1024)) \
-            $(($(status_field VmHWM) / 1024))
+        awk -v n="$name" -v a="$(status_field RssAnon)" -v p="$(status_field VmHWM)" \
+            'BEGIN { printf "%-13s %6.1f MB %6.1f MB\n", n, a / 1024, p / 1024 }'
         stop
     done
     exit 0
