@@ -8,6 +8,9 @@
 #   scripts/bench-program.sh PROGRAM
 # NH_BENCH_CPUS picks the two cores (default 0,1): runs to be compared belong on the same cores,
 # and on a shared machine on quiet ones.
+# NH_BENCH_HEAP=1 measures only memory instead, for every scene (or those NH_BENCH_SCENES names):
+# each started from the title card and played with its menu shown, the anonymous resident
+# memory 18 s after it was chosen, as the full run measures it, and the peak.
 set -euo pipefail
 program="$(realpath "$1")"
 cpus="${NH_BENCH_CPUS:-0,1}"
@@ -112,6 +115,30 @@ stop() {
     wait "$pid" 2>/dev/null || true
     pid=""
 }
+
+if [ "${NH_BENCH_HEAP:-}" = 1 ]; then
+    # Scene name and the key that selects it, as xdotool names it.
+    scenes=(
+        Drizzle:KP_0 ModerateRain:KP_9 RainStorm:KP_8 SnowFlurry:KP_7 ModerateSnow:KP_6 Blizzard:KP_5
+        GentleBreeze:KP_4 ModerateWind:KP_3 StrongGale:KP_2 Hail:KP_1 ModerateHail:p HailStorm:o
+        Waterfall:r RapidStream:l SeaWaves:k BirdChirping:u CroakingFrog:t WhaleCall:w AutumnLeaves:i
+        SunShaft:j NightCrickets:q CampFire:y Jungle:e TrainJourney:F3 CarJourney:d PlaneJourney:F5
+        WhiteNoise:f PinkNoise:F2 BrownNoise:h DeskFan:a Cafe:g City:s Heartbeat:F1 Shower:F4
+    )
+    wanted=" ${NH_BENCH_SCENES:-} "
+    printf '%-13s %9s %9s\n' scene "anon RSS" "peak RSS"
+    for scene in "${scenes[@]}"; do
+        name="${scene%%:*}"
+        [ "$wanted" = "  " ] || [[ "$wanted" == *" $name "* ]] || continue
+        start
+        xdotool key "${scene##*:}"
+        sleep 18
+        awk -v n="$name" -v a="$(status_field RssAnon)" -v p="$(status_field VmHWM)" \
+            'BEGIN { printf "%-13s %6.1f MB %6.1f MB\n", n, a / 1024, p / 1024 }'
+        stop
+    done
+    exit 0
+fi
 
 printf '%-13s %8s %8s %8s %8s %8s %8s %9s %9s %8s\n' scene shown faded hidden sleeping audio export \
     "peak RSS" "anon RSS" threads

@@ -6,11 +6,11 @@
 
 namespace nh::gl {
 
-// A 2D RGBA8 texture, mipmapped, repeating or clamped; the image's first row is at v = 0.
-// Mip levels are not blended: a software rasteriser pays dearly for trilinear filtering.
+// A 2D RGBA8 texture, mipmapped or not, repeating or clamped; the image's first row is at
+// v = 0. Mip levels are not blended: a software rasteriser pays dearly for trilinear filtering.
 class GlTexture {
 public:
-    GlTexture(const render::PixelImage& image, bool repeat);
+    GlTexture(const render::PixelImage& image, bool repeat, bool mipmapped = true);
     ~GlTexture();
     GlTexture(const GlTexture&) = delete;
     GlTexture& operator=(const GlTexture&) = delete;

@@ -125,11 +125,6 @@ void main() {
 #if KIND == KIND_GRADIENT
     fragColor = mix(uColor1, uColor2, clamp(vUv.y, 0.0, 1.0)) * uColor;
     fragColor.rgb *= vCorner;
-#elif (KIND == KIND_UNLIT || KIND == KIND_SPRITE) && TEXTURE == TEXTURE_PIXEL
-    fragColor = uColor * texture(uMainTex, vUv);
-    fragColor.rgb *= vCorner;
-#elif KIND == KIND_UNLIT
-    fragColor = vec4(uColor.rgb * vCorner, uColor.a);
 #elif KIND == KIND_WATER
     float a = texture(uMainTex, vUv).r;
     float b = texture(uMainTex2, vUv2).r;
@@ -182,17 +177,12 @@ glm::vec4 packed(const render::TextureTransform& transform) {
 SurfacePass::SurfacePass(ProceduralAssets& assets) : assets_(assets) {}
 
 bool SurfacePass::unlitAsLit(const render::Material& material) {
-    return material.shader == render::ShaderKind::Unlit &&
-           material.texture == render::TextureKind::None;
+    return material.shader == render::ShaderKind::Unlit ||
+           material.shader == render::ShaderKind::Sprite;
 }
 
 render::ShaderKind SurfacePass::programKind(const render::Material& material) {
-    using render::ShaderKind;
-    if (unlitAsLit(material)) {
-        return ShaderKind::Lit;
-    }
-    // A sprite's pixel is an unlit texture's: texel times colour, vignetted.
-    return material.shader == ShaderKind::Sprite ? ShaderKind::Unlit : material.shader;
+    return unlitAsLit(material) ? render::ShaderKind::Lit : material.shader;
 }
 
 int SurfacePass::textureMode(const render::Material& material) {
@@ -210,8 +200,7 @@ int SurfacePass::textureMode(const render::Material& material) {
     // program costs the software driver about 1 MB; a vertex's read is far cheaper than a
     // pixel's).
     if (material.texture == TextureKind::None) {
-        return material.shader == ShaderKind::Lit || unlitAsLit(material) ? textureVertex
-                                                                          : textureNone;
+        return textureVertex;
     }
     return material.shader == ShaderKind::Lit && material.texture == TextureKind::Noise
                ? textureVertex
@@ -344,7 +333,8 @@ void SurfacePass::prepare(const glm::mat4& world, const render::Material& materi
     glUniform4fv(program.uniform("uColor"), 1, glm::value_ptr(material.color));
     glUniform4fv(program.uniform("uColor1"), 1, glm::value_ptr(material.color1));
     glUniform4fv(program.uniform("uColor2"), 1, glm::value_ptr(material.color2));
-    // An unlit colour drawn as a lit one: full emission and no fog leave the vignette alone.
+    // An unlit colour or texture drawn as a lit one: full emission and no fog leave the
+    // vignette alone.
     const bool unlit = unlitAsLit(material);
     glUniform1f(program.uniform("uEmission"), unlit ? 1.0f : material.emission);
     glUniform1f(program.uniform("uFogDensity"), unlit ? 0.0f : frame_->lighting.fogDensity);

@@ -45,7 +45,8 @@ private:
     static constexpr int textureVertex = 2;
     static constexpr int textureModeCount = 3;
     static int textureMode(const render::Material& material);
-    // An unlit colour without a texture, drawn with the lit program (see textureMode).
+    // Unlit colours, textures and sprites, drawn with the lit program at full emission and
+    // without fog: the same pixels, one program fewer (see textureMode).
     static bool unlitAsLit(const render::Material& material);
     // The kind whose program draws the material.
     static render::ShaderKind programKind(const render::Material& material);

@@ -17,10 +17,8 @@ TextCache::~TextCache() {
     for (auto& [key, entry] : labels_) {
         glDeleteTextures(1, &entry.label.texture);
     }
-    for (auto& [size, handle] : fonts_) {
-        if (handle) {
-            TTF_CloseFont(handle);
-        }
+    if (font_) {
+        TTF_CloseFont(font_);
     }
     if (ttfReady_) {
         TTF_Quit();
@@ -28,17 +26,18 @@ TextCache::~TextCache() {
 }
 
 TTF_Font* TextCache::font(int fontSize) {
-    const auto found = fonts_.find(fontSize);
-    if (found != fonts_.end()) {
-        return found->second;
-    }
     // A font that fails to open is remembered as missing, so it is not retried every frame.
-    TTF_Font* opened = ttfReady_ ? TTF_OpenFont(fontPath_.c_str(), fontSize) : nullptr;
-    if (opened) {
-        TTF_SetFontHinting(opened, TTF_HINTING_LIGHT);
+    if (!fontTried_) {
+        fontTried_ = true;
+        font_ = ttfReady_ ? TTF_OpenFont(fontPath_.c_str(), fontSize) : nullptr;
+        if (font_) {
+            TTF_SetFontHinting(font_, TTF_HINTING_LIGHT);
+        }
     }
-    fonts_.emplace(fontSize, opened);
-    return opened;
+    if (!font_ || TTF_SetFontSize(font_, fontSize) != 0) {
+        return nullptr;
+    }
+    return font_;
 }
 
 const TextCache::Label* TextCache::find(const std::string& text, int fontSize) {

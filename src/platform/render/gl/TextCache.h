@@ -48,11 +48,16 @@ private:
             return view(a) < view(b);
         }
     };
+    // The one font, set to the size; nullptr if it cannot be opened.
     TTF_Font* font(int fontSize);
 
     std::string fontPath_;
     bool ttfReady_ = false;
-    std::map<int, TTF_Font*> fonts_; // By pixel size
+    // One font for every size: each open font keeps its face, its shaper and the glyphs it
+    // rendered for the night (about 150 kB a size), where a label is rendered once. Setting
+    // the size clears the glyphs, so a label's are let go when the next is rendered.
+    TTF_Font* font_ = nullptr;
+    bool fontTried_ = false;
     std::map<Key, Entry, KeyOrder> labels_;
     long frame_ = 0;
 };

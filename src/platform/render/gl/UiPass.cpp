@@ -95,7 +95,8 @@ constexpr int ringOnly = 2;
 
 UiPass::UiPass(TextCache& text)
     : text_(text), edges_(vertexSource, edgeFragmentSource),
-      insides_(vertexSource, flatFragmentSource), white_({1, 1, {255, 255, 255, 255}}, false) {
+      insides_(vertexSource, flatFragmentSource),
+      white_({3, 3, std::vector<std::uint8_t>(3 * 3 * 4, 255)}, false, false) {
     glGenVertexArrays(1, &vertexArray_);
 }
 

@@ -33,7 +33,10 @@ private:
     TextCache& text_;
     GlProgram edges_;   // Panels but for a large one's inside, and labels
     GlProgram insides_; // The plain inside of a panel
-    GlTexture white_;   // Read by a panel's edges, whose coverage is their own
+    // Read by a panel's edges, whose coverage is their own. Made as a label is (one level,
+    // sides no power of two), so that the edges' program meets one texture state: the
+    // software driver compiles, and keeps, a variant of the program for each.
+    GlTexture white_;
     GlProgram* current_ = nullptr;
     GLuint vertexArray_ = 0;
 };
