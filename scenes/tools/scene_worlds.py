@@ -166,12 +166,17 @@ SCENE_MATERIALS = {
     # A little light of its own: the fall is white against the shaded cliff by day and still a
     # pale ribbon under the moon.
     "Falls": {**water("#CFE6F5", 0.85, "noise", (1, 3), "noise", (2, 5)), "numbers": {"emission": 0.1}},
-    "Sea": water("#2E6F95", 1.0, "noise", (4, 4), "noise", (7, 5), glint=48),
+    # Sharp enough that the moon's path breaks into sparkles rather than lying on it as a sheet.
+    "Sea": water("#2E6F95", 1.0, "noise", (4, 4), "noise", (7, 5), glint=260),
     "Foam": {"shader": "unlit", "colors": {"_Color": [0.95, 0.97, 1, 0.55]}},
     # The surf and the foam on the sand are lit, so they sink with the light instead of
     # glowing as hard white lines at night.
-    "ShoreFoam": lit("#E4ECEF", 0.3),
+    "ShoreFoam": lit("#E4ECEF", 0.45, texture="softdisc"),
     "Surf": lit("#DCE6EC", 0.2),
+    # The sea's swell: pale soft crests and the darker troughs before them.
+    "Crest": lit("#9CC4D8", 0.45, texture="softdisc"),
+    "Trough": lit("#1E4F6E", 0.45, texture="softdisc"),
+    "Breaker": lit("#E8F0F4", 0.5, texture="softdisc"),
     "Deep": gradient("#041226", "#1B5E86"),
     # Shafts of light fade out softly at their sides and ends, so none stops at a hard edge
     # where the ground or the seabed cuts it.
@@ -1007,13 +1012,19 @@ def sea_scene():
         # Rocks on the sand at the water's edge, where the beach shows between the sea and the
         # bottom of the picture.
         *[rock(x, z, s, "DarkRock", t) for x, z, s, t in ((-4.6, -1.9, 1.1, 20), (-3.7, -1.4, 0.6, 90), (4.4, -1.6, 0.7, 200))],
-        # The swell's line of surf, faint, and the foam where the waves run up the sand.
-        node("Swell", components=[mesh("cube", "Surf"), comp("TranslateObject")],
-             position=(0, 0.05, -3.5), scale=(16, 0.02, 0.2)),
-        model("Shoreline", "cube", "ShoreFoam", position=(0, 0.03, -3.1), scale=(44, 0.01, 0.14)),
-        node("Spray", components=[particles(24, "disc", 0.45, 2, speed=0.4, gravity=(0, -0.25, 0),
-                                            shape_size=(22, 0.2, 1.6), color=(1, 1, 1, 0.16))],
-             position=(0, 0.2, -3.2)),
+        # The swell as rows of soft crests, longer and fainter towards the horizon, each with
+        # the dark trough in front of it, so the sea reads as waves rolling in and not as a
+        # flat sheet; their ends fade out, so no row stops in a cut line.
+        *[model(name, "quad", material, position=(x, 0.03 + 0.005 * k, z + 0.35 * d * (1 - k)), rotation=(-90, 0, 0),
+                scale=(w, d * (1.6, 0.7)[k], 1))
+          for x, z, w, d in ((-2.5, -4.9, 24, 1.4), (4, -7.2, 30, 1.9), (-3, -10.6, 40, 2.6), (5, -15.5, 54, 3.4),
+                             (-4, -22, 72, 4.4))
+          for k, (name, material) in enumerate((("Trough", "Trough"), ("Crest", "Crest")))],
+        # Breakers peeling along the shore: soft crests carried slowly along the beach.
+        passing("SeaWaves", "Breakers",
+                [model("Breaker", "quad", "Breaker", position=(-60 + 25 * i, 0.05, -3.55 - 0.25 * (i % 2)),
+                       rotation=(-90, 0, 0), scale=(9 + 3 * (i % 3), 0.45, 1)) for i in range(6)]),
+        model("Shoreline", "quad", "ShoreFoam", position=(0, 0.03, -3.1), rotation=(-90, 0, 0), scale=(60, 0.35, 1)),
         node("Sound", components=[sound("SeaWaves")]),
     ]
 
