@@ -183,6 +183,8 @@ SCENE_MATERIALS = {
     "Ray": {"shader": "unlit", "colors": {"_Color": [0.8, 0.95, 1.0, 0.17]}, **SOFT},
     "Shaft": {"shader": "unlit", "colors": {"_Color": [1.0, 0.86, 0.52, 0.3]}, **SOFT},
     "Moonbeam": {"shader": "unlit", "colors": {"_Color": [0.55, 0.68, 0.95, 0.12]}, **SOFT},
+    # Under the sea by night the moon's shaft is fainter still: the deep around it is darker.
+    "DeepMoonbeam": {"shader": "unlit", "colors": {"_Color": [0.5, 0.64, 0.9, 0.08]}, **SOFT},
     # Sky things.
     "Cloud": lit("#F4F6FA"),
     "GreyCloud": lit("#AEB5C0"),
@@ -1168,7 +1170,7 @@ def whale_scene():
         *[node("Ray", components=[mesh("quad", "Ray"), comp(BEFORE_NIGHT)], position=(-6 + i * 4, 6, -14),
                rotation=(0, 0, 12 - i * 6), scale=(2.0, 18, 1)) for i in range(4)],
         # By night one faint moonlit shaft falls where the whale passes in front.
-        *[node("NightRay", components=[mesh("quad", "Moonbeam"), comp("RenderAtNight")], position=(x, 6, z),
+        *[node("NightRay", components=[mesh("quad", "DeepMoonbeam"), comp("RenderAtNight")], position=(x, 6, z),
                rotation=(0, 0, tilt), scale=(w, 20, 1)) for x, z, tilt, w in ((-1.5, -6.5, 6, 3.2), (1.8, -7, -4, 1.6))],
         node("Bubbles", components=[particles(25, "bubble", 0.15, 6, speed=0.2, gravity=(0, 0.6, 0),
                                               shape_size=(12, 0.2, 6), color=(0.8, 0.95, 1, 0.6))],
