@@ -1060,6 +1060,29 @@ def perched(name, material, at, scale, facing, breast=None):
     return b
 
 
+def limb(name, a, b, radius, material="Trunk"):
+    """A round bough from point `a` to point `b`: a cylinder turned from upright onto that line
+    (about z first, then about y)."""
+    d = [b[k] - a[k] for k in range(3)]
+    length = math.sqrt(sum(c * c for c in d))
+    tilt = math.degrees(math.acos(max(-1.0, min(1.0, d[1] / length))))
+    turn = math.degrees(math.atan2(d[2], -d[0]))
+    return model(name, "cylinder", material, position=[round((a[k] + b[k]) / 2, 3) for k in range(3)],
+                 rotation=(0, round(turn, 2), round(tilt, 2)), scale=(2 * radius, round(length, 3), 2 * radius))
+
+
+def flowering_bush(i, at):
+    """A green bush; every other one is in flower, with pink clusters over its top."""
+    x, z = at
+    bush = model("Bush", "crown", "Bush", position=(x, 0, z), scale=(2.2, 1.5, 1.8))
+    if i % 2 == 0:
+        return [bush]
+    return [bush, *[model("Blooms", "crown", "Blossom", position=(x + dx, y, z + dz), rotation=(0, 70 * k, 0),
+                          scale=(0.55, 0.32, 0.5))
+                    for k, (dx, y, dz) in enumerate(((-0.45, 1.05, 0.35), (0.35, 1.15, 0.2), (0.05, 1.3, -0.2),
+                                                     (0.7, 0.8, 0.45), (-0.75, 0.75, 0.3)))]]
+
+
 def birds_scene():
     # Small and far off, wheeling over the trees behind.
     flock = [songbird(f"Bird{i}", ("Bird", "BirdBlue")[i % 2], scale=0.4) for i in range(5)]
@@ -1068,25 +1091,27 @@ def birds_scene():
         r = 4 + 1.2 * (i % 3)
         b["position"] = [r * math.cos(math.radians(angle)), 6.5 + 0.6 * (i % 3), r * math.sin(math.radians(angle))]
         b["rotation"] = [0, -angle, 0]
-    # The focal robin on a branch reaching in from the left tree, two small birds on the short
-    # bough and one on the fence.
-    birds = [perched("Robin", "Bird", (-0.9, 2.45, -3.2), 0.8, 1, "BirdBreast"),
-             perched("Perched", "BirdBlue", (-3.75, 2.2, -4.8), 0.5, -1),
-             perched("Perched", "Bird", (-2.7, 2.25, -4.8), 0.45, 1),
-             perched("Perched", "BirdBlue", (4.3, 1.33, -2.9), 0.5, -1)]
+    # The focal robin on a bough growing out of the left tree's trunk, two small birds on a
+    # shorter one on its far side and one on a low bough of the far tree.
+    birds = [perched("Robin", "Bird", (-0.9, 2.46, -3.25), 1.05, 1, "BirdBreast"),
+             perched("Perched", "BirdBlue", (-4.45, 2.56, -3.3), 0.5, -1),
+             perched("Perched", "Bird", (-3.9, 2.47, -3.3), 0.45, 1),
+             perched("Perched", "BirdBlue", (6.0, 2.58, -9.0), 0.6, -1)]
     return [
         ground("Meadow"), far_hills(), treeline(z=-17),
-        broadleaf(-3, -6, 1.6, "Leaves"), broadleaf(7, -9, 1.9, "Leaves"),
-        model("Branch", "cylinder", "Trunk", position=(-3.1, 2.1, -4.8), rotation=(0, 0, 80), scale=(0.07, 1.8, 0.07)),
-        model("Perch", "cylinder", "Trunk", position=(-1.5, 2.46, -3.2), rotation=(0, 0, 86), scale=(0.12, 3.6, 0.12)),
-        model("Twig", "cylinder", "Trunk", position=(0.3, 2.65, -3.2), rotation=(0, 0, 40), scale=(0.05, 0.7, 0.05)),
-        *[model("Bush", "crown", ("Bush", "Blossom")[i % 2], position=(-6 + i * 3.2, 0, -2.5 - (i % 2) * 1.5),
-                scale=(2.2, 1.5, 1.8)) for i in range(5)],
-        model("Fence", "cube", "Wood", position=(4, 0.7, -2.9), scale=(0.1, 1.4, 0.1)),
-        model("FenceTop", "cube", "Wood", position=(4, 1.3, -2.9), rotation=(0, 10, 0), scale=(3.0, 0.06, 0.08)),
+        broadleaf(-3.2, -3.3, 1.45, "Leaves"), broadleaf(7, -9, 1.9, "Leaves"),
+        # Each bough starts inside the trunk and thins towards its tip, rising a little.
+        limb("Bough", (-3.2, 2.0, -3.3), (-1.3, 2.33, -3.27), 0.075),
+        limb("Bough", (-1.5, 2.31, -3.27), (0.35, 2.62, -3.24), 0.05),
+        limb("Twig", (0.1, 2.58, -3.24), (0.6, 2.95, -3.24), 0.025),
+        limb("Bough", (-3.2, 2.2, -3.3), (-4.9, 2.55, -3.3), 0.05),
+        limb("Bough", (7.0, 2.2, -9.0), (5.5, 2.55, -9.0), 0.06),
+        # Flowering bushes are green ones in bloom: pink clusters over the leaves, not a ball of
+        # pink.
+        *[p for i in range(4) for p in flowering_bush(i + 1, (-4.3 + i * 2.9, -2.6 - (i % 2) * 1.5))],
         # Low clumps of flowers in the grass, in loose drifts rather than a row of beads.
         *[model("Flower", "crown", ("Flower", "FlowerYellow", "Blossom")[i % 3],
-                position=(-5.5 + i * 1.25 + 0.4 * math.sin(i * 2.3), 0, 0.3 + 1.1 * ((i * 0.618) % 1.0)),
+                position=(-4.4 + i * 0.98 + 0.3 * math.sin(i * 2.3), 0, 0.3 + 1.1 * ((i * 0.618) % 1.0)),
                 rotation=(0, i * 47, 0), scale=(0.42, 0.26, 0.42)) for i in range(10)],
         grass_field(12, -8, 8, -0.5, 3, 0.45, "Grass", (30, 2)),
         *birds,
@@ -1097,9 +1122,8 @@ def birds_scene():
                        rate=12, texture="leaf", size=0.08, lifetime=5, gravity=(0.3, -0.25, 0), shape_size=(10, 0.5, 4)),
         # The moon picks the sleeping birds and their branches out of the dark tree.
         # Low and in front, so it reaches the branch and not the crown above it.
-        node("Moonlight", components=[light(1.5, rgba("#9FB8E8"), 4.0, halo=False), comp("LightAtNight", fadeTime=4)],
-             position=(-2.4, 2.2, -0.6)),
-        fireflies(6, (0, 1.2, -3)),
+        node("Moonlight", components=[light(1.3, rgba("#9FB8E8"), 3.6, halo=False), comp("LightAtNight", fadeTime=4)],
+             position=(-1.4, 1.9, -1.2)),
         node("Sound", components=[sound("BirdChirping")]),
         node("DawnChorus", components=[sound("BirdsDay", 0.6), comp("AudioAtDayOrTwilight", fadeTime=20)]),
     ]
