@@ -166,6 +166,10 @@ SCENE_MATERIALS = {
     # A little light of its own: the fall is white against the shaded cliff by day and still a
     # pale ribbon under the moon.
     "Falls": {**water("#CFE6F5", 0.85, "noise", (1, 3), "noise", (2, 5)), "numbers": {"emission": 0.1}},
+    # The fall's front strands: whiter and thinner than the sheet behind them.
+    "Veil": {**water("#E4F0F8", 0.45, "noise", (2, 2), "noise", (3, 4)), "numbers": {"emission": 0.08}},
+    # White water churning at the fall's foot, lit, so it sinks with the light at night.
+    "Churn": lit("#E6F0F4", 0.85, texture="softdisc"),
     # Sharp enough that the moon's path breaks into sparkles rather than lying on it as a sheet.
     "Sea": water("#2E6F95", 1.0, "noise", (4, 4), "noise", (7, 5), glint=260),
     "Foam": {"shader": "unlit", "colors": {"_Color": [0.95, 0.97, 1, 0.55]}},
@@ -939,30 +943,42 @@ def waterfall_scene():
     return [
         ground("Lawn"), far_hills(),
         *[rock(x, z, s, m, t) for x, z, s, m, t in
-          ((-5.5, -7, 7, "DarkRock", 0), (5.5, -7, 7, "DarkRock", 70), (-3.6, -6, 4.5, "Rock", 30),
-           (3.6, -6, 4.5, "Rock", 120), (-9, -8, 6, "MossRock", 200), (9, -8, 6, "MossRock", 300))],
+          ((-5.5, -7, 7, "DarkRock", 0), (5.5, -7, 7, "DarkRock", 70), (-3.3, -6, 4.5, "Rock", 30),
+           (3.3, -6, 4.5, "Rock", 120), (-9, -8, 6, "MossRock", 200), (9, -8, 6, "MossRock", 300))],
         pine(-5.5, -8, 2.6), pine(-7.5, -9, 3.2), pine(6, -8.5, 2.8), pine(8.5, -9.5, 3.4), treeline(z=-16),
+        # The sheet and, in front of it, a narrower veil falling faster: two layers of water
+        # whose streaks slide past each other, so the fall has depth and no flat face.
         node("Falls", components=[mesh("quad", "Falls"),
                                   comp("WaterScroll", scrollSpeed=0.0, scrollSpeedY=0.9, scrollSpeed2=0.0, scrollSpeedY2=1.4,
                                        TilingOnlyY=True, amplitudeY=1.2, amplitudeY2=0.8)],
-             position=(0, 2.6, -6.2), scale=(2.6, 5.4, 1)),
-        # The cliff the water pours from: one face behind the fall, its brow of mossy rock
-        # over the top of the sheet.
-        model("Cliff", "rock", "DarkRock", position=(0, -0.2, -8.6), rotation=(0, 15, 0), scale=(8.5, 8.6, 3.2)),
-        model("Lip", "rock", "MossRock", position=(0, 4.85, -5.9), rotation=(0, 40, 0), scale=(3.4, 1.1, 1.1)),
+             position=(0, 2.3, -6.2), scale=(2.4, 4.7, 1)),
+        node("Veil", components=[mesh("quad", "Veil"),
+                                 comp("WaterScroll", scrollSpeed=0.0, scrollSpeedY=1.6, scrollSpeed2=0.0, scrollSpeedY2=2.2,
+                                      TilingOnlyY=True, amplitudeY=1.0, amplitudeY2=0.7)],
+             position=(-0.15, 2.2, -6.05), scale=(1.3, 4.5, 1)),
+        # Stones of the crags on the brink at either side, over the top corners of the water.
+        *[model("Brink", "rock", "DarkRock", position=(side * 1.25, 4.75, -5.95), rotation=(180, 50 * side, 0),
+                scale=(1.5, 1.5, 1.1)) for side in (-1, 1)],
+        # The cliff the water pours over, its rounded crest just above the fall's top, between
+        # two taller crags standing a little forward whose edges overlap the water's sides: the
+        # fall pours through a notch in the rock, its sides broken, with nothing laid on top.
+        model("Cliff", "rock", "DarkRock", position=(0, -0.2, -8.6), rotation=(0, 15, 0), scale=(8.5, 7.4, 3.2)),
+        *[model("Crag", "rock", "DarkRock", position=(side * 2.0, -0.2, -5.9), rotation=(0, 60 + 75 * side, 0),
+                scale=(2.6, 8.2, 2.2)) for side in (-1, 1)],
         node("Pool", components=[mesh("cylinder", "Pool"), comp("WaterScroll", scrollSpeed=0.05, scrollSpeedY=0.08)],
              position=(0, 0.04, -3), scale=(10, 0.02, 6.5)),
         *[rock(x, z, s, "MossRock", t) for x, z, s, t in ((-3.8, -1.5, 1.1, 10), (3.5, -0.8, 0.9, 80), (-1.8, 0.6, 0.6, 140))],
         *[model("Fern", "frond", "Fern", position=(x, 0, z), rotation=(0, 40 * i, 0), scale=1.3)
           for i, (x, z) in enumerate(((-5, 0.5), (5.2, 1), (-6.5, -2), (6.8, -2.5)))],
-        node("Mist", components=[particles(20, "disc", 1.1, 3, speed=0.6, gravity=(0, 0.2, 0.1),
-                                           shape_size=(3, 0.3, 1), color=(0.9, 0.95, 1, 0.2)),
-                                 comp("ParticleAtDayOrTwilight", fadeTime=5)],
-             position=(0, 0.3, -5.2)),
-        node("NightMist", components=[particles(20, "disc", 1.1, 3, speed=0.6, gravity=(0, 0.2, 0.1),
-                                                shape_size=(3, 0.3, 1), color=(0.45, 0.55, 0.7, 0.1)),
-                                      comp("ParticleAtNight", fadeTime=5)],
-             position=(0, 0.3, -5.2)),
+        # Where the fall meets the pool: a patch of white water, drops thrown up and falling
+        # back, and mist rising (white by day and at dusk, dim blue at night).
+        model("Churn", "quad", "Churn", position=(0, 0.07, -5.3), rotation=(-90, 0, 0), scale=(5.0, 2.6, 1)),
+        *day_and_night("Splash", (0, 0.2, -5.9), (0.95, 0.98, 1, 0.6), (0.36, 0.44, 0.56, 0.4), fade=5,
+                       rate=70, texture="disc", size=0.22, lifetime=0.8, speed=2.4, gravity=(0, -6, 0),
+                       shape_kind="cone", shape_size=(2.2, 0.1, 0.3), cone=35),
+        *day_and_night("Mist", (0, 0.5, -5.3), (0.9, 0.95, 1, 0.2), (0.45, 0.55, 0.7, 0.1), fade=5,
+                       rate=12, texture="disc", size=1.1, lifetime=3, speed=0.6, gravity=(0, 0.2, 0.1),
+                       shape_size=(3, 0.3, 1)),
         node("Sound", components=[sound("Waterfall")]),
     ]
 
