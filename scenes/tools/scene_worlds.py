@@ -154,7 +154,8 @@ SCENE_MATERIALS = {
     "WhaleBelly": lit("#8A9AA6"),
     "Fish": lit("#7894A3"),
     # Water.
-    "Water": water("#3A7CA5", 0.85, "ripples", (3, 3), "noise", (2, 2), glint=200),
+    # Opaque, so the white water blended over it is drawn after it wherever it lies.
+    "Water": water("#3A7CA5", 1.0, "ripples", (3, 3), "noise", (2, 2), glint=200),
     # Large still waters are opaque: nothing shows through them, and blending them would shade
     # their whole area twice.
     "Pool": water("#2F6E96", 1.0, "ripples", (2, 2), "ripples", (5, 5), glint=300),
@@ -169,7 +170,7 @@ SCENE_MATERIALS = {
     # The fall's front strands: whiter and thinner than the sheet behind them.
     "Veil": {**water("#E4F0F8", 0.45, "noise", (2, 2), "noise", (3, 4)), "numbers": {"emission": 0.08}},
     # White water churning at the fall's foot, lit, so it sinks with the light at night.
-    "Churn": lit("#E6F0F4", 0.85, texture="softdisc"),
+    "Churn": lit("#EEF4F7", 0.9, texture="softdisc"),
     # Sharp enough that the moon's path breaks into sparkles rather than lying on it as a sheet.
     "Sea": water("#2E6F95", 1.0, "noise", (4, 4), "noise", (7, 5), glint=260),
     "Foam": {"shader": "unlit", "colors": {"_Color": [0.95, 0.97, 1, 0.55]}},
@@ -984,28 +985,37 @@ def waterfall_scene():
 
 
 def stream_scene():
+    boulders = ((-5.2, -2.3, 1.0, 15), (-0.6, -1.6, 0.8, 70), (3.4, -2.4, 0.95, 130), (7.4, -1.7, 0.75, 200))
     return [
         ground("Meadow"), far_hills(), treeline(z=-14),
-        node("Stream", components=[mesh("plane", "Water"), comp("WaterScroll", scrollSpeed=0.35, scrollSpeedY=0.02,
-                                                                 scrollSpeed2=0.55, scrollSpeedY2=-0.03)],
+        node("Stream", components=[mesh("plane", "Water"), comp("WaterScroll", scrollSpeed=0.75, scrollSpeedY=0.02,
+                                                                 scrollSpeed2=1.1, scrollSpeedY2=-0.03)],
              position=(0, 0.06, -2), rotation=(0, -8, 0), scale=(34, 1, 3.4)),
         *[rock(-8 + i * 2.3, -2 + (1.0 if i % 2 else -0.9) + 0.3 * (i % 3), 0.8 + 0.25 * (i % 3),
                ("Rock", "MossRock")[i % 2], i * 37) for i in range(8)],
-        # Boulders in the current, each breaking it into a tongue of white water downstream.
-        *[rock(x, z, s, "DarkRock", t, -0.1) for x, z, s, t in ((-5.2, -2.3, 1.0, 15), (-0.6, -1.6, 0.8, 70),
-                                                               (3.4, -2.4, 0.95, 130), (7.4, -1.7, 0.75, 200))],
-        *[p for i, (x, z) in enumerate(((-5.2, -2.3), (-0.6, -1.6), (3.4, -2.4), (7.4, -1.7)))
-          for p in day_and_night(f"Rapid{i}", (x + 0.6, 0.12, z), (1, 1, 1, 0.6), (0.45, 0.52, 0.62, 0.4), fade=5,
-                                 rate=45, texture="disc", size=0.3, lifetime=1.2, speed=0.2, gravity=(2.2, 0, 0),
-                                 shape_size=(0.4, 0.05, 0.9))],
+        # Boulders in the current, each breaking it into a tongue of white water downstream: a
+        # pale patch lying on the water and flecks racing off it in thin streaks, so the white
+        # water runs rather than sitting in lumps (dim grey flecks from sunset).
+        *[rock(x, z, s, "DarkRock", t, -0.1) for x, z, s, t in boulders],
+        *[model("WhiteWater", "quad", "Churn", position=(x + 1.4, 0.08, z + 0.15), rotation=(-90, -8, 0),
+                scale=(3.4, 1.1, 1)) for x, z, _, _ in boulders],
+        *[p for i, (x, z, _, _) in enumerate(boulders)
+          for p in (*day_and_night(f"Rapid{i}", (x + 0.5, 0.16, z + 0.2), (1, 1, 1, 1), (0.34, 0.4, 0.48, 0.55), fade=5,
+                                   rate=90, texture="streak", size=0.08, lifetime=0.7, speed=3.4, gravity=(1.5, 0, 0),
+                                   shape_kind="cone", shape_size=(0.5, 0.05, 0.9), cone=14, rotation=(0, 0, -90)),
+                    *day_and_night(f"Spray{i}", (x + 0.4, 0.2, z + 0.2), (1, 1, 1, 0.7), (0.3, 0.36, 0.44, 0.4), fade=5,
+                                   rate=20, texture="disc", size=0.12, lifetime=0.5, speed=1.6, gravity=(1.0, -2.0, 0),
+                                   shape_kind="cone", shape_size=(0.4, 0.05, 0.7), cone=30, rotation=(0, 0, -60)))],
         grass_field(14, -10, 10, 0.5, 3, 0.6, "Grass", (30, 2)),
         broadleaf(-5, -7, 1.3), broadleaf(5.5, -8, 1.5), pine(1, -9, 2.6),
         *[model("Fern", "frond", "Fern", position=(x, 0, z), rotation=(0, 50 * i, 0), scale=1.0)
           for i, (x, z) in enumerate(((-3, -4.5), (3.5, -4.2), (7.5, 0.5)))],
-        node("Foam", components=[particles(140, "bubble", 0.1, 1.5, speed=0.3, gravity=(2.5, 0, 0),
-                                           shape_size=(14, 0.05, 2), color=(1, 1, 1, 0.6))],
-             position=(-2, 0.1, -2)),
-        fireflies(),
+        # Flecks of foam riding the current; dim from sunset, as white dots all over the dark
+        # water would read as a swarm.
+        *day_and_night("Foam", (-2, 0.1, -2), (1, 1, 1, 0.6), (0.3, 0.35, 0.42, 0.4), fade=5, dark_from_sunset=True,
+                       rate=110, texture="bubble", size=0.09, lifetime=1.3, speed=0.3, gravity=(3.2, 0, 0),
+                       shape_size=(14, 0.05, 2)),
+        fireflies(5),
         node("Sound", components=[sound("RapidStream")]),
     ]
 
