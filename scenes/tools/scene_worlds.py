@@ -1389,19 +1389,31 @@ def jungle_tree(x, z, s):
                 position=(x, 0, z))
 
 
+def jungle_palm(x, z, s, material):
+    """An understorey palm: a slim leaning trunk under a crown of great drooping leaves."""
+    return node("Palm",
+                model("Trunk", "cylinder", "JungleTrunk", position=(0, 1.7 * s, 0), rotation=(0, 0, 4),
+                      scale=(0.22 * s, 3.4 * s, 0.22 * s)),
+                model("Crown", "frond", material, position=(-0.12 * s, 3.1 * s, 0), rotation=(0, 25, 0), scale=4.4 * s),
+                position=(x, 0, z))
+
+
 def jungle_scene():
-    plants = ((-6.5, -1.5, 2.4, "Jungle"), (5.8, -1, 2.6, "JungleLight"), (-2.8, -4, 2.0, "JungleLight"),
+    plants = ((-5.2, -0.8, 2.2, "Jungle"), (4.8, -0.6, 2.3, "JungleLight"), (-2.8, -4, 2.0, "JungleLight"),
               (2.2, -3.6, 1.8, "Jungle"), (-9, -5, 2.8, "JungleDark"), (8.5, -5.5, 3.0, "Jungle"),
-              (0, 0.8, 1.2, "JungleLight"), (-4.5, 1.5, 1.4, "Jungle"), (4, 1.8, 1.3, "JungleDark"))
+              (0, 0.8, 1.2, "JungleLight"), (-3.2, 1.5, 1.4, "Jungle"), (3.1, 1.8, 1.3, "JungleDark"))
     return [
         storm_sky("Fog"),
         ground("JungleFloor"),
-        *[model("Canopy", "crown", ("JungleDark", "Jungle")[i % 2], position=(-12 + 4.8 * i, 4.6 + 0.5 * (i % 2), -2 - 2 * (i % 3)),
-                rotation=(0, 50 * i, 0), scale=(6, 2.4, 5)) for i in range(6)],
-        *[model("Leaf", "leaf", ("JungleLight", "Jungle")[i % 2], position=(x, y, z), rotation=(15, r, 0), scale=s_)
-          for i, (x, y, z, r, s_) in enumerate(((-3.2, 0.3, 3.2, 150, 2.4), (3.0, 0.3, 3.5, 210, 2.6), (-1.4, 0.6, 4.0, 175, 1.4),
-                                                (1.8, 0.5, 3.8, 190, 1.5), (-4.5, 1.2, 2.0, 120, 2.2),
-                                                (4.6, 1.0, 2.4, 240, 2.2)))],
+        # The overhead canopy is the crowns of understorey palms, each on its own trunk: their
+        # great leaves spread over the top of the picture from the trunks at either side.
+        *[jungle_palm(x, z, s_, m) for x, z, s_, m in ((-6.2, -2.6, 1.0, "Jungle"), (6.0, -3.2, 1.05, "JungleDark"),
+                                                      (-1.8, -6.5, 1.2, "JungleDark"), (2.6, -5.2, 0.9, "Jungle"),
+                                                      (-4.6, -9.5, 1.2, "Jungle"), (5.2, -10.5, 1.3, "Jungle"),
+                                                      (0.9, -12, 1.4, "JungleDark"))],
+        # Low ferns on the near floor, small enough that none runs out of the picture.
+        *[model("Fern", "frond", ("Jungle", "JungleDark")[i % 2], position=(x, 0, z), rotation=(0, 50 * i, 0), scale=s_)
+          for i, (x, z, s_) in enumerate(((-2.0, 1.9, 1.3), (2.1, 2.2, 1.4), (-0.5, 2.3, 0.8)))],
         # The undergrowth behind: clumps of every size at uneven spacing, some of them single
         # great leaves, so it is a thicket and not a planted row.
         *[model("Frond", kind, ("Jungle", "JungleDark", "JungleLight")[i % 3],
@@ -1410,16 +1422,14 @@ def jungle_scene():
                                                 (-3.9, -6.8, 3.1, "frond"), (-1.2, -5.6, 2.3, "leaf"), (1.3, -6.9, 3.6, "frond"),
                                                 (3.2, -4.7, 1.6, "frond"), (5.6, -6.1, 2.9, "leaf"), (7.4, -4.3, 2.2, "frond"),
                                                 (9.3, -6.6, 3.3, "frond")))],
-        # A fallen trunk furred with moss across the middle of the floor, ferns at its ends.
+        # A fallen trunk across the middle of the floor, ferns at its ends.
         model("Fallen", "cylinder", "JungleTrunk", position=(0.6, 0.32, -2.4), rotation=(0, 0, 84), scale=(0.6, 4.6, 0.6)),
-        *[model("Moss", "crown", "Jungle", position=(x, 0.45, -2.4), rotation=(0, 60 * k, 0), scale=(1.2, 0.45, 0.8))
-          for k, x in enumerate((-0.6, 1.1, 2.2))],
+        *[model("Fern", "frond", "JungleLight", position=(x, 0, -2.2), rotation=(0, 70 * k, 0), scale=1.1)
+          for k, x in enumerate((-1.7, 2.9))],
         jungle_tree(-4.5, -7, 1.2), jungle_tree(4.5, -8, 1.3), jungle_tree(-11, -10, 1.5), jungle_tree(11, -11, 1.5),
         jungle_tree(0.5, -13, 1.6), jungle_tree(-7, -15, 1.7), jungle_tree(7.5, -16, 1.7),
         *[swaying("Plant", model("Frond", "frond", m, rotation=(0, 37 * i, 0), scale=s), (x, 0, z), 20 + 4 * i, 2)
           for i, (x, z, s, m) in enumerate(plants)],
-        *[model("Leaf", "leaf", "JungleLight", position=(x, y, z), rotation=(10, r, 0), scale=2.2)
-          for x, y, z, r in ((-9.5, 0.2, 2, 60), (9.8, 0.4, 2.5, -70))],
         model("Vine", "vine", "Vine", position=(0, 1.2, -7.5), scale=(9, 5, 1)),
         model("Vine", "vine", "Vine", position=(-7.5, 1.8, -8.5), scale=(7, 4.5, 1)),
         model("Vine", "vine", "Vine", position=(3.5, 2.6, -10.5), scale=(8, 4, 1)),
@@ -1429,10 +1439,11 @@ def jungle_scene():
         *day_and_night("Mist", (0, 1.9, -6), (0.85, 0.95, 0.85, 0.12), (0.3, 0.36, 0.34, 0.1), fade=6,
                        dark_from_sunset=True, rate=2.5, texture="disc", size=2.0, lifetime=8, speed=0.05,
                        gravity=(0.08, 0.01, 0), shape_size=(16, 1.5, 6)),
-        node("Drips", components=[particles(20, "streak", 0.04, 0.8, gravity=(0, -9, 0), shape_size=(10, 0.2, 5),
-                                            color=(0.8, 0.95, 1, 0.6))],
+        # Drips off the leaves by day; at night thin falling streaks would read as rain.
+        node("Drips", components=[particles(10, "streak", 0.04, 0.8, gravity=(0, -9, 0), shape_size=(10, 0.2, 5),
+                                            color=(0.8, 0.95, 1, 0.6)), comp("ParticleAtDay", fadeTime=4)],
              position=(0, 4.5, -3)),
-        fireflies(14, (0, 1.2, -3)),
+        fireflies(6, (0, 1.2, -3)),
         node("Sound", components=[sound("Jungle")]),
     ]
 
