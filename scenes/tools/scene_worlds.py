@@ -186,8 +186,10 @@ SCENE_MATERIALS = {
     # Shafts of light fade out softly at their sides and ends, so none stops at a hard edge
     # where the ground or the seabed cuts it.
     "Ray": {"shader": "unlit", "colors": {"_Color": [0.8, 0.95, 1.0, 0.17]}, **SOFT},
-    "Shaft": {"shader": "unlit", "colors": {"_Color": [1.0, 0.86, 0.52, 0.3]}, **SOFT},
-    "Moonbeam": {"shader": "unlit", "colors": {"_Color": [0.55, 0.68, 0.95, 0.12]}, **SOFT},
+    "Shaft": {"shader": "unlit", "colors": {"_Color": [1.0, 0.86, 0.52, 0.42]}, **SOFT},
+    "Moonbeam": {"shader": "unlit", "colors": {"_Color": [0.55, 0.68, 0.95, 0.2]}, **SOFT},
+    # Where the moonbeams reach the forest floor.
+    "MoonPool": {"shader": "unlit", "colors": {"_Color": [0.5, 0.62, 0.85, 0.12]}, **SOFT},
     # Under the sea by night the moon's shaft is fainter still: the deep around it is darker.
     "DeepMoonbeam": {"shader": "unlit", "colors": {"_Color": [0.5, 0.64, 0.9, 0.08]}, **SOFT},
     # Sky things.
@@ -1258,24 +1260,27 @@ def sunshaft_scene():
         treeline("DarkPine", z=-12, count=16, s=3.2, x0=-24, step=3.2),
         *[pine(x, z, s) for x, z, s in ((-6, -5, 3.6), (-3.2, -8, 3.2), (3.5, -6.5, 3.4), (6.5, -4.5, 3.8), (9, -8, 3.4),
                                         (-9, -7, 3.8), (0.5, -10, 3.0))],
+        # Two tall pines close by on either side frame the clearing, their tops above the
+        # picture and their trunks on the floor: the shafts come down between them.
+        *[pine(x, z, s) for x, z, s in ((-3.4, -0.8, 4.6), (3.6, -1.4, 5.0))],
         *[model("Fern", "frond", "Fern", position=(x, 0, z), rotation=(0, 60 * i, 0), scale=1.1)
           for i, (x, z) in enumerate(((-4, -1), (4.5, -2), (-1, -3.5), (1.8, 0.5), (-7, 0.8)))],
-        rock(2.5, -2.5, 0.8, "MossRock"),
-        # The boughs overhead, cut off by the top of the picture: a roof of needles with a gap
-        # in the middle, where the shafts come down through it.
-        *[model("Bough", "crown", "Canopy", position=(x, y, z), rotation=(180, 40 * i, 0), scale=(w, 2.2, 3.2))
-          for i, (x, y, z, w) in enumerate(((-9.5, 5.3, -3, 6), (-5.6, 5.6, -2.2, 4.5), (-2.4, 6.2, -3.6, 3.4),
-                                            (3.6, 6.1, -3.2, 3.8), (6.8, 5.5, -2.4, 4.8), (10.5, 5.2, -3.4, 6)))],
-        # Golden sun shafts by day and in the low sun of dusk, fainter cool moonbeams in the same
-        # places once night has fallen: the clearing keeps its subject at every hour.
-        *[node(name, components=[mesh("quad", material), comp(member)],
-               position=(-2 + i * 1.8, 3.5, -3.5), rotation=(0, 0, 18), scale=(1.4 + 0.4 * (i % 2), 10, 1))
-          for i in range(4) for name, material, member in (("Shaft", "Shaft", BEFORE_NIGHT),
-                                                           ("Moonbeam", "Moonbeam", "RenderAtNight"))],
+        rock(0.6, -1.8, 0.9, "MossRock", 30),
+        # Golden sun shafts by day and in the low sun of dusk, slanting from the sun's side; at
+        # night cool moonbeams slanting the other way, from the moon, onto a soft pool of their
+        # light on the floor: the clearing keeps its subject at every hour.
+        *[node("Shaft", components=[mesh("quad", "Shaft"), comp(BEFORE_NIGHT)],
+               position=(-2 + i * 1.8, 3.5, -3.5), rotation=(0, 0, 18), scale=(1.6 + 0.5 * (i % 2), 10, 1))
+          for i in range(4)],
+        *[node("Moonbeam", components=[mesh("quad", "Moonbeam"), comp("RenderAtNight")],
+               position=(-1.4 + i * 1.9, 3.5, -3.5), rotation=(0, 0, -16), scale=(1.5 + 0.5 * (i % 2), 10, 1))
+          for i in range(3)],
+        node("MoonPool", components=[mesh("quad", "MoonPool"), comp("RenderAtNight")], position=(0.8, 0.05, -2.6),
+             rotation=(-90, 0, 0), scale=(7, 3.2, 1)),
         node("ShaftLight", components=[light(1.2, rgba("#FFE9B0"), 9, halo=False), comp("LightAtDayOrTwilight", fadeTime=5)],
              position=(0, 4, -1)),
-        node("MoonLight", components=[light(0.6, rgba("#9FB8E0"), 8, halo=False), comp("LightAtNight", fadeTime=5)],
-             position=(0, 4, -1)),
+        node("MoonLight", components=[light(0.9, rgba("#9FB8E0"), 8, halo=False), comp("LightAtNight", fadeTime=5)],
+             position=(0.5, 4, -1.5)),
         node("Motes", components=[particles(30, "disc", 0.05, 8, speed=0.05, gravity=(0.02, 0.01, 0),
                                             shape_size=(6, 4, 3), color=(1, 0.95, 0.8, 0.6)),
                                   comp("ParticleAtDayOrTwilight", fadeTime=5)],
