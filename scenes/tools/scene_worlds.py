@@ -101,6 +101,10 @@ SCENE_MATERIALS = {
     "Stem": lit("#4A7A36"),
     "Reed": lit("#7A8C4A"),
     "Hay": lit("#D4B56A"),
+    # The crickets' field: late-summer grass, dry and golden.
+    "DryMeadow": lit("#8C8A44", texture="noise", scale=(6, 6)),
+    "DryGrass": lit("#7E7A3A"),
+    "Straw": lit("#A89A52"),
     "Cattail": lit("#5A3A22"),
     "Lily": lit("#3E7D45"),
     "LilyFlower": lit("#F3D6E4"),
@@ -1292,23 +1296,32 @@ def sunshaft_scene():
 def cricket():
     """A field cricket in profile, head to the left, on a bent stem of grass near the lens: a
     round-backed body, long swept antennae and the big folded hind legs it is known by."""
-    def leg(name, hip, angle, length, width):
-        # A leg piece hinged at `hip`, leaning `angle` degrees from upright towards -x.
+    def leg(name, hip, angle, length, width, shape="cylinder"):
+        # A leg piece hinged at `hip`, leaning `angle` degrees from upright towards -x; returns
+        # the piece and the far end, where the next one hinges.
         a = math.radians(angle)
-        mid = (hip[0] - math.sin(a) * length / 2, hip[1] + math.cos(a) * length / 2, hip[2])
-        return model(name, "cylinder", "Cricket", position=mid, rotation=(0, 0, angle), scale=(width, length, width))
+        end = (hip[0] - math.sin(a) * length, hip[1] + math.cos(a) * length, hip[2])
+        mid = tuple((hip[k] + end[k]) / 2 for k in range(3))
+        return model(name, shape, "Cricket", position=mid, rotation=(0, 0, angle), scale=(width, length, width)), end
     legs = []
     for side in (-1, 1):
         z = 0.075 * side
-        knee = (0.16 - math.sin(math.radians(-35)) * 0.26, 0.03 + math.cos(math.radians(-35)) * 0.26, z)
-        legs += [leg("Thigh", (0.16, 0.03, z), -35, 0.26, 0.075), leg("Shin", knee, -160, 0.3, 0.025),
-                 leg("Foreleg", (-0.15, -0.02, z), 165, 0.12, 0.02), leg("Midleg", (0.0, -0.03, z), -170, 0.12, 0.02)]
+        # The hind leg: a stout drumstick of a thigh raised over the back, the thin shin folded
+        # down beside it and a foot on the stem.
+        thigh, knee = leg("Thigh", (0.14, 0.02, z), -38, 0.28, 0.085, "sphere")
+        shin, ankle = leg("Shin", knee, -158, 0.3, 0.022)
+        foot, _ = leg("Foot", ankle, -100, 0.08, 0.018)
+        fore, fore_knee = leg("Foreleg", (-0.15, -0.02, z), 150, 0.08, 0.022)
+        fore_foot, _ = leg("ForeFoot", fore_knee, 200, 0.07, 0.016)
+        mid, mid_knee = leg("Midleg", (0.0, -0.03, z), -150, 0.09, 0.022)
+        mid_foot, _ = leg("MidFoot", mid_knee, -210, 0.07, 0.016)
+        legs += [thigh, shin, foot, fore, fore_foot, mid, mid_foot]
     return node("Cricket",
                 model("Abdomen", "sphere", "Cricket", position=(0.08, 0, 0), scale=(0.36, 0.17, 0.17)),
                 model("Wings", "sphere", "CricketWing", position=(0.1, 0.045, 0), scale=(0.32, 0.1, 0.15)),
                 model("Thorax", "sphere", "Cricket", position=(-0.13, 0.015, 0), scale=(0.15, 0.15, 0.16)),
                 model("Head", "sphere", "Cricket", position=(-0.24, 0.02, 0), scale=(0.14, 0.14, 0.14)),
-                *[leg("Antenna", (-0.28, 0.05, 0.03 * side), 70 + 8 * side, 0.5, 0.008) for side in (-1, 1)],
+                *[leg("Antenna", (-0.28, 0.05, 0.03 * side), 70 + 8 * side, 0.5, 0.008)[0] for side in (-1, 1)],
                 *legs,
                 position=(0, 0.46, 0))
 
@@ -1316,10 +1329,13 @@ def cricket():
 def crickets_scene():
     perch = node("Perch", model("Stem", "cylinder", "Stem", position=(0.05, 0.22, 0), rotation=(0, 0, -6), scale=(0.03, 0.45, 0.03)),
                  model("Blade", "cylinder", "Stem", position=(0.02, 0.43, 0), rotation=(0, 0, 80), scale=(0.035, 0.7, 0.02)),
-                 cricket(), model("Tuft", "grass", "DarkGrass", rotation=(0, 30, 0), scale=(0.5, 0.55, 0.5)),
-                 position=(2.3, 0, 3.3), rotation=(0, -12, 0), scale=1.15)
+                 cricket(), model("Tuft", "grass", "DryGrass", rotation=(0, 30, 0), scale=(0.5, 0.55, 0.5)),
+                 position=(2.5, 0, 2.4), rotation=(0, -12, 0), scale=1.05)
     return [
-        ground("DarkGrass"), far_hills(),
+        # A warm haze over a field of late-summer grass gone gold, so that even at noon it is
+        # the crickets' drowsy meadow and not the green windswept hill of broad day.
+        storm_sky("Dust"),
+        ground("DryMeadow"), far_hills(),
         broadleaf(6, -9, 2.0, "Bush"),
         # The singer itself, close by on its stalk, so the field is the crickets' by day too.
         perch,
@@ -1330,9 +1346,9 @@ def crickets_scene():
         *[model("Post", "cube", "DarkWood", position=(-9 + i * 2.2, 0.5, -5 - 0.2 * i), scale=(0.1, 1.0, 0.1)) for i in range(6)],
         *[model("Wire", "cube", "Wire", position=(-3.5, 0.55 + 0.35 * k, -5.5), rotation=(0, -5, 0), scale=(11.2, 0.04, 0.02))
           for k in range(2)],
-        grass_field(30, -11, 11, -4, 3.5, 1.1, "DarkGrass", (20, 3)),
-        grass_field(10, -13, 13, -9, -5, 1.3, "Grass", (20, 3), seed=5),
-        fireflies(40, (0, 1.0, -3), (14, 2, 7)),
+        grass_field(30, -11, 11, -4, 3.5, 1.1, "DryGrass", (20, 3)),
+        grass_field(10, -13, 13, -9, -5, 1.3, "Straw", (20, 3), seed=5),
+        fireflies(16, (0, 1.0, -3), (14, 2, 7)),
         node("Sound", components=[sound("NightCrickets")]),
         node("NightChorus", components=[sound("CricketsNight", 0.7), comp("AudioAtNightOrTwilight", fadeTime=20)]),
     ]
