@@ -156,6 +156,7 @@ SCENE_MATERIALS = {
     "BirdBreast": lit("#D9774A"),
     "Frog": lit("#5F8F3A"),
     "FrogDark": lit("#47702C"),
+    "FrogThroat": lit("#C9C48A"),
     "Whale": lit("#2A3E52"),
     "WhaleBelly": lit("#8A9AA6"),
     "Fish": lit("#7894A3"),
@@ -169,7 +170,8 @@ SCENE_MATERIALS = {
     # Rain pooled on a dark lawn under a storm: a dark wet mirror, which the lamp only glints on.
     # (Lit, not water: water would mirror the hidden moon across it as a pale blue sheet.)
     "HailPuddle": lit("#34495A", texture="ripples", scale=(3, 2)),
-    "Pond": water("#2E5F6E", 1.0, "ripples", (3, 2), "noise", (2, 2), glint=300),
+    # Sharper than the pool's, so the moon's sparkles on the pond are fewer and smaller.
+    "Pond": water("#2E5F6E", 1.0, "ripples", (3, 2), "noise", (2, 2), glint=520),
     # A little light of its own: the fall is white against the shaded cliff by day and still a
     # pale ribbon under the moon.
     "Falls": {**water("#CFE6F5", 0.85, "noise", (1, 3), "noise", (2, 5)), "numbers": {"emission": 0.1}},
@@ -1163,6 +1165,20 @@ def birds_scene():
     ]
 
 
+def frog(material, at, turn):
+    """A sitting frog: its body, a pale throat and dark pupils in the raised eyes, so that it
+    reads as a frog and not as a green lump."""
+    return node("Frog", model("Body", "frog", material),
+                model("Throat", "sphere", "FrogThroat", position=(0, 0.2, 0.32), scale=(0.36, 0.16, 0.16)),
+                *[model("Pupil", "sphere", "Frame", position=(0.16 * side, 0.44, 0.36), scale=0.06) for side in (-1, 1)],
+                position=at, rotation=(0, turn, 0), scale=1.0)
+
+
+def pond_rim(x):
+    """Where the pond's near rim crosses `x` (the pond is 15 by 8.5, centred at z = -3)."""
+    return round(-3 + 4.25 * math.sqrt(max(0.0, 1 - (x / 7.5) ** 2)), 3)
+
+
 def frogs_scene():
     pads = ((-3.2, -2.0, 1.2), (-1.0, -3.2, 1.0), (1.4, -1.6, 1.3), (3.2, -3.6, 0.9), (-4.6, -4.2, 0.8),
             (0.2, -5.0, 0.9), (4.6, -1.8, 0.7), (-2.2, -0.4, 0.7))
@@ -1174,8 +1190,13 @@ def frogs_scene():
         *[model("Pad", "lilypad", "Lily", position=(x, 0.07, z), rotation=(0, i * 67, 0), scale=(s, 1, s))
           for i, (x, z, s) in enumerate(pads)],
         *[model("Bloom", "crown", "LilyFlower", position=(x + 0.25, 0.07, z), scale=0.28) for x, z, _ in pads[4:6]],
-        *[model("Frog", "frog", ("Frog", "FrogDark")[i % 2], position=(x, 0.08, z), rotation=(0, r, 0), scale=0.85)
+        *[frog(("Frog", "FrogDark")[i % 2], (x, 0.08, z), r)
           for i, (x, z, r) in enumerate(((-3.2, -2.0, 20), (1.4, -1.6, -30), (3.2, -3.6, 10)))],
+        # Tufts and stones along the near bank break the water's many-sided rim.
+        *[model("Bank", "grass", ("Reed", "DarkGrass")[i % 2], position=(x, 0, round(pond_rim(x) + 0.12 * math.sin(i * 2.1), 3)),
+                rotation=(0, 41 * i, 0), scale=(0.8, 0.5 + 0.15 * (i % 3), 0.8))
+          for i, x in enumerate(-6.6 + 0.7 * k + 0.2 * math.sin(k * 1.7) for k in range(20))],
+        *[rock(x, pond_rim(x), s_, "MossRock", 50 * k) for k, (x, s_) in enumerate(((-4.1, 0.5), (1.2, 0.4), (4.6, 0.55)))],
         *[swaying("Reed", node("Stalk", model("Stem", "cylinder", "Reed", position=(0, 0.8 + 0.1 * (i % 3), 0),
                                               scale=(0.05, 1.6 + 0.2 * (i % 3), 0.05)),
                                model("Head", "cylinder", "Cattail", position=(0, 1.55 + 0.2 * (i % 3), 0),
@@ -1184,14 +1205,15 @@ def frogs_scene():
           for i in range(14)],
         grass_field(10, 5, 9, -7, -4, 0.7, "Reed", (30, 2)),
         node("Jetty",
-             model("Boards", "cube", "Plank", position=(0, 0.25, 0), scale=(1.3, 0.08, 4.4)),
+             model("Boards", "cube", "Plank", position=(0, 0.25, 0), scale=(1.3, 0.08, 3.6)),
              *[model("Leg", "cylinder", "DarkWood", position=(x, 0.1, z), scale=(0.1, 0.5, 0.1))
-               for x in (-0.55, 0.55) for z in (-2, 0, 2)],
-             model("Post", "cylinder", "DarkWood", position=(0.5, 0.9, 1.9), scale=(0.08, 1.4, 0.08)),
-             lamp_bulb((0.5, 1.7, 1.9), 0.22),
-             model("Cap", "cone", "DarkWood", position=(0.5, 1.88, 1.9), scale=(0.32, 0.15, 0.32)),
-             night_light((0.5, 1.7, 2.1), 0.9, 5),
-             position=(5.5, 0, -2.2), rotation=(0, -15, 0)),
+               for x in (-0.55, 0.55) for z in (-1.6, 0, 1.6)],
+             model("Post", "cylinder", "DarkWood", position=(0.5, 0.9, 1.5), scale=(0.08, 1.4, 0.08)),
+             lamp_bulb((0.5, 1.7, 1.5), 0.22),
+             model("Cap", "cone", "DarkWood", position=(0.5, 1.88, 1.5), scale=(0.32, 0.15, 0.32)),
+             night_light((0.5, 1.7, 1.7), 0.9, 5),
+             # Reaching out from the right bank into the pond, all of it inside the picture.
+             position=(5.0, 0, -4.4), rotation=(0, -55, 0)),
         node("Ripples", components=[particles(3, "ripple", 0.9, 2.5, shape_size=(11, 0.01, 6),
                                               color=(0.6, 0.7, 0.82, 0.14))],
              position=(0, 0.06, -3)),
