@@ -174,9 +174,9 @@ SCENE_MATERIALS = {
     "Pond": water("#2E5F6E", 1.0, "ripples", (3, 2), "noise", (2, 2), glint=520),
     # A little light of its own: the fall is white against the shaded cliff by day and still a
     # pale ribbon under the moon.
-    "Falls": {**water("#CFE6F5", 0.85, "noise", (1, 3), "noise", (2, 5)), "numbers": {"emission": 0.1}},
-    # The fall's front strands: whiter and thinner than the sheet behind them.
-    "Veil": {**water("#E4F0F8", 0.45, "noise", (2, 2), "noise", (3, 4)), "numbers": {"emission": 0.08}},
+    # Its noise is stretched down the fall, so the sheet is streaked in strands, not mottled
+    # like a flat pane. (A second layer of water before it cost a third of the scene's frame.)
+    "Falls": {**water("#CFE6F5", 0.85, "noise", (4, 0.8), "noise", (7, 1.4)), "numbers": {"emission": 0.1}},
     # White water churning at the fall's foot, lit, so it sinks with the light at night.
     "Churn": lit("#EEF4F7", 0.9, texture="softdisc"),
     # Sharp enough that the moon's path breaks into sparkles rather than lying on it as a sheet.
@@ -957,16 +957,10 @@ def waterfall_scene():
           ((-5.5, -7, 7, "DarkRock", 0), (5.5, -7, 7, "DarkRock", 70), (-3.3, -6, 4.5, "Rock", 30),
            (3.3, -6, 4.5, "Rock", 120), (-9, -8, 6, "MossRock", 200), (9, -8, 6, "MossRock", 300))],
         pine(-5.5, -8, 2.6), pine(-7.5, -9, 3.2), pine(6, -8.5, 2.8), pine(8.5, -9.5, 3.4), treeline(z=-16),
-        # The sheet and, in front of it, a narrower veil falling faster: two layers of water
-        # whose streaks slide past each other, so the fall has depth and no flat face.
         node("Falls", components=[mesh("quad", "Falls"),
                                   comp("WaterScroll", scrollSpeed=0.0, scrollSpeedY=0.9, scrollSpeed2=0.0, scrollSpeedY2=1.4,
                                        TilingOnlyY=True, amplitudeY=1.2, amplitudeY2=0.8)],
              position=(0, 2.3, -6.2), scale=(2.4, 4.7, 1)),
-        node("Veil", components=[mesh("quad", "Veil"),
-                                 comp("WaterScroll", scrollSpeed=0.0, scrollSpeedY=1.6, scrollSpeed2=0.0, scrollSpeedY2=2.2,
-                                      TilingOnlyY=True, amplitudeY=1.0, amplitudeY2=0.7)],
-             position=(-0.15, 2.2, -6.05), scale=(1.3, 4.5, 1)),
         # Stones of the crags on the brink at either side, over the top corners of the water.
         *[model("Brink", "rock", "DarkRock", position=(side * 1.25, 4.75, -5.95), rotation=(180, 50 * side, 0),
                 scale=(1.5, 1.5, 1.1)) for side in (-1, 1)],
