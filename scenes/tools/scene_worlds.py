@@ -140,8 +140,8 @@ SCENE_MATERIALS = {
     # A deep gold, not white-hot: the fire's heart must not glare in a dark room.
     "FlameInner": glow("#FFB860", 0.85, 0.85),
     # Green canvas: the fire warms it without lighting it up as an orange lamp.
-    "Tent": lit("#6E7A55"),
-    "TentDark": lit("#4A5338"),
+    "Tent": lit("#5E6A4A"),
+    "TentDark": lit("#404A32"),
     "Rope": lit("#D8CDB4"),
     "Bench": lit("#6B4A35"),
     # Weathered bark: a dull brown that the fire warms without turning it orange.
@@ -1139,10 +1139,10 @@ def birds_scene():
         # Flowering bushes are green ones in bloom: pink clusters over the leaves, not a ball of
         # pink.
         *[p for i in range(4) for p in flowering_bush(i + 1, (-4.3 + i * 2.9, -2.6 - (i % 2) * 1.5))],
-        # Low clumps of flowers in the grass, in loose drifts rather than a row of beads.
-        *[model("Flower", "crown", ("Flower", "FlowerYellow", "Blossom")[i % 3],
-                position=(-4.4 + i * 0.98 + 0.3 * math.sin(i * 2.3), 0, 0.3 + 1.1 * ((i * 0.618) % 1.0)),
-                rotation=(0, i * 47, 0), scale=(0.42, 0.26, 0.42)) for i in range(10)],
+        # Flowers in the grass, each a stem and a star of petals round its eye (lumps of colour
+        # read as sweets by day and blobs at night), in loose drifts rather than a row of beads.
+        *[flower(-4.4 + i * 0.8 + 0.3 * math.sin(i * 2.3), 0.2 + 1.2 * ((i * 0.618) % 1.0),
+                 ("Flower", "FlowerYellow", "Blossom")[i % 3], 20 * (i % 3) - 20, 0.95 + 0.2 * (i % 2)) for i in range(12)],
         grass_field(12, -8, 8, -0.5, 3, 0.45, "Grass", (30, 2)),
         *birds,
         node("Flock", *flock, components=[comp("SgtRotate", DegreesPerSecond=[0, 14, 0])],
