@@ -180,15 +180,14 @@ SCENE_MATERIALS = {
     # White water churning at the fall's foot, lit, so it sinks with the light at night.
     "Churn": lit("#EEF4F7", 0.9, texture="softdisc"),
     # Sharp enough that the moon's path breaks into sparkles rather than lying on it as a sheet.
-    "Sea": water("#2E6F95", 1.0, "noise", (4, 4), "noise", (7, 5), glint=260),
+    "Sea": water("#2E6F95", 1.0, "noise", (4, 4), "noise", (7, 5), glint=420),
     "Foam": {"shader": "unlit", "colors": {"_Color": [0.95, 0.97, 1, 0.55]}},
     # The surf and the foam on the sand are lit, so they sink with the light instead of
     # glowing as hard white lines at night.
     "ShoreFoam": lit("#E4ECEF", 0.45, texture="softdisc"),
     "Surf": lit("#DCE6EC", 0.2),
     # The sea's swell: pale soft crests and the darker troughs before them.
-    "Crest": lit("#9CC4D8", 0.45, texture="softdisc"),
-    "Trough": lit("#1E4F6E", 0.45, texture="softdisc"),
+    "Crest": lit("#A4CADC", 0.5, texture="softdisc"),
     "Breaker": lit("#E8F0F4", 0.5, texture="softdisc"),
     "Deep": gradient("#041226", "#1B5E86"),
     # Shafts of light fade out softly at their sides and ends, so none stops at a hard edge
@@ -1024,6 +1023,26 @@ def stream_scene():
     ]
 
 
+def sea_swell():
+    """The swell: rows of soft pale crests, deeper and longer towards the horizon. Each row is broken into lengths of wave of uneven size, a little out of
+    line and out of parallel with each other, and every length fades out at its ends, so the sea
+    reads as waves rolling in and no row is a straight line ruled across it."""
+    kids = []
+    for row, (z, d, span_) in enumerate(((-4.9, 1.4, 13), (-7.2, 1.9, 17), (-10.6, 2.6, 22), (-15.5, 3.4, 30),
+                                         (-22, 4.4, 40))):
+        x = -28 + 4 * row - 2 * row * row
+        for j in range(5):
+            w = span_ * (0.8 + 0.45 * ((j * 7 + row * 3) % 5) / 4)
+            dz = 0.35 * d * math.sin(j * 2.1 + row)
+            turn = 3.5 * math.sin(j * 1.3 + row * 0.7)
+            kids.append(model("Crest", "quad", "Crest", position=(round(x + w / 2, 2), 0.035, round(z + dz, 2)),
+                              rotation=(-90, round(turn, 1), 0), scale=(round(w, 2), 0.7 * d, 1)))
+            x += w * 0.85
+            if x > 26 + 3 * row:
+                break
+    return kids
+
+
 def sea_scene():
     return [
         node("Beach", components=[mesh("terrain", "Sand")], position=(0, 0, 3), scale=(44, 1, 12)),
@@ -1044,14 +1063,7 @@ def sea_scene():
         # Rocks on the sand at the water's edge, where the beach shows between the sea and the
         # bottom of the picture.
         *[rock(x, z, s, "DarkRock", t) for x, z, s, t in ((-4.6, -1.9, 1.1, 20), (-3.7, -1.4, 0.6, 90), (4.4, -1.6, 0.7, 200))],
-        # The swell as rows of soft crests, longer and fainter towards the horizon, each with
-        # the dark trough in front of it, so the sea reads as waves rolling in and not as a
-        # flat sheet; their ends fade out, so no row stops in a cut line.
-        *[model(name, "quad", material, position=(x, 0.03 + 0.005 * k, z + 0.35 * d * (1 - k)), rotation=(-90, 0, 0),
-                scale=(w, d * (1.6, 0.7)[k], 1))
-          for x, z, w, d in ((-2.5, -4.9, 24, 1.4), (4, -7.2, 30, 1.9), (-3, -10.6, 40, 2.6), (5, -15.5, 54, 3.4),
-                             (-4, -22, 72, 4.4))
-          for k, (name, material) in enumerate((("Trough", "Trough"), ("Crest", "Crest")))],
+        *sea_swell(),
         # Breakers peeling along the shore: soft crests carried slowly along the beach.
         passing("SeaWaves", "Breakers",
                 [model("Breaker", "quad", "Breaker", position=(-60 + 25 * i, 0.05, -3.55 - 0.25 * (i % 2)),
