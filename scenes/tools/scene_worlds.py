@@ -146,7 +146,6 @@ SCENE_MATERIALS = {
     "Bench": lit("#6B4A35"),
     # Weathered bark: a dull brown that the fire warms without turning it orange.
     "Bark": lit("#5C4A3E"),
-    "Canopy": lit("#23432F"),
     "Cricket": lit("#3A2E20"),
     "Overcast": lit("#B4BCC6"),
     "CricketWing": lit("#5A4A30"),
@@ -156,7 +155,6 @@ SCENE_MATERIALS = {
     "BirdBreast": lit("#D9774A"),
     "Frog": lit("#5F8F3A"),
     "FrogDark": lit("#47702C"),
-    "FrogThroat": lit("#C9C48A"),
     "Whale": lit("#2A3E52"),
     "WhaleBelly": lit("#8A9AA6"),
     "Fish": lit("#7894A3"),
@@ -182,11 +180,9 @@ SCENE_MATERIALS = {
     # Sharp enough that the moon's path breaks into sparkles rather than lying on it as a sheet.
     "Sea": water("#2E6F95", 1.0, "noise", (4, 4), "noise", (7, 5), glint=420),
     "Foam": {"shader": "unlit", "colors": {"_Color": [0.95, 0.97, 1, 0.55]}},
-    # The surf and the foam on the sand are lit, so they sink with the light instead of
-    # glowing as hard white lines at night.
+    # The sea's crests, breakers and the foam on the sand are lit, so they sink with the light
+    # instead of glowing as hard white lines at night.
     "ShoreFoam": lit("#E4ECEF", 0.45, texture="softdisc"),
-    "Surf": lit("#DCE6EC", 0.2),
-    # The sea's swell: pale soft crests and the darker troughs before them.
     "Crest": lit("#A4CADC", 0.5, texture="softdisc"),
     "Breaker": lit("#E8F0F4", 0.5, texture="softdisc"),
     "Deep": gradient("#041226", "#1B5E86"),
@@ -1113,6 +1109,15 @@ def limb(name, a, b, radius, material="Trunk"):
                  rotation=(0, round(turn, 2), round(tilt, 2)), scale=(2 * radius, round(length, 3), 2 * radius))
 
 
+def meadow_flower(x, z, petals, turn, s):
+    """A stem and a star of petals facing up and a little towards the lens: two draws."""
+    return node("Flower",
+                model("Stem", "cylinder", "Stem", position=(0, 0.15 * s, 0), scale=(0.04 * s, 0.3 * s, 0.04 * s)),
+                model("Petals", "frond", petals, position=(0, 0.28 * s, 0), rotation=(28, turn, 0),
+                      scale=(0.34 * s, 0.06 * s, 0.34 * s)),
+                position=(x, 0, z))
+
+
 def flowering_bush(i, at):
     """A green bush; every other one is in flower, with pink clusters over its top."""
     x, z = at
@@ -1121,8 +1126,7 @@ def flowering_bush(i, at):
         return [bush]
     return [bush, *[model("Blooms", "crown", "Blossom", position=(x + dx, y, z + dz), rotation=(0, 70 * k, 0),
                           scale=(0.55, 0.32, 0.5))
-                    for k, (dx, y, dz) in enumerate(((-0.45, 1.05, 0.35), (0.35, 1.15, 0.2), (0.05, 1.3, -0.2),
-                                                     (0.7, 0.8, 0.45), (-0.75, 0.75, 0.3)))]]
+                    for k, (dx, y, dz) in enumerate(((-0.5, 1.0, 0.35), (0.4, 1.1, 0.25), (0.0, 1.3, -0.2)))]]
 
 
 def birds_scene():
@@ -1141,20 +1145,20 @@ def birds_scene():
              perched("Perched", "BirdBlue", (6.0, 2.58, -9.0), 0.6, -1)]
     return [
         ground("Meadow"), far_hills(), treeline(z=-17),
-        broadleaf(-3.2, -3.3, 1.45, "Leaves"), broadleaf(7, -9, 1.9, "Leaves"),
+        broadleaf(-3.2, -3.3, 1.25, "Leaves"), broadleaf(7, -9, 1.9, "Leaves"),
         # Each bough starts inside the trunk and thins towards its tip, rising a little.
         limb("Bough", (-3.2, 2.0, -3.3), (-1.3, 2.33, -3.27), 0.075),
         limb("Bough", (-1.5, 2.31, -3.27), (0.35, 2.62, -3.24), 0.05),
-        limb("Twig", (0.1, 2.58, -3.24), (0.6, 2.95, -3.24), 0.025),
         limb("Bough", (-3.2, 2.2, -3.3), (-4.9, 2.55, -3.3), 0.05),
         limb("Bough", (7.0, 2.2, -9.0), (5.5, 2.55, -9.0), 0.06),
         # Flowering bushes are green ones in bloom: pink clusters over the leaves, not a ball of
         # pink.
         *[p for i in range(4) for p in flowering_bush(i + 1, (-4.3 + i * 2.9, -2.6 - (i % 2) * 1.5))],
-        # Flowers in the grass, each a stem and a star of petals round its eye (lumps of colour
-        # read as sweets by day and blobs at night), in loose drifts rather than a row of beads.
-        *[flower(-4.4 + i * 0.8 + 0.3 * math.sin(i * 2.3), 0.2 + 1.2 * ((i * 0.618) % 1.0),
-                 ("Flower", "FlowerYellow", "Blossom")[i % 3], 20 * (i % 3) - 20, 0.95 + 0.2 * (i % 2)) for i in range(12)],
+        # Flowers in the grass, each a stem and a star of petals (lumps of colour read as sweets
+        # by day and blobs at night), in loose drifts rather than a row of beads; every draw
+        # costs the shown picture, so they are few and carry no eye.
+        *[meadow_flower(-4.0 + i * 1.6 + 0.3 * math.sin(i * 2.3), 0.2 + 1.2 * ((i * 0.618) % 1.0),
+                        ("Flower", "FlowerYellow", "Blossom")[i % 3], 20 * (i % 3) - 20, 0.9 + 0.2 * (i % 2)) for i in range(6)],
         grass_field(12, -8, 8, -0.5, 3, 0.45, "Grass", (30, 2)),
         *birds,
         node("Flock", *flock, components=[comp("SgtRotate", DegreesPerSecond=[0, 14, 0])],
@@ -1172,10 +1176,9 @@ def birds_scene():
 
 
 def frog(material, at, turn):
-    """A sitting frog: its body, a pale throat and dark pupils in the raised eyes, so that it
-    reads as a frog and not as a green lump."""
+    """A sitting frog with dark pupils in its raised eyes, so that it reads as a frog and not
+    as a green lump."""
     return node("Frog", model("Body", "frog", material),
-                model("Throat", "sphere", "FrogThroat", position=(0, 0.2, 0.32), scale=(0.36, 0.16, 0.16)),
                 *[model("Pupil", "sphere", "Frame", position=(0.16 * side, 0.44, 0.36), scale=0.06) for side in (-1, 1)],
                 position=at, rotation=(0, turn, 0), scale=1.0)
 
@@ -1198,11 +1201,10 @@ def frogs_scene():
         *[model("Bloom", "crown", "LilyFlower", position=(x + 0.25, 0.07, z), scale=0.28) for x, z, _ in pads[4:6]],
         *[frog(("Frog", "FrogDark")[i % 2], (x, 0.08, z), r)
           for i, (x, z, r) in enumerate(((-3.2, -2.0, 20), (1.4, -1.6, -30), (3.2, -3.6, 10)))],
-        # Tufts and stones along the near bank break the water's many-sided rim.
+        # Tufts along the near bank break the water's many-sided rim.
         *[model("Bank", "grass", ("Reed", "DarkGrass")[i % 2], position=(x, 0, round(pond_rim(x) + 0.12 * math.sin(i * 2.1), 3)),
-                rotation=(0, 41 * i, 0), scale=(0.8, 0.5 + 0.15 * (i % 3), 0.8))
-          for i, x in enumerate(-6.6 + 0.7 * k + 0.2 * math.sin(k * 1.7) for k in range(20))],
-        *[rock(x, pond_rim(x), s_, "MossRock", 50 * k) for k, (x, s_) in enumerate(((-4.1, 0.5), (1.2, 0.4), (4.6, 0.55)))],
+                rotation=(0, 41 * i, 0), scale=(1.0, 0.55 + 0.15 * (i % 3), 1.0))
+          for i, x in enumerate(-6.4 + 1.1 * k + 0.25 * math.sin(k * 1.7) for k in range(12))],
         *[swaying("Reed", node("Stalk", model("Stem", "cylinder", "Reed", position=(0, 0.8 + 0.1 * (i % 3), 0),
                                               scale=(0.05, 1.6 + 0.2 * (i % 3), 0.05)),
                                model("Head", "cylinder", "Cattail", position=(0, 1.55 + 0.2 * (i % 3), 0),
