@@ -1020,9 +1020,10 @@ def stream_scene():
 
 
 def sea_swell():
-    """The swell: rows of soft pale crests, deeper and longer towards the horizon. Each row is broken into lengths of wave of uneven size, a little out of
-    line and out of parallel with each other, and every length fades out at its ends, so the sea
-    reads as waves rolling in and no row is a straight line ruled across it."""
+    """The swell: rows of soft pale crests, deeper and longer towards the horizon. Each row is
+    broken into lengths of wave of uneven size, a little out of line and out of parallel with
+    each other, and every length fades out at its ends, so the sea reads as waves rolling in
+    and no row is a straight line ruled across it."""
     kids = []
     for row, (z, d, span_) in enumerate(((-4.9, 1.4, 13), (-7.2, 1.9, 17), (-10.6, 2.6, 22), (-15.5, 3.4, 30),
                                          (-22, 4.4, 40))):
