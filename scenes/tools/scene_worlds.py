@@ -1468,9 +1468,7 @@ def jungle_scene():
         # The overhead canopy is the crowns of understorey palms, each on its own trunk: their
         # great leaves spread over the top of the picture from the trunks at either side.
         *[jungle_palm(x, z, s_, m) for x, z, s_, m in ((-6.2, -2.6, 1.0, "Jungle"), (6.0, -3.2, 1.05, "JungleDark"),
-                                                      (-1.8, -6.5, 1.2, "JungleDark"), (2.6, -5.2, 0.9, "Jungle"),
-                                                      (-4.6, -9.5, 1.2, "Jungle"), (5.2, -10.5, 1.3, "Jungle"),
-                                                      (0.9, -12, 1.4, "JungleDark"))],
+                                                      (-1.8, -6.5, 1.2, "JungleDark"), (2.6, -5.2, 0.9, "Jungle"))],
         # Low ferns on the near floor, small enough that none runs out of the picture.
         *[model("Fern", "frond", ("Jungle", "JungleDark")[i % 2], position=(x, 0, z), rotation=(0, 50 * i, 0), scale=s_)
           for i, (x, z, s_) in enumerate(((-2.0, 1.9, 1.3), (2.1, 2.2, 1.4), (-0.5, 2.3, 0.8)))],
