@@ -101,6 +101,10 @@ SCENE_MATERIALS = {
     "Stem": lit("#4A7A36"),
     "Reed": lit("#7A8C4A"),
     "Hay": lit("#D4B56A"),
+    # The crickets' field: late-summer grass, dry and golden.
+    "DryMeadow": lit("#8C8A44", texture="noise", scale=(6, 6)),
+    "DryGrass": lit("#7E7A3A"),
+    "Straw": lit("#A89A52"),
     "Cattail": lit("#5A3A22"),
     "Lily": lit("#3E7D45"),
     "LilyFlower": lit("#F3D6E4"),
@@ -132,15 +136,16 @@ SCENE_MATERIALS = {
     "Lamp": glow("#FFD9A0"),
     "LampOff": lit("#C8C2B4"),
     "Ember": glow("#FF7A2E"),
-    "FlameOuter": glow("#FF8A3A", 0.85),
-    "FlameInner": glow("#FFD27A", 0.9),
-    "Tent": lit("#C98C4B"),
-    "TentDark": lit("#9A6434"),
+    "FlameOuter": glow("#F5802F", 0.85, 0.9),
+    # A deep gold, not white-hot: the fire's heart must not glare in a dark room.
+    "FlameInner": glow("#FFB860", 0.85, 0.85),
+    # Green canvas: the fire warms it without lighting it up as an orange lamp.
+    "Tent": lit("#5E6A4A"),
+    "TentDark": lit("#404A32"),
     "Rope": lit("#D8CDB4"),
     "Bench": lit("#6B4A35"),
     # Weathered bark: a dull brown that the fire warms without turning it orange.
     "Bark": lit("#5C4A3E"),
-    "Canopy": lit("#23432F"),
     "Cricket": lit("#3A2E20"),
     "Overcast": lit("#B4BCC6"),
     "CricketWing": lit("#5A4A30"),
@@ -154,7 +159,8 @@ SCENE_MATERIALS = {
     "WhaleBelly": lit("#8A9AA6"),
     "Fish": lit("#7894A3"),
     # Water.
-    "Water": water("#3A7CA5", 0.85, "ripples", (3, 3), "noise", (2, 2), glint=200),
+    # Opaque, so the white water blended over it is drawn after it wherever it lies.
+    "Water": water("#3A7CA5", 1.0, "ripples", (3, 3), "noise", (2, 2), glint=200),
     # Large still waters are opaque: nothing shows through them, and blending them would shade
     # their whole area twice.
     "Pool": water("#2F6E96", 1.0, "ripples", (2, 2), "ripples", (5, 5), glint=300),
@@ -162,22 +168,33 @@ SCENE_MATERIALS = {
     # Rain pooled on a dark lawn under a storm: a dark wet mirror, which the lamp only glints on.
     # (Lit, not water: water would mirror the hidden moon across it as a pale blue sheet.)
     "HailPuddle": lit("#34495A", texture="ripples", scale=(3, 2)),
-    "Pond": water("#2E5F6E", 1.0, "ripples", (3, 2), "noise", (2, 2), glint=300),
+    # Sharper than the pool's, so the moon's sparkles on the pond are fewer and smaller.
+    "Pond": water("#2E5F6E", 1.0, "ripples", (3, 2), "noise", (2, 2), glint=520),
     # A little light of its own: the fall is white against the shaded cliff by day and still a
     # pale ribbon under the moon.
-    "Falls": {**water("#CFE6F5", 0.85, "noise", (1, 3), "noise", (2, 5)), "numbers": {"emission": 0.1}},
-    "Sea": water("#2E6F95", 1.0, "noise", (4, 4), "noise", (7, 5), glint=48),
+    # Its noise is stretched down the fall, so the sheet is streaked in strands, not mottled
+    # like a flat pane. (A second layer of water before it cost a third of the scene's frame.)
+    "Falls": {**water("#CFE6F5", 0.85, "noise", (4, 0.8), "noise", (7, 1.4)), "numbers": {"emission": 0.1}},
+    # White water churning at the fall's foot, lit, so it sinks with the light at night.
+    "Churn": lit("#EEF4F7", 0.9, texture="softdisc"),
+    # Sharp enough that the moon's path breaks into sparkles rather than lying on it as a sheet.
+    "Sea": water("#2E6F95", 1.0, "noise", (4, 4), "noise", (7, 5), glint=420),
     "Foam": {"shader": "unlit", "colors": {"_Color": [0.95, 0.97, 1, 0.55]}},
-    # The surf and the foam on the sand are lit, so they sink with the light instead of
-    # glowing as hard white lines at night.
-    "ShoreFoam": lit("#E4ECEF", 0.3),
-    "Surf": lit("#DCE6EC", 0.2),
+    # The sea's crests, breakers and the foam on the sand are lit, so they sink with the light
+    # instead of glowing as hard white lines at night.
+    "ShoreFoam": lit("#E4ECEF", 0.45, texture="softdisc"),
+    "Crest": lit("#A4CADC", 0.5, texture="softdisc"),
+    "Breaker": lit("#E8F0F4", 0.5, texture="softdisc"),
     "Deep": gradient("#041226", "#1B5E86"),
     # Shafts of light fade out softly at their sides and ends, so none stops at a hard edge
     # where the ground or the seabed cuts it.
     "Ray": {"shader": "unlit", "colors": {"_Color": [0.8, 0.95, 1.0, 0.17]}, **SOFT},
-    "Shaft": {"shader": "unlit", "colors": {"_Color": [1.0, 0.86, 0.52, 0.3]}, **SOFT},
-    "Moonbeam": {"shader": "unlit", "colors": {"_Color": [0.55, 0.68, 0.95, 0.12]}, **SOFT},
+    "Shaft": {"shader": "unlit", "colors": {"_Color": [1.0, 0.86, 0.52, 0.42]}, **SOFT},
+    "Moonbeam": {"shader": "unlit", "colors": {"_Color": [0.55, 0.68, 0.95, 0.2]}, **SOFT},
+    # Where the moonbeams reach the forest floor.
+    "MoonPool": {"shader": "unlit", "colors": {"_Color": [0.5, 0.62, 0.85, 0.12]}, **SOFT},
+    # Under the sea by night the moon's shaft is fainter still: the deep around it is darker.
+    "DeepMoonbeam": {"shader": "unlit", "colors": {"_Color": [0.5, 0.64, 0.9, 0.08]}, **SOFT},
     # Sky things.
     "Cloud": lit("#F4F6FA"),
     "GreyCloud": lit("#AEB5C0"),
@@ -1015,59 +1032,95 @@ def waterfall_scene():
     return [
         ground("Lawn"), far_hills(),
         *[rock(x, z, s, m, t) for x, z, s, m, t in
-          ((-5.5, -7, 7, "DarkRock", 0), (5.5, -7, 7, "DarkRock", 70), (-3.6, -6, 4.5, "Rock", 30),
-           (3.6, -6, 4.5, "Rock", 120), (-9, -8, 6, "MossRock", 200), (9, -8, 6, "MossRock", 300))],
+          ((-5.5, -7, 7, "DarkRock", 0), (5.5, -7, 7, "DarkRock", 70), (-3.3, -6, 4.5, "Rock", 30),
+           (3.3, -6, 4.5, "Rock", 120), (-9, -8, 6, "MossRock", 200), (9, -8, 6, "MossRock", 300))],
         pine(-5.5, -8, 2.6), pine(-7.5, -9, 3.2), pine(6, -8.5, 2.8), pine(8.5, -9.5, 3.4), treeline(z=-16),
         node("Falls", components=[mesh("quad", "Falls"),
                                   comp("WaterScroll", scrollSpeed=0.0, scrollSpeedY=0.9, scrollSpeed2=0.0, scrollSpeedY2=1.4,
                                        TilingOnlyY=True, amplitudeY=1.2, amplitudeY2=0.8)],
-             position=(0, 2.6, -6.2), scale=(2.6, 5.4, 1)),
-        # The cliff the water pours from: one face behind the fall, its brow of mossy rock
-        # over the top of the sheet.
-        model("Cliff", "rock", "DarkRock", position=(0, -0.2, -8.6), rotation=(0, 15, 0), scale=(8.5, 8.6, 3.2)),
-        model("Lip", "rock", "MossRock", position=(0, 4.85, -5.9), rotation=(0, 40, 0), scale=(3.4, 1.1, 1.1)),
+             position=(0, 2.3, -6.2), scale=(2.4, 4.7, 1)),
+        # Stones of the crags on the brink at either side, over the top corners of the water.
+        *[model("Brink", "rock", "DarkRock", position=(side * 1.25, 4.75, -5.95), rotation=(180, 50 * side, 0),
+                scale=(1.5, 1.5, 1.1)) for side in (-1, 1)],
+        # The cliff the water pours over, its rounded crest just above the fall's top, between
+        # two taller crags standing a little forward whose edges overlap the water's sides: the
+        # fall pours through a notch in the rock, its sides broken, with nothing laid on top.
+        model("Cliff", "rock", "DarkRock", position=(0, -0.2, -8.6), rotation=(0, 15, 0), scale=(8.5, 7.4, 3.2)),
+        *[model("Crag", "rock", "DarkRock", position=(side * 2.0, -0.2, -5.9), rotation=(0, 60 + 75 * side, 0),
+                scale=(2.6, 8.2, 2.2)) for side in (-1, 1)],
         node("Pool", components=[mesh("cylinder", "Pool"), comp("WaterScroll", scrollSpeed=0.05, scrollSpeedY=0.08)],
              position=(0, 0.04, -3), scale=(10, 0.02, 6.5)),
         *[rock(x, z, s, "MossRock", t) for x, z, s, t in ((-3.8, -1.5, 1.1, 10), (3.5, -0.8, 0.9, 80), (-1.8, 0.6, 0.6, 140))],
         *[model("Fern", "frond", "Fern", position=(x, 0, z), rotation=(0, 40 * i, 0), scale=1.3)
           for i, (x, z) in enumerate(((-5, 0.5), (5.2, 1), (-6.5, -2), (6.8, -2.5)))],
-        node("Mist", components=[particles(20, "disc", 1.1, 3, speed=0.6, gravity=(0, 0.2, 0.1),
-                                           shape_size=(3, 0.3, 1), color=(0.9, 0.95, 1, 0.2)),
-                                 comp("ParticleAtDayOrTwilight", fadeTime=5)],
-             position=(0, 0.3, -5.2)),
-        node("NightMist", components=[particles(20, "disc", 1.1, 3, speed=0.6, gravity=(0, 0.2, 0.1),
-                                                shape_size=(3, 0.3, 1), color=(0.45, 0.55, 0.7, 0.1)),
-                                      comp("ParticleAtNight", fadeTime=5)],
-             position=(0, 0.3, -5.2)),
+        # Where the fall meets the pool: a patch of white water, drops thrown up and falling
+        # back, and mist rising (white by day and at dusk, dim blue at night).
+        model("Churn", "quad", "Churn", position=(0, 0.07, -5.3), rotation=(-90, 0, 0), scale=(5.0, 2.6, 1)),
+        *day_and_night("Splash", (0, 0.2, -5.9), (0.95, 0.98, 1, 0.6), (0.36, 0.44, 0.56, 0.4), fade=5,
+                       rate=70, texture="disc", size=0.22, lifetime=0.8, speed=2.4, gravity=(0, -6, 0),
+                       shape_kind="cone", shape_size=(2.2, 0.1, 0.3), cone=35),
+        *day_and_night("Mist", (0, 0.5, -5.3), (0.9, 0.95, 1, 0.2), (0.45, 0.55, 0.7, 0.1), fade=5,
+                       rate=12, texture="disc", size=1.1, lifetime=3, speed=0.6, gravity=(0, 0.2, 0.1),
+                       shape_size=(3, 0.3, 1)),
         node("Sound", components=[sound("Waterfall")]),
     ]
 
 
 def stream_scene():
+    boulders = ((-5.2, -2.3, 1.0, 15), (-0.6, -1.6, 0.8, 70), (3.4, -2.4, 0.95, 130), (7.4, -1.7, 0.75, 200))
     return [
         ground("Meadow"), far_hills(), treeline(z=-14),
-        node("Stream", components=[mesh("plane", "Water"), comp("WaterScroll", scrollSpeed=0.35, scrollSpeedY=0.02,
-                                                                 scrollSpeed2=0.55, scrollSpeedY2=-0.03)],
+        node("Stream", components=[mesh("plane", "Water"), comp("WaterScroll", scrollSpeed=0.75, scrollSpeedY=0.02,
+                                                                 scrollSpeed2=1.1, scrollSpeedY2=-0.03)],
              position=(0, 0.06, -2), rotation=(0, -8, 0), scale=(34, 1, 3.4)),
         *[rock(-8 + i * 2.3, -2 + (1.0 if i % 2 else -0.9) + 0.3 * (i % 3), 0.8 + 0.25 * (i % 3),
                ("Rock", "MossRock")[i % 2], i * 37) for i in range(8)],
-        # Boulders in the current, each breaking it into a tongue of white water downstream.
-        *[rock(x, z, s, "DarkRock", t, -0.1) for x, z, s, t in ((-5.2, -2.3, 1.0, 15), (-0.6, -1.6, 0.8, 70),
-                                                               (3.4, -2.4, 0.95, 130), (7.4, -1.7, 0.75, 200))],
-        *[p for i, (x, z) in enumerate(((-5.2, -2.3), (-0.6, -1.6), (3.4, -2.4), (7.4, -1.7)))
-          for p in day_and_night(f"Rapid{i}", (x + 0.6, 0.12, z), (1, 1, 1, 0.6), (0.45, 0.52, 0.62, 0.4), fade=5,
-                                 rate=45, texture="disc", size=0.3, lifetime=1.2, speed=0.2, gravity=(2.2, 0, 0),
-                                 shape_size=(0.4, 0.05, 0.9))],
+        # Boulders in the current, each breaking it into a tongue of white water downstream: a
+        # pale patch lying on the water and flecks racing off it in thin streaks, so the white
+        # water runs rather than sitting in lumps (dim grey flecks from sunset).
+        *[rock(x, z, s, "DarkRock", t, -0.1) for x, z, s, t in boulders],
+        *[model("WhiteWater", "quad", "Churn", position=(x + 1.4, 0.08, z + 0.15), rotation=(-90, -8, 0),
+                scale=(3.4, 1.1, 1)) for x, z, _, _ in boulders],
+        *[p for i, (x, z, _, _) in enumerate(boulders)
+          for p in (*day_and_night(f"Rapid{i}", (x + 0.5, 0.16, z + 0.2), (1, 1, 1, 1), (0.34, 0.4, 0.48, 0.55), fade=5,
+                                   rate=90, texture="streak", size=0.08, lifetime=0.7, speed=3.4, gravity=(1.5, 0, 0),
+                                   shape_kind="cone", shape_size=(0.5, 0.05, 0.9), cone=14, rotation=(0, 0, -90)),
+                    *day_and_night(f"Spray{i}", (x + 0.4, 0.2, z + 0.2), (1, 1, 1, 0.7), (0.3, 0.36, 0.44, 0.4), fade=5,
+                                   rate=20, texture="disc", size=0.12, lifetime=0.5, speed=1.6, gravity=(1.0, -2.0, 0),
+                                   shape_kind="cone", shape_size=(0.4, 0.05, 0.7), cone=30, rotation=(0, 0, -60)))],
         grass_field(14, -10, 10, 0.5, 3, 0.6, "Grass", (30, 2)),
         broadleaf(-5, -7, 1.3), broadleaf(5.5, -8, 1.5), pine(1, -9, 2.6),
         *[model("Fern", "frond", "Fern", position=(x, 0, z), rotation=(0, 50 * i, 0), scale=1.0)
           for i, (x, z) in enumerate(((-3, -4.5), (3.5, -4.2), (7.5, 0.5)))],
-        node("Foam", components=[particles(140, "bubble", 0.1, 1.5, speed=0.3, gravity=(2.5, 0, 0),
-                                           shape_size=(14, 0.05, 2), color=(1, 1, 1, 0.6))],
-             position=(-2, 0.1, -2)),
-        fireflies(),
+        # Flecks of foam riding the current; dim from sunset, as white dots all over the dark
+        # water would read as a swarm.
+        *day_and_night("Foam", (-2, 0.1, -2), (1, 1, 1, 0.6), (0.3, 0.35, 0.42, 0.4), fade=5, dark_from_sunset=True,
+                       rate=110, texture="bubble", size=0.09, lifetime=1.3, speed=0.3, gravity=(3.2, 0, 0),
+                       shape_size=(14, 0.05, 2)),
+        fireflies(5),
         node("Sound", components=[sound("RapidStream")]),
     ]
+
+
+def sea_swell():
+    """The swell: rows of soft pale crests, deeper and longer towards the horizon. Each row is
+    broken into lengths of wave of uneven size, a little out of line and out of parallel with
+    each other, and every length fades out at its ends, so the sea reads as waves rolling in
+    and no row is a straight line ruled across it."""
+    kids = []
+    for row, (z, d, span_) in enumerate(((-4.9, 1.4, 13), (-7.2, 1.9, 17), (-10.6, 2.6, 22), (-15.5, 3.4, 30),
+                                         (-22, 4.4, 40))):
+        x = -28 + 4 * row - 2 * row * row
+        for j in range(5):
+            w = span_ * (0.8 + 0.45 * ((j * 7 + row * 3) % 5) / 4)
+            dz = 0.35 * d * math.sin(j * 2.1 + row)
+            turn = 3.5 * math.sin(j * 1.3 + row * 0.7)
+            kids.append(model("Crest", "quad", "Crest", position=(round(x + w / 2, 2), 0.035, round(z + dz, 2)),
+                              rotation=(-90, round(turn, 1), 0), scale=(round(w, 2), 0.7 * d, 1)))
+            x += w * 0.85
+            if x > 26 + 3 * row:
+                break
+    return kids
 
 
 def sea_scene():
@@ -1090,13 +1143,12 @@ def sea_scene():
         # Rocks on the sand at the water's edge, where the beach shows between the sea and the
         # bottom of the picture.
         *[rock(x, z, s, "DarkRock", t) for x, z, s, t in ((-4.6, -1.9, 1.1, 20), (-3.7, -1.4, 0.6, 90), (4.4, -1.6, 0.7, 200))],
-        # The swell's line of surf, faint, and the foam where the waves run up the sand.
-        node("Swell", components=[mesh("cube", "Surf"), comp("TranslateObject")],
-             position=(0, 0.05, -3.5), scale=(16, 0.02, 0.2)),
-        model("Shoreline", "cube", "ShoreFoam", position=(0, 0.03, -3.1), scale=(44, 0.01, 0.14)),
-        node("Spray", components=[particles(24, "disc", 0.45, 2, speed=0.4, gravity=(0, -0.25, 0),
-                                            shape_size=(22, 0.2, 1.6), color=(1, 1, 1, 0.16))],
-             position=(0, 0.2, -3.2)),
+        *sea_swell(),
+        # Breakers peeling along the shore: soft crests carried slowly along the beach.
+        passing("SeaWaves", "Breakers",
+                [model("Breaker", "quad", "Breaker", position=(-60 + 25 * i, 0.05, -3.55 - 0.25 * (i % 2)),
+                       rotation=(-90, 0, 0), scale=(9 + 3 * (i % 3), 0.45, 1)) for i in range(6)]),
+        model("Shoreline", "quad", "ShoreFoam", position=(0, 0.03, -3.1), rotation=(-90, 0, 0), scale=(60, 0.35, 1)),
         node("Sound", components=[sound("SeaWaves")]),
     ]
 
@@ -1130,6 +1182,37 @@ def perched(name, material, at, scale, facing, breast=None):
     return b
 
 
+def limb(name, a, b, radius, material="Trunk"):
+    """A round bough from point `a` to point `b`: a cylinder turned from upright onto that line
+    (about z first, then about y)."""
+    d = [b[k] - a[k] for k in range(3)]
+    length = math.sqrt(sum(c * c for c in d))
+    tilt = math.degrees(math.acos(max(-1.0, min(1.0, d[1] / length))))
+    turn = math.degrees(math.atan2(d[2], -d[0]))
+    return model(name, "cylinder", material, position=[round((a[k] + b[k]) / 2, 3) for k in range(3)],
+                 rotation=(0, round(turn, 2), round(tilt, 2)), scale=(2 * radius, round(length, 3), 2 * radius))
+
+
+def meadow_flower(x, z, petals, turn, s):
+    """A stem and a star of petals facing up and a little towards the lens: two draws."""
+    return node("Flower",
+                model("Stem", "cylinder", "Stem", position=(0, 0.15 * s, 0), scale=(0.04 * s, 0.3 * s, 0.04 * s)),
+                model("Petals", "frond", petals, position=(0, 0.28 * s, 0), rotation=(28, turn, 0),
+                      scale=(0.34 * s, 0.06 * s, 0.34 * s)),
+                position=(x, 0, z))
+
+
+def flowering_bush(i, at):
+    """A green bush; every other one is in flower, with pink clusters over its top."""
+    x, z = at
+    bush = model("Bush", "crown", "Bush", position=(x, 0, z), scale=(2.2, 1.5, 1.8))
+    if i % 2 == 0:
+        return [bush]
+    return [bush, *[model("Blooms", "crown", "Blossom", position=(x + dx, y, z + dz), rotation=(0, 70 * k, 0),
+                          scale=(0.55, 0.32, 0.5))
+                    for k, (dx, y, dz) in enumerate(((-0.5, 1.0, 0.35), (0.4, 1.1, 0.25), (0.0, 1.3, -0.2)))]]
+
+
 def birds_scene():
     # Small and far off, wheeling over the trees behind.
     flock = [songbird(f"Bird{i}", ("Bird", "BirdBlue")[i % 2], scale=0.4) for i in range(5)]
@@ -1138,26 +1221,28 @@ def birds_scene():
         r = 4 + 1.2 * (i % 3)
         b["position"] = [r * math.cos(math.radians(angle)), 6.5 + 0.6 * (i % 3), r * math.sin(math.radians(angle))]
         b["rotation"] = [0, -angle, 0]
-    # The focal robin on a branch reaching in from the left tree, two small birds on the short
-    # bough and one on the fence.
-    birds = [perched("Robin", "Bird", (-0.9, 2.45, -3.2), 0.8, 1, "BirdBreast"),
-             perched("Perched", "BirdBlue", (-3.75, 2.2, -4.8), 0.5, -1),
-             perched("Perched", "Bird", (-2.7, 2.25, -4.8), 0.45, 1),
-             perched("Perched", "BirdBlue", (4.3, 1.33, -2.9), 0.5, -1)]
+    # The focal robin on a bough growing out of the left tree's trunk, two small birds on a
+    # shorter one on its far side and one on a low bough of the far tree.
+    birds = [perched("Robin", "Bird", (-0.9, 2.46, -3.25), 1.05, 1, "BirdBreast"),
+             perched("Perched", "BirdBlue", (-4.45, 2.56, -3.3), 0.5, -1),
+             perched("Perched", "Bird", (-3.9, 2.47, -3.3), 0.45, 1),
+             perched("Perched", "BirdBlue", (6.0, 2.58, -9.0), 0.6, -1)]
     return [
         ground("Meadow"), far_hills(), treeline(z=-17),
-        broadleaf(-3, -6, 1.6, "Leaves"), broadleaf(7, -9, 1.9, "Leaves"),
-        model("Branch", "cylinder", "Trunk", position=(-3.1, 2.1, -4.8), rotation=(0, 0, 80), scale=(0.07, 1.8, 0.07)),
-        model("Perch", "cylinder", "Trunk", position=(-1.5, 2.46, -3.2), rotation=(0, 0, 86), scale=(0.12, 3.6, 0.12)),
-        model("Twig", "cylinder", "Trunk", position=(0.3, 2.65, -3.2), rotation=(0, 0, 40), scale=(0.05, 0.7, 0.05)),
-        *[model("Bush", "crown", ("Bush", "Blossom")[i % 2], position=(-6 + i * 3.2, 0, -2.5 - (i % 2) * 1.5),
-                scale=(2.2, 1.5, 1.8)) for i in range(5)],
-        model("Fence", "cube", "Wood", position=(4, 0.7, -2.9), scale=(0.1, 1.4, 0.1)),
-        model("FenceTop", "cube", "Wood", position=(4, 1.3, -2.9), rotation=(0, 10, 0), scale=(3.0, 0.06, 0.08)),
-        # Low clumps of flowers in the grass, in loose drifts rather than a row of beads.
-        *[model("Flower", "crown", ("Flower", "FlowerYellow", "Blossom")[i % 3],
-                position=(-5.5 + i * 1.25 + 0.4 * math.sin(i * 2.3), 0, 0.3 + 1.1 * ((i * 0.618) % 1.0)),
-                rotation=(0, i * 47, 0), scale=(0.42, 0.26, 0.42)) for i in range(10)],
+        broadleaf(-3.2, -3.3, 1.25, "Leaves"), broadleaf(7, -9, 1.9, "Leaves"),
+        # Each bough starts inside the trunk and thins towards its tip, rising a little.
+        limb("Bough", (-3.2, 2.0, -3.3), (-1.3, 2.33, -3.27), 0.075),
+        limb("Bough", (-1.5, 2.31, -3.27), (0.35, 2.62, -3.24), 0.05),
+        limb("Bough", (-3.2, 2.2, -3.3), (-4.9, 2.55, -3.3), 0.05),
+        limb("Bough", (7.0, 2.2, -9.0), (5.5, 2.55, -9.0), 0.06),
+        # Flowering bushes are green ones in bloom: pink clusters over the leaves, not a ball of
+        # pink.
+        *[p for i in range(4) for p in flowering_bush(i + 1, (-4.3 + i * 2.9, -2.6 - (i % 2) * 1.5))],
+        # Flowers in the grass, each a stem and a star of petals (lumps of colour read as sweets
+        # by day and blobs at night), in loose drifts rather than a row of beads; every draw
+        # costs the shown picture, so they are few and carry no eye.
+        *[meadow_flower(-4.0 + i * 1.6 + 0.3 * math.sin(i * 2.3), 0.2 + 1.2 * ((i * 0.618) % 1.0),
+                        ("Flower", "FlowerYellow", "Blossom")[i % 3], 20 * (i % 3) - 20, 0.9 + 0.2 * (i % 2)) for i in range(6)],
         grass_field(12, -8, 8, -0.5, 3, 0.45, "Grass", (30, 2)),
         *birds,
         node("Flock", *flock, components=[comp("SgtRotate", DegreesPerSecond=[0, 14, 0])],
@@ -1167,12 +1252,24 @@ def birds_scene():
                        rate=12, texture="leaf", size=0.08, lifetime=5, gravity=(0.3, -0.25, 0), shape_size=(10, 0.5, 4)),
         # The moon picks the sleeping birds and their branches out of the dark tree.
         # Low and in front, so it reaches the branch and not the crown above it.
-        node("Moonlight", components=[light(1.5, rgba("#9FB8E8"), 4.0, halo=False), comp("LightAtNight", fadeTime=4)],
-             position=(-2.4, 2.2, -0.6)),
-        fireflies(6, (0, 1.2, -3)),
+        node("Moonlight", components=[light(1.3, rgba("#9FB8E8"), 3.6, halo=False), comp("LightAtNight", fadeTime=4)],
+             position=(-1.4, 1.9, -1.2)),
         node("Sound", components=[sound("BirdChirping")]),
         node("DawnChorus", components=[sound("BirdsDay", 0.6), comp("AudioAtDayOrTwilight", fadeTime=20)]),
     ]
+
+
+def frog(material, at, turn):
+    """A sitting frog with dark pupils in its raised eyes, so that it reads as a frog and not
+    as a green lump."""
+    return node("Frog", model("Body", "frog", material),
+                *[model("Pupil", "sphere", "Frame", position=(0.16 * side, 0.44, 0.36), scale=0.06) for side in (-1, 1)],
+                position=at, rotation=(0, turn, 0), scale=1.0)
+
+
+def pond_rim(x):
+    """Where the pond's near rim crosses `x` (the pond is 15 by 8.5, centred at z = -3)."""
+    return round(-3 + 4.25 * math.sqrt(max(0.0, 1 - (x / 7.5) ** 2)), 3)
 
 
 def frogs_scene():
@@ -1186,8 +1283,12 @@ def frogs_scene():
         *[model("Pad", "lilypad", "Lily", position=(x, 0.07, z), rotation=(0, i * 67, 0), scale=(s, 1, s))
           for i, (x, z, s) in enumerate(pads)],
         *[model("Bloom", "crown", "LilyFlower", position=(x + 0.25, 0.07, z), scale=0.28) for x, z, _ in pads[4:6]],
-        *[model("Frog", "frog", ("Frog", "FrogDark")[i % 2], position=(x, 0.08, z), rotation=(0, r, 0), scale=0.85)
+        *[frog(("Frog", "FrogDark")[i % 2], (x, 0.08, z), r)
           for i, (x, z, r) in enumerate(((-3.2, -2.0, 20), (1.4, -1.6, -30), (3.2, -3.6, 10)))],
+        # Tufts along the near bank break the water's many-sided rim.
+        *[model("Bank", "grass", ("Reed", "DarkGrass")[i % 2], position=(x, 0, round(pond_rim(x) + 0.12 * math.sin(i * 2.1), 3)),
+                rotation=(0, 41 * i, 0), scale=(1.0, 0.55 + 0.15 * (i % 3), 1.0))
+          for i, x in enumerate(-6.4 + 1.1 * k + 0.25 * math.sin(k * 1.7) for k in range(12))],
         *[swaying("Reed", node("Stalk", model("Stem", "cylinder", "Reed", position=(0, 0.8 + 0.1 * (i % 3), 0),
                                               scale=(0.05, 1.6 + 0.2 * (i % 3), 0.05)),
                                model("Head", "cylinder", "Cattail", position=(0, 1.55 + 0.2 * (i % 3), 0),
@@ -1196,14 +1297,15 @@ def frogs_scene():
           for i in range(14)],
         grass_field(10, 5, 9, -7, -4, 0.7, "Reed", (30, 2)),
         node("Jetty",
-             model("Boards", "cube", "Plank", position=(0, 0.25, 0), scale=(1.3, 0.08, 4.4)),
+             model("Boards", "cube", "Plank", position=(0, 0.25, 0), scale=(1.3, 0.08, 3.6)),
              *[model("Leg", "cylinder", "DarkWood", position=(x, 0.1, z), scale=(0.1, 0.5, 0.1))
-               for x in (-0.55, 0.55) for z in (-2, 0, 2)],
-             model("Post", "cylinder", "DarkWood", position=(0.5, 0.9, 1.9), scale=(0.08, 1.4, 0.08)),
-             lamp_bulb((0.5, 1.7, 1.9), 0.22),
-             model("Cap", "cone", "DarkWood", position=(0.5, 1.88, 1.9), scale=(0.32, 0.15, 0.32)),
-             night_light((0.5, 1.7, 2.1), 0.9, 5),
-             position=(5.5, 0, -2.2), rotation=(0, -15, 0)),
+               for x in (-0.55, 0.55) for z in (-1.6, 0, 1.6)],
+             model("Post", "cylinder", "DarkWood", position=(0.5, 0.9, 1.5), scale=(0.08, 1.4, 0.08)),
+             lamp_bulb((0.5, 1.7, 1.5), 0.22),
+             model("Cap", "cone", "DarkWood", position=(0.5, 1.88, 1.5), scale=(0.32, 0.15, 0.32)),
+             night_light((0.5, 1.7, 1.7), 0.9, 5),
+             # Reaching out from the right bank into the pond, all of it inside the picture.
+             position=(5.0, 0, -4.4), rotation=(0, -55, 0)),
         node("Ripples", components=[particles(3, "ripple", 0.9, 2.5, shape_size=(11, 0.01, 6),
                                               color=(0.6, 0.7, 0.82, 0.14))],
              position=(0, 0.06, -3)),
@@ -1240,7 +1342,7 @@ def whale_scene():
         *[node("Ray", components=[mesh("quad", "Ray"), comp(BEFORE_NIGHT)], position=(-6 + i * 4, 6, -14),
                rotation=(0, 0, 12 - i * 6), scale=(2.0, 18, 1)) for i in range(4)],
         # By night one faint moonlit shaft falls where the whale passes in front.
-        *[node("NightRay", components=[mesh("quad", "Moonbeam"), comp("RenderAtNight")], position=(x, 6, z),
+        *[node("NightRay", components=[mesh("quad", "DeepMoonbeam"), comp("RenderAtNight")], position=(x, 6, z),
                rotation=(0, 0, tilt), scale=(w, 20, 1)) for x, z, tilt, w in ((-1.5, -6.5, 6, 3.2), (1.8, -7, -4, 1.6))],
         node("Bubbles", components=[particles(25, "bubble", 0.15, 6, speed=0.2, gravity=(0, 0.6, 0),
                                               shape_size=(12, 0.2, 6), color=(0.8, 0.95, 1, 0.6))],
@@ -1278,24 +1380,27 @@ def sunshaft_scene():
         treeline("DarkPine", z=-12, count=16, s=3.2, x0=-24, step=3.2),
         *[pine(x, z, s) for x, z, s in ((-6, -5, 3.6), (-3.2, -8, 3.2), (3.5, -6.5, 3.4), (6.5, -4.5, 3.8), (9, -8, 3.4),
                                         (-9, -7, 3.8), (0.5, -10, 3.0))],
+        # Two tall pines close by on either side frame the clearing, their tops above the
+        # picture and their trunks on the floor: the shafts come down between them.
+        *[pine(x, z, s) for x, z, s in ((-3.4, -0.8, 4.6), (3.6, -1.4, 5.0))],
         *[model("Fern", "frond", "Fern", position=(x, 0, z), rotation=(0, 60 * i, 0), scale=1.1)
           for i, (x, z) in enumerate(((-4, -1), (4.5, -2), (-1, -3.5), (1.8, 0.5), (-7, 0.8)))],
-        rock(2.5, -2.5, 0.8, "MossRock"),
-        # The boughs overhead, cut off by the top of the picture: a roof of needles with a gap
-        # in the middle, where the shafts come down through it.
-        *[model("Bough", "crown", "Canopy", position=(x, y, z), rotation=(180, 40 * i, 0), scale=(w, 2.2, 3.2))
-          for i, (x, y, z, w) in enumerate(((-9.5, 5.3, -3, 6), (-5.6, 5.6, -2.2, 4.5), (-2.4, 6.2, -3.6, 3.4),
-                                            (3.6, 6.1, -3.2, 3.8), (6.8, 5.5, -2.4, 4.8), (10.5, 5.2, -3.4, 6)))],
-        # Golden sun shafts by day and in the low sun of dusk, fainter cool moonbeams in the same
-        # places once night has fallen: the clearing keeps its subject at every hour.
-        *[node(name, components=[mesh("quad", material), comp(member)],
-               position=(-2 + i * 1.8, 3.5, -3.5), rotation=(0, 0, 18), scale=(1.4 + 0.4 * (i % 2), 10, 1))
-          for i in range(4) for name, material, member in (("Shaft", "Shaft", BEFORE_NIGHT),
-                                                           ("Moonbeam", "Moonbeam", "RenderAtNight"))],
+        rock(0.6, -1.8, 0.9, "MossRock", 30),
+        # Golden sun shafts by day and in the low sun of dusk, slanting from the sun's side; at
+        # night cool moonbeams slanting the other way, from the moon, onto a soft pool of their
+        # light on the floor: the clearing keeps its subject at every hour.
+        *[node("Shaft", components=[mesh("quad", "Shaft"), comp(BEFORE_NIGHT)],
+               position=(-2 + i * 1.8, 3.5, -3.5), rotation=(0, 0, 18), scale=(1.6 + 0.5 * (i % 2), 10, 1))
+          for i in range(4)],
+        *[node("Moonbeam", components=[mesh("quad", "Moonbeam"), comp("RenderAtNight")],
+               position=(-1.4 + i * 1.9, 3.5, -3.5), rotation=(0, 0, -16), scale=(1.5 + 0.5 * (i % 2), 10, 1))
+          for i in range(3)],
+        node("MoonPool", components=[mesh("quad", "MoonPool"), comp("RenderAtNight")], position=(0.8, 0.05, -2.6),
+             rotation=(-90, 0, 0), scale=(7, 3.2, 1)),
         node("ShaftLight", components=[light(1.2, rgba("#FFE9B0"), 9, halo=False), comp("LightAtDayOrTwilight", fadeTime=5)],
              position=(0, 4, -1)),
-        node("MoonLight", components=[light(0.6, rgba("#9FB8E0"), 8, halo=False), comp("LightAtNight", fadeTime=5)],
-             position=(0, 4, -1)),
+        node("MoonLight", components=[light(0.9, rgba("#9FB8E0"), 8, halo=False), comp("LightAtNight", fadeTime=5)],
+             position=(0.5, 4, -1.5)),
         node("Motes", components=[particles(30, "disc", 0.05, 8, speed=0.05, gravity=(0.02, 0.01, 0),
                                             shape_size=(6, 4, 3), color=(1, 0.95, 0.8, 0.6)),
                                   comp("ParticleAtDayOrTwilight", fadeTime=5)],
@@ -1307,23 +1412,32 @@ def sunshaft_scene():
 def cricket():
     """A field cricket in profile, head to the left, on a bent stem of grass near the lens: a
     round-backed body, long swept antennae and the big folded hind legs it is known by."""
-    def leg(name, hip, angle, length, width):
-        # A leg piece hinged at `hip`, leaning `angle` degrees from upright towards -x.
+    def leg(name, hip, angle, length, width, shape="cylinder"):
+        # A leg piece hinged at `hip`, leaning `angle` degrees from upright towards -x; returns
+        # the piece and the far end, where the next one hinges.
         a = math.radians(angle)
-        mid = (hip[0] - math.sin(a) * length / 2, hip[1] + math.cos(a) * length / 2, hip[2])
-        return model(name, "cylinder", "Cricket", position=mid, rotation=(0, 0, angle), scale=(width, length, width))
+        end = (hip[0] - math.sin(a) * length, hip[1] + math.cos(a) * length, hip[2])
+        mid = tuple((hip[k] + end[k]) / 2 for k in range(3))
+        return model(name, shape, "Cricket", position=mid, rotation=(0, 0, angle), scale=(width, length, width)), end
     legs = []
     for side in (-1, 1):
         z = 0.075 * side
-        knee = (0.16 - math.sin(math.radians(-35)) * 0.26, 0.03 + math.cos(math.radians(-35)) * 0.26, z)
-        legs += [leg("Thigh", (0.16, 0.03, z), -35, 0.26, 0.075), leg("Shin", knee, -160, 0.3, 0.025),
-                 leg("Foreleg", (-0.15, -0.02, z), 165, 0.12, 0.02), leg("Midleg", (0.0, -0.03, z), -170, 0.12, 0.02)]
+        # The hind leg: a stout drumstick of a thigh raised over the back, the thin shin folded
+        # down beside it and a foot on the stem.
+        thigh, knee = leg("Thigh", (0.14, 0.02, z), -38, 0.28, 0.085, "sphere")
+        shin, ankle = leg("Shin", knee, -158, 0.3, 0.022)
+        foot, _ = leg("Foot", ankle, -100, 0.08, 0.018)
+        fore, fore_knee = leg("Foreleg", (-0.15, -0.02, z), 150, 0.08, 0.022)
+        fore_foot, _ = leg("ForeFoot", fore_knee, 200, 0.07, 0.016)
+        mid, mid_knee = leg("Midleg", (0.0, -0.03, z), -150, 0.09, 0.022)
+        mid_foot, _ = leg("MidFoot", mid_knee, -210, 0.07, 0.016)
+        legs += [thigh, shin, foot, fore, fore_foot, mid, mid_foot]
     return node("Cricket",
                 model("Abdomen", "sphere", "Cricket", position=(0.08, 0, 0), scale=(0.36, 0.17, 0.17)),
                 model("Wings", "sphere", "CricketWing", position=(0.1, 0.045, 0), scale=(0.32, 0.1, 0.15)),
                 model("Thorax", "sphere", "Cricket", position=(-0.13, 0.015, 0), scale=(0.15, 0.15, 0.16)),
                 model("Head", "sphere", "Cricket", position=(-0.24, 0.02, 0), scale=(0.14, 0.14, 0.14)),
-                *[leg("Antenna", (-0.28, 0.05, 0.03 * side), 70 + 8 * side, 0.5, 0.008) for side in (-1, 1)],
+                *[leg("Antenna", (-0.28, 0.05, 0.03 * side), 70 + 8 * side, 0.5, 0.008)[0] for side in (-1, 1)],
                 *legs,
                 position=(0, 0.46, 0))
 
@@ -1331,10 +1445,13 @@ def cricket():
 def crickets_scene():
     perch = node("Perch", model("Stem", "cylinder", "Stem", position=(0.05, 0.22, 0), rotation=(0, 0, -6), scale=(0.03, 0.45, 0.03)),
                  model("Blade", "cylinder", "Stem", position=(0.02, 0.43, 0), rotation=(0, 0, 80), scale=(0.035, 0.7, 0.02)),
-                 cricket(), model("Tuft", "grass", "DarkGrass", rotation=(0, 30, 0), scale=(0.5, 0.55, 0.5)),
-                 position=(2.3, 0, 3.3), rotation=(0, -12, 0), scale=1.15)
+                 cricket(), model("Tuft", "grass", "DryGrass", rotation=(0, 30, 0), scale=(0.5, 0.55, 0.5)),
+                 position=(2.5, 0, 2.4), rotation=(0, -12, 0), scale=1.05)
     return [
-        ground("DarkGrass"), far_hills(),
+        # A warm haze over a field of late-summer grass gone gold, so that even at noon it is
+        # the crickets' drowsy meadow and not the green windswept hill of broad day.
+        storm_sky("Dust"),
+        ground("DryMeadow"), far_hills(),
         broadleaf(6, -9, 2.0, "Bush"),
         # The singer itself, close by on its stalk, so the field is the crickets' by day too.
         perch,
@@ -1345,9 +1462,9 @@ def crickets_scene():
         *[model("Post", "cube", "DarkWood", position=(-9 + i * 2.2, 0.5, -5 - 0.2 * i), scale=(0.1, 1.0, 0.1)) for i in range(6)],
         *[model("Wire", "cube", "Wire", position=(-3.5, 0.55 + 0.35 * k, -5.5), rotation=(0, -5, 0), scale=(11.2, 0.04, 0.02))
           for k in range(2)],
-        grass_field(30, -11, 11, -4, 3.5, 1.1, "DarkGrass", (20, 3)),
-        grass_field(10, -13, 13, -9, -5, 1.3, "Grass", (20, 3), seed=5),
-        fireflies(40, (0, 1.0, -3), (14, 2, 7)),
+        grass_field(30, -11, 11, -4, 3.5, 1.1, "DryGrass", (20, 3)),
+        grass_field(10, -13, 13, -9, -5, 1.3, "Straw", (20, 3), seed=5),
+        fireflies(16, (0, 1.0, -3), (14, 2, 7)),
         node("Sound", components=[sound("NightCrickets")]),
         node("NightChorus", components=[sound("CricketsNight", 0.7), comp("AudioAtNightOrTwilight", fadeTime=20)]),
     ]
@@ -1369,18 +1486,24 @@ def campfire_scene():
              tongue("Core", "FlameInner", 0.6, 60, 150, -0.05),
              node("Flames", components=[particles(40, "spark", 0.3, 0.6, speed=1.0, gravity=(0, 0.8, 0),
                                                   shape_kind="cone", shape_size=(0.5, 1, 1), cone=10,
-                                                  color=(1.0, 0.55, 0.2, 0.7))],
+                                                  color=(1.0, 0.48, 0.16, 0.42))],
                   position=(0, 0.3, 0)),
-             node("Sparks", components=[particles(12, "spark", 0.06, 2.5, speed=1.8, gravity=(0.1, 0.6, 0),
-                                                  shape_kind="cone", shape_size=(0.4, 1, 1), cone=20,
-                                                  color=(1, 0.75, 0.3, 1))],
-                  position=(0, 0.5, 0)),
+             # Sparks rise high into the dark from sunset; by day a few die just over the
+             # flames, as pale dots drifting against the blue sky read as specks on the glass.
+             *[node(name, components=[particles(rate, "spark", 0.06, life, speed=1.8, gravity=(0.1, 0.6, 0),
+                                                shape_kind="cone", shape_size=(0.4, 1, 1), cone=20,
+                                                color=colour),
+                                      comp(member, fadeTime=4)],
+                    position=(0, 0.5, 0))
+               for name, rate, life, colour, member in (("Sparks", 5, 0.7, (1, 0.6, 0.2, 1), "ParticleAtDay"),
+                                                        ("NightSparks", 12, 2.5, (1, 0.72, 0.3, 1),
+                                                         "ParticleAtNightOrTwilight"))],
              node("Smoke", components=[particles(3, "disc", 0.6, 5, speed=0.5, gravity=(0.15, 0.2, 0),
                                                  shape_kind="cone", shape_size=(0.4, 1, 1),
                                                  color=(0.5, 0.5, 0.55, 0.12))],
                   position=(0, 1.4, 0)),
              node("FireLight", components=[light(0.4, rgba("#FF9A4A"), 9),
-                                           comp("FireLightScript", minIntensity=1.3, maxIntensity=2.3,
+                                           comp("FireLightScript", minIntensity=1.0, maxIntensity=1.7,
                                                 fireLight="/Scenes/CampFire/Fire/FireLight")],
                   position=(0, 0.9, 0)),
              position=(0.5, 0, -1.2)),
@@ -1391,7 +1514,7 @@ def campfire_scene():
              *[model("Line", "cube", "Rope", position=(0, 0.94, z * 2.1), rotation=(z * 48.8, 0, 0),
                      scale=(0.025, 0.025, 2.43)) for z in (1, -1)],
              *[model("Peg", "cube", "Wood", position=(0, 0.06, z * 2.9), scale=(0.06, 0.12, 0.06)) for z in (1, -1)],
-             position=(-3.8, 0, -4.2), rotation=(0, 70, 0)),
+             position=(-3.3, 0, -4.6), rotation=(0, 70, 0)),
         # A log to sit on, turned towards the fire and inside the picture.
         node("Seat", model("Log", "cylinder", "Bark", rotation=(0, 0, 90), scale=(0.4, 1.7, 0.4)),
              position=(2.7, 0.2, -1.7), rotation=(0, -60, 0)),
@@ -1409,19 +1532,29 @@ def jungle_tree(x, z, s):
                 position=(x, 0, z))
 
 
+def jungle_palm(x, z, s, material):
+    """An understorey palm: a slim leaning trunk under a crown of great drooping leaves."""
+    return node("Palm",
+                model("Trunk", "cylinder", "JungleTrunk", position=(0, 1.7 * s, 0), rotation=(0, 0, 4),
+                      scale=(0.22 * s, 3.4 * s, 0.22 * s)),
+                model("Crown", "frond", material, position=(-0.12 * s, 3.1 * s, 0), rotation=(0, 25, 0), scale=4.4 * s),
+                position=(x, 0, z))
+
+
 def jungle_scene():
-    plants = ((-6.5, -1.5, 2.4, "Jungle"), (5.8, -1, 2.6, "JungleLight"), (-2.8, -4, 2.0, "JungleLight"),
+    plants = ((-5.2, -0.8, 2.2, "Jungle"), (4.8, -0.6, 2.3, "JungleLight"), (-2.8, -4, 2.0, "JungleLight"),
               (2.2, -3.6, 1.8, "Jungle"), (-9, -5, 2.8, "JungleDark"), (8.5, -5.5, 3.0, "Jungle"),
-              (0, 0.8, 1.2, "JungleLight"), (-4.5, 1.5, 1.4, "Jungle"), (4, 1.8, 1.3, "JungleDark"))
+              (0, 0.8, 1.2, "JungleLight"), (-3.2, 1.5, 1.4, "Jungle"), (3.1, 1.8, 1.3, "JungleDark"))
     return [
         storm_sky("Fog"),
         ground("JungleFloor"),
-        *[model("Canopy", "crown", ("JungleDark", "Jungle")[i % 2], position=(-12 + 4.8 * i, 4.6 + 0.5 * (i % 2), -2 - 2 * (i % 3)),
-                rotation=(0, 50 * i, 0), scale=(6, 2.4, 5)) for i in range(6)],
-        *[model("Leaf", "leaf", ("JungleLight", "Jungle")[i % 2], position=(x, y, z), rotation=(15, r, 0), scale=s_)
-          for i, (x, y, z, r, s_) in enumerate(((-3.2, 0.3, 3.2, 150, 2.4), (3.0, 0.3, 3.5, 210, 2.6), (-1.4, 0.6, 4.0, 175, 1.4),
-                                                (1.8, 0.5, 3.8, 190, 1.5), (-4.5, 1.2, 2.0, 120, 2.2),
-                                                (4.6, 1.0, 2.4, 240, 2.2)))],
+        # The overhead canopy is the crowns of understorey palms, each on its own trunk: their
+        # great leaves spread over the top of the picture from the trunks at either side.
+        *[jungle_palm(x, z, s_, m) for x, z, s_, m in ((-6.2, -2.6, 1.0, "Jungle"), (6.0, -3.2, 1.05, "JungleDark"),
+                                                      (-1.8, -6.5, 1.2, "JungleDark"), (2.6, -5.2, 0.9, "Jungle"))],
+        # Low ferns on the near floor, small enough that none runs out of the picture.
+        *[model("Fern", "frond", ("Jungle", "JungleDark")[i % 2], position=(x, 0, z), rotation=(0, 50 * i, 0), scale=s_)
+          for i, (x, z, s_) in enumerate(((-2.0, 1.9, 1.3), (2.1, 2.2, 1.4), (-0.5, 2.3, 0.8)))],
         # The undergrowth behind: clumps of every size at uneven spacing, some of them single
         # great leaves, so it is a thicket and not a planted row.
         *[model("Frond", kind, ("Jungle", "JungleDark", "JungleLight")[i % 3],
@@ -1430,16 +1563,14 @@ def jungle_scene():
                                                 (-3.9, -6.8, 3.1, "frond"), (-1.2, -5.6, 2.3, "leaf"), (1.3, -6.9, 3.6, "frond"),
                                                 (3.2, -4.7, 1.6, "frond"), (5.6, -6.1, 2.9, "leaf"), (7.4, -4.3, 2.2, "frond"),
                                                 (9.3, -6.6, 3.3, "frond")))],
-        # A fallen trunk furred with moss across the middle of the floor, ferns at its ends.
+        # A fallen trunk across the middle of the floor, ferns at its ends.
         model("Fallen", "cylinder", "JungleTrunk", position=(0.6, 0.32, -2.4), rotation=(0, 0, 84), scale=(0.6, 4.6, 0.6)),
-        *[model("Moss", "crown", "Jungle", position=(x, 0.45, -2.4), rotation=(0, 60 * k, 0), scale=(1.2, 0.45, 0.8))
-          for k, x in enumerate((-0.6, 1.1, 2.2))],
+        *[model("Fern", "frond", "JungleLight", position=(x, 0, -2.2), rotation=(0, 70 * k, 0), scale=1.1)
+          for k, x in enumerate((-1.7, 2.9))],
         jungle_tree(-4.5, -7, 1.2), jungle_tree(4.5, -8, 1.3), jungle_tree(-11, -10, 1.5), jungle_tree(11, -11, 1.5),
         jungle_tree(0.5, -13, 1.6), jungle_tree(-7, -15, 1.7), jungle_tree(7.5, -16, 1.7),
         *[swaying("Plant", model("Frond", "frond", m, rotation=(0, 37 * i, 0), scale=s), (x, 0, z), 20 + 4 * i, 2)
           for i, (x, z, s, m) in enumerate(plants)],
-        *[model("Leaf", "leaf", "JungleLight", position=(x, y, z), rotation=(10, r, 0), scale=2.2)
-          for x, y, z, r in ((-9.5, 0.2, 2, 60), (9.8, 0.4, 2.5, -70))],
         model("Vine", "vine", "Vine", position=(0, 1.2, -7.5), scale=(9, 5, 1)),
         model("Vine", "vine", "Vine", position=(-7.5, 1.8, -8.5), scale=(7, 4.5, 1)),
         model("Vine", "vine", "Vine", position=(3.5, 2.6, -10.5), scale=(8, 4, 1)),
@@ -1449,10 +1580,11 @@ def jungle_scene():
         *day_and_night("Mist", (0, 1.9, -6), (0.85, 0.95, 0.85, 0.12), (0.3, 0.36, 0.34, 0.1), fade=6,
                        dark_from_sunset=True, rate=2.5, texture="disc", size=2.0, lifetime=8, speed=0.05,
                        gravity=(0.08, 0.01, 0), shape_size=(16, 1.5, 6)),
-        node("Drips", components=[particles(20, "streak", 0.04, 0.8, gravity=(0, -9, 0), shape_size=(10, 0.2, 5),
-                                            color=(0.8, 0.95, 1, 0.6))],
+        # Drips off the leaves by day; at night thin falling streaks would read as rain.
+        node("Drips", components=[particles(10, "streak", 0.04, 0.8, gravity=(0, -9, 0), shape_size=(10, 0.2, 5),
+                                            color=(0.8, 0.95, 1, 0.6)), comp("ParticleAtDay", fadeTime=4)],
              position=(0, 4.5, -3)),
-        fireflies(14, (0, 1.2, -3)),
+        fireflies(6, (0, 1.2, -3)),
         node("Sound", components=[sound("Jungle")]),
     ]
 

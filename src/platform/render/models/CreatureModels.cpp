@@ -88,6 +88,28 @@ MeshData CreatureModels::whale() {
     }
     // A small, hooked dorsal fin on a low hump.
     b.triangle({-0.28f, 0.07f, 0}, {-0.17f, 0.085f, 0}, {-0.25f, 0.12f, 0});
+    // Long flippers, dark as the back, growing out of the lower flank and swept back and down.
+    // Each is a flat rounded blade that tapers to a point and bows back towards its tip: a
+    // pale straight sheet there read as a board pushed through the body.
+    for (float side : {-1.0f, 1.0f}) {
+        const glm::vec3 root(0.21f, -0.075f, 0.085f * side), tip(-0.02f, -0.2f, 0.2f * side);
+        const glm::vec3 span = glm::normalize(tip - root);
+        const glm::vec3 forward(1, 0, 0);
+        const glm::vec3 chord = glm::normalize(forward - glm::dot(forward, span) * span);
+        const glm::vec3 across = glm::cross(span, chord);
+        b.place(glm::mat4(glm::vec4(span, 0), glm::vec4(chord, 0), glm::vec4(across, 0),
+                          glm::vec4(root, 1)));
+        const float length = glm::length(tip - root);
+        // Along the span: centre in the chord (bowing back), half thickness, half chord.
+        const std::array<glm::vec4, 6> blade{{{0.0f, 0.0f, 0.01f, 0.03f},
+                                              {0.12f * length, 0.0f, 0.013f, 0.045f},
+                                              {0.4f * length, -0.004f, 0.012f, 0.044f},
+                                              {0.65f * length, -0.012f, 0.01f, 0.035f},
+                                              {0.88f * length, -0.025f, 0.006f, 0.021f},
+                                              {length, -0.034f, 0.0f, 0.0f}}};
+        b.loft(blade, 8);
+    }
+    b.place(glm::mat4(1.0f));
     return b.finishSmooth();
 }
 
@@ -107,28 +129,6 @@ MeshData CreatureModels::whaleBelly() {
         s.w *= 1.03f;
     }
     b.loft(throat, 14, glm::radians(110.0f), glm::radians(250.0f), 0.025f);
-    // Long pale flippers, swept back and down, their leading edges knobbly.
-    for (float side : {-1.0f, 1.0f}) {
-        // The blade's breadth lies across its span in the side view, so a whale passing side-on
-        // shows the whole flipper rather than its edge.
-        const glm::vec3 root(0.22f, -0.075f, 0.09f * side), tip(-0.06f, -0.24f, 0.26f * side);
-        const glm::vec3 across = glm::normalize(glm::vec3(0.17f, -0.28f, 0.0f));
-        constexpr int steps = 5;
-        glm::vec3 lastFront(0.0f), lastBack(0.0f);
-        for (int i = 0; i <= steps; ++i) {
-            const float t = static_cast<float>(i) / steps;
-            const float chord = glm::mix(0.085f, 0.03f, t * t) + (i % 2 == 1 ? 0.01f : 0.0f);
-            const glm::vec3 centre = glm::mix(root, tip, t);
-            const glm::vec3 front = centre + 0.55f * chord * across;
-            const glm::vec3 back = centre - 0.45f * chord * across;
-            if (i > 0) {
-                b.sheet(lastFront, lastBack, back);
-                b.sheet(lastFront, back, front);
-            }
-            lastFront = front;
-            lastBack = back;
-        }
-    }
     return b.finishSmooth();
 }
 
