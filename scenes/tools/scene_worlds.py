@@ -49,11 +49,11 @@ def water(hex_, a, tex1, scale1, tex2, scale2, glint=None):
 # name (silver-blue, rose, amber), and the tints that warm them by day, glow them with the
 # evening's apricot and mauve while the sun is low, and sink them into a deep dim shade of the
 # same hue at night: a dark room sees only the night one. Each is (day, dusk, night).
-NOISE_HEX = {"WhiteNoise": ("#72809A", "#CDD2DA"), "PinkNoise": ("#A86A80", "#E2A8BA"),
-             "BrownNoise": ("#80522E", "#CC9A60")}
-NOISE_TINTS = {"WhiteNoise": ((1.0, 0.98, 0.94), (0.82, 0.64, 0.62), (0.3, 0.31, 0.36)),
-               "PinkNoise": ((1.0, 0.97, 0.95), (0.84, 0.58, 0.6), (0.36, 0.26, 0.29)),
-               "BrownNoise": ((1.0, 0.97, 0.9), (0.78, 0.52, 0.4), (0.28, 0.26, 0.25))}
+NOISE_HEX = {"WhiteNoise": ("#525C70", "#939BA8"), "PinkNoise": ("#7E4E64", "#B07E96"),
+             "BrownNoise": ("#5A3A22", "#94704C")}
+NOISE_TINTS = {"WhiteNoise": ((1.0, 0.98, 0.95), (0.92, 0.72, 0.7), (0.36, 0.37, 0.43)),
+               "PinkNoise": ((1.0, 0.97, 0.97), (0.94, 0.66, 0.7), (0.38, 0.32, 0.41)),
+               "BrownNoise": ((1.0, 0.97, 0.92), (0.96, 0.66, 0.5), (0.4, 0.37, 0.35))}
 # How much of the tint the dusk one takes at the height of the evening.
 NOISE_DUSK_SHARE = 0.85
 
@@ -1544,48 +1544,43 @@ def orbiting(name, blobs, centre, radius, speed, phase=0.0):
     return node(name, *parts, components=[spin(z=speed)], position=centre, rotation=(0, 0, phase))
 
 
-# The motifs' soft blobs, each a material shared by all of its kind, so that the hour can tint
-# them with the field (noise_scene): by day a light veil must be paler and stronger to show on
-# the light field, a swell darker; at night they keep to a faint glow of the field's own hue.
-# Each is (day colour, night colour).
-MOTIF_SHADES = {"WhiteNoiseVeil": ((1.0, 1.0, 1.0, 0.22), (0.72, 0.78, 0.9, 0.14)),
-                "PinkNoiseBand": ((1.0, 0.86, 0.92, 0.24), (0.86, 0.46, 0.62, 0.12)),
-                "BrownNoiseSwell": ((0.4, 0.22, 0.09, 0.22), (0.72, 0.44, 0.22, 0.17)),
-                "BrownNoiseCrest": ((1.0, 0.84, 0.58, 0.2), (0.94, 0.57, 0.29, 0.14))}
+# The motifs' soft shapes, each a material shared by all of its kind, so that the hour can
+# tint them with the field (noise_scene): by day a light veil must be paler and stronger to show
+# on the field, a swell darker; at night they keep to a faint glow of the field's own hue. Each
+# is (day colour, night colour).
+MOTIF_SHADES = {"BrownNoiseSwell": ((0.3, 0.17, 0.08, 0.3), (0.62, 0.38, 0.2, 0.2)),
+                "BrownNoiseCrest": ((0.86, 0.62, 0.38, 0.16), (0.9, 0.55, 0.3, 0.13))}
 SCENE_MATERIALS.update({name: {"shader": "unlit", "colors": {"_Color": list(night)},
                                "textures": {"_MainTex": {"texture": "softdisc", "scale": [1, 1]}}}
                         for name, (_, night) in MOTIF_SHADES.items()})
 
+# Each colour's grain: the noise texture shading its field, tiled as finely as its sound is
+# (white's many tiles a fine even shimmer, pink's few broad soft drifts; brown has its deep
+# swells instead), scrolled (tiles a second) and as strong as it is broad. The field's own pass
+# reads it, so it costs a texture read a pixel and no blended layer.
+NOISE_GRAIN = {"WhiteNoise": ((10, 6), (0.02, 0.012), 0.16), "PinkNoise": ((2.2, 1.4), (0.006, 0.003), 0.4)}
+for name, (tiling, _, strength) in NOISE_GRAIN.items():
+    SCENE_MATERIALS[name] = {**SCENE_MATERIALS[name], "numbers": {"grain": strength},
+                             "textures": {"_MainTex": {"texture": "noise", "scale": list(tiling)}}}
+
 
 def white_motif():
-    # Fine specks hanging in the air like mist, a few faint veils of it passing between them.
-    veils = [orbiting("Veil", [((8, 5), "WhiteNoiseVeil", 0)], (x, y, -4.5), 1.2, 5 + k, 90 * k)
-             for k, (x, y) in enumerate(((-6, 2.5), (5, 0.5), (-1, -2.0)))]
-    return [
-        *veils,
-        node("Specks", components=[particles(40, "dust", 0.07, 7, speed=0.05, gravity=(0.02, 0.006, 0),
-                                             shape_size=(26, 10, 5), color=(0.88, 0.92, 1, 0.4), max_particles=700)],
-             position=(-1, 0.6, -3)),
-        node("NearSpecks", components=[particles(8, "dust", 0.2, 7, speed=0.03, gravity=(0.03, 0.0, 0),
-                                                 shape_size=(22, 8, 2), color=(0.88, 0.92, 1, 0.2), max_particles=80)],
-             position=(-1, 0.8, 1)),
-    ]
+    # Only the field's fine even shimmer: specks read as snow or stars.
+    return []
 
 
 def pink_motif():
-    # Broad soft bands across the picture, each rising and falling on a slow circle of its own.
-    return [orbiting("Band", [((26, 2.6 - 0.4 * k), "PinkNoiseBand", 0)], (0, y, -4.5 + k),
-                     0.7 - 0.1 * k, (7, -9, 6)[k], 120 * k)
-            for k, y in enumerate((3.6, 1.0, -1.6))]
+    # Only the field's broad soft drifts of rose and lilac, sliding by very slowly.
+    return []
 
 
 def brown_motif():
-    # Low swells along the bottom, the near ones a broad body under a paler crest. Each turns on
-    # a circle a step behind the one to its left, as water does under a wave, so the swell
-    # rolls across the picture.
+    # Low deep swells along the bottom, the near ones a broad body under a paler crest. Each
+    # turns on a circle a step behind the one to its left, as water does under a wave, so the
+    # swell rolls slowly across the picture.
     near = [orbiting("Swell", [((14, 2.8), "BrownNoiseSwell", 0), ((10, 0.9), "BrownNoiseCrest", 0.9)],
-                     (-10.5 + 7 * k, -3.3, -3), 0.8, 8, -70 * k) for k in range(4)]
-    far = [orbiting("Swell", [((10, 2), "BrownNoiseSwell", 0)], (-14 + 7 * k, -1.6, -5), 0.5, 8, -70 * k - 35)
+                     (-10.5 + 7 * k, -3.3, -3), 0.8, 6, -70 * k) for k in range(4)]
+    far = [orbiting("Swell", [((10, 2), "BrownNoiseSwell", 0)], (-14 + 7 * k, -1.6, -5), 0.5, 6, -70 * k - 35)
            for k in range(5)]
     return near + far
 
@@ -1594,11 +1589,14 @@ NOISE_MOTIFS = {"WhiteNoise": white_motif, "PinkNoise": pink_motif, "BrownNoise"
 
 
 def noise_scene(name, bottom, top):
+    scrolled = [comp("WaterScroll", scrollSpeed=NOISE_GRAIN[name][1][0], scrollSpeedY=NOISE_GRAIN[name][1][1],
+                     scrollSpeed2=0, scrollSpeedY2=0)] if name in NOISE_GRAIN else []
     base = f"/Scenes/{name}/Drift"
     lo = [round(c * 0.7, 3) for c in bottom[:3]] + [1]
     hi = [round(min(1.0, c * 1.25), 3) for c in top[:3]] + [1]
     return [
-        node("Backdrop", components=[mesh("quad", name)], position=(0, 1.5, -6), scale=(44, 28, 1)),
+        node("Backdrop", components=[mesh("quad", name), *scrolled],
+             position=(0, 1.5, -6), scale=(44, 28, 1)),
         # Two colour targets shown in turn by a slow two-phase loop; each drives the shared
         # gradient toward its own colours while it is on.
         node("Drift",
