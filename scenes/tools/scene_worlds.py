@@ -214,7 +214,7 @@ SCENE_MATERIALS = {
     "HeartGlow": {"shader": "sprite", "colors": {"_Color": rgba("#E0506E")}},
     # Rooms.
     "Desk": lit("#8B6A4A"),
-    "Wall": lit("#B9B2A5"),
+    "Wall": lit("#C2B39C"),
     "Skirting": lit("#8E877B"),
     "Floor": lit("#5A4332"),
     # A mid grey, not white: in the dark room the fan must not be the brightest thing.
@@ -1617,6 +1617,36 @@ def noise_scene(name, bottom, top):
     ]
 
 
+SCENE_MATERIALS.update({
+    "StudyPanel": lit("#7E6E5C"),
+    "StudyRug": lit("#6A4E48", texture="noise", scale=(3, 3)),
+    "Canvas": lit("#9FB4BE"),
+    "CanvasHill": lit("#6E8A62"),
+    "Basket": lit("#6B5440"),
+})
+
+
+def study_corner():
+    """What fills the study round the desk: a lower panel along the wall, a small framed
+    landscape above the lamp, a rug under the desk and a waste basket by its leg."""
+    picture = node("Picture",
+                   model("Frame", "cube", "DarkWood", scale=(1.5, 1.05, 0.05)),
+                   model("Sky", "cube", "Canvas", position=(0, 0.12, 0.03), scale=(1.3, 0.62, 0.02)),
+                   model("Hill", "cube", "CanvasHill", position=(0, -0.28, 0.03), scale=(1.3, 0.3, 0.02)),
+                   position=(2.4, 3.5, -3.86))
+    # The wall's face is at z = -3.9.
+    return [
+        model("Panel", "cube", "StudyPanel", position=(0, 0.55, -3.88), scale=(44, 1.1, 0.04)),
+        model("Dado", "cube", "DarkWood", position=(0, 1.12, -3.86), scale=(44, 0.06, 0.08)),
+        picture,
+        model("Rug", "cube", "StudyRug", position=(0, 0.01, -1.3), scale=(6.4, 0.02, 3.0)),
+        model("RugBorder", "cube", "DarkWood", position=(0, 0.005, -1.3), scale=(6.7, 0.02, 3.3)),
+        node("Basket", model("Body", "cylinder", "Basket", position=(0, 0.3, 0), scale=(0.6, 0.6, 0.6)),
+             model("Rim", "torus", "DarkWood", position=(0, 0.6, 0), rotation=(90, 0, 0), scale=(0.78, 0.78, 0.6)),
+             position=(-4.3, 0, -1.6)),
+    ]
+
+
 def fan_scene():
     # The wall has a real opening: through it the sky of the hour, over a far hill and the top
     # of a tree in the garden.
@@ -1636,15 +1666,13 @@ def fan_scene():
              model("Base", "cylinder", "Fan", position=(0, 0.06, 0), scale=(1.1, 0.12, 1.1)),
              model("Stem", "cylinder", "Fan", position=(0, 0.7, 0), scale=(0.12, 1.3, 0.12)),
              node("Head",
-                  model("Motor", "sphere", "Fan", position=(0, 0, -0.35), scale=(0.5, 0.5, 0.6)),
-                  # The blades turn inside the guard: their tips clear the ring and the bars' ends
-                  # stay within it.
-                  node("Blades", model("Rotor", "propeller", "FanBlade", scale=1.25),
-                       components=[comp("SgtRotate", DegreesPerSecond=[0, 0, 540])], position=(0, 0, 0.05)),
-                  model("Guard", "torus", "Fan", position=(0, 0, 0.05), scale=(2.0, 2.0, 1.2)),
-                  *[model("Bar", "cube", "Fan", position=(0, 0, 0.12), rotation=(0, 0, 30 * k), scale=(1.5, 0.02, 0.02))
-                    for k in range(6)],
-                  position=(0, 1.55, 0), rotation=(-5, 0, 0)),
+                  model("Motor", "sphere", "Fan", position=(0, 0, -0.4), scale=(0.55, 0.55, 0.65)),
+                  model("Back", "torus", "Fan", position=(0, 0, -0.12), scale=(1.9, 1.9, 0.8)),
+                  # Three broad blades turning inside a wire guard that bows out in front of them.
+                  node("Blades", model("Rotor", "fanblades", "FanBlade", scale=1.6),
+                       components=[comp("SgtRotate", DegreesPerSecond=[0, 0, 360])], position=(0, 0, 0.0)),
+                  model("Guard", "fanguard", "Fan", position=(0, 0, 0.06), scale=(1.72, 1.72, 1.6)),
+                  position=(0, 1.6, 0), rotation=(-5, 0, 0)),
              position=(-1.4, 1.16, -2), rotation=(0, 18, 0)),
         node("DeskLamp",
              model("Foot", "cylinder", "LampShade", position=(0, 0.03, 0), scale=(0.6, 0.06, 0.6)),
@@ -1658,6 +1686,7 @@ def fan_scene():
                 rotation=(0, 8 * k, 0), scale=(1.0, 0.11, 0.7)) for k in range(3)],
         node("Paper", components=[mesh("cube", "Paper"), spin(z=8)], position=(0.9, 1.18, -1.2), rotation=(0, 12, 0),
              scale=(0.6, 0.01, 0.8)),
+        *study_corner(),
         node("Sound", components=[sound("DeskFan")]),
     ]
 
