@@ -1443,7 +1443,9 @@ def train_scene():
     ]
 
 
-SCENE_MATERIALS["Headlight"] = {"shader": "unlit", "colors": {"_Color": [1.0, 0.92, 0.76, 0.3]},
+SCENE_MATERIALS["Headliner"] = lit("#4A4C52")
+# Faint: the road in the beams must not be the brightest thing in a dark room.
+SCENE_MATERIALS["Headlight"] = {"shader": "unlit", "colors": {"_Color": [1.0, 0.92, 0.76, 0.17]},
                                  "textures": {"_MainTex": {"texture": "softdisc", "scale": [1, 1]}}}
 
 
@@ -1473,26 +1475,28 @@ def car_scene():
         node("Beams", *[model(n, "plane", "Headlight", position=(x, 0.045, 2.0), rotation=(0, turn, 0), scale=(w, 1, 52),
                               extra=[comp(AFTER_SUNSET)])
                         for n, x, turn, w in (("Left", -1.1, 3, 5.5), ("Right", 0.9, -3, 5.5), ("Spill", -0.1, 0, 11))]),
-        night_light((0, 0.7, -1), 0.8, 14, "#FFF1D0", 2),
+        night_light((0, 0.7, -1), 0.5, 14, "#FFF1D0", 2),
         # The driver's seat: dashboard and wheel along the bottom, pillars and roof framing the
         # windscreen, the mirror near the top.
         node("Car",
-             model("Dashboard", "cube", "Dashboard", position=(0, 0.95, 7.6), rotation=(-6, 0, 0), scale=(8, 0.8, 1.2)),
-             # The bonnet in the car's own paint: by day the view ahead starts at a car.
-             model("Hood", "cube", "CarPaint", position=(0, 0.9, 5.6), rotation=(3, 0, 0), scale=(5.5, 0.08, 2.2)),
-             model("Roof", "cube", "Frame", position=(0, 3.3, 6.2), rotation=(8, 0, 0), scale=(8, 0.3, 1.6)),
-             *[model("Pillar", "cube", "Frame", position=(side * 2.55, 2.2, 6.1), rotation=(0, 0, side * 22),
-                     scale=(0.32, 2.8, 0.25)) for side in (-1, 1)],
+             model("Dashboard", "cube", "Dashboard", position=(0, 1.0, 7.35), rotation=(-6, 0, 0), scale=(8, 0.8, 0.9)),
+             # The bonnet in the car's own paint, rounded, so the light runs over it: by day the
+             # view ahead starts at a car.
+             model("Hood", "sphere", "CarPaint", position=(0, 0.8, 5.2), scale=(5.6, 0.8, 3.4)),
+             model("Roof", "cube", "Headliner", position=(0, 3.35, 6.3), rotation=(8, 0, 0), scale=(8, 0.2, 1.6)),
+             *[model("Pillar", "cube", "Frame", position=(side * 2.6, 2.2, 6.1), rotation=(0, 0, side * 22),
+                     scale=(0.2, 2.8, 0.2)) for side in (-1, 1)],
              model("Mirror", "cube", "Dashboard", position=(0.35, 2.98, 6.3), scale=(0.55, 0.16, 0.06)),
              model("Stalk", "cube", "Dashboard", position=(0.35, 3.12, 6.35), scale=(0.04, 0.2, 0.04)),
-             node("Wheel", model("Rim", "torus", "Wheel", scale=1.2),
-                  model("Spoke", "cube", "Wheel", scale=(0.9, 0.08, 0.05)),
-                  model("Hub", "cylinder", "Wheel", rotation=(90, 0, 0), scale=(0.25, 0.08, 0.25)),
-                  position=(-0.1, 1.05, 7.45), rotation=(-28, 0, 0)),
-             # The dials: pale rings by day, glowing ones in front of them at night.
+             # The wheel stands in front of the dashboard, leaning back towards the driver: its
+             # rim, spokes and boss all in sight, the dials showing through its upper half.
+             model("Wheel", "steeringwheel", "Wheel", position=(0, 1.45, 7.95), rotation=(-22, 0, 0), scale=0.95),
+             model("Column", "cylinder", "Dashboard", position=(0, 1.3, 7.7), rotation=(-60, 0, 0), scale=(0.14, 0.5, 0.14)),
+             # The dials: pale rings by day, glowing ones in front of them at night, under a hood.
+             model("Binnacle", "cube", "Dashboard", position=(0, 1.5, 7.2), rotation=(-6, 0, 0), scale=(1.2, 0.2, 0.4)),
              *[node("Dial", model("Ring", "torus", "Chrome", position=(0, 0, -0.01)),
                     node("Glow", components=[mesh("torus", "Gauge"), comp(AFTER_SUNSET)]),
-                    position=(x, 1.33, 7.28), rotation=(-30, 0, 0), scale=0.2) for x in (-0.35, 0.2)]),
+                    position=(x, 1.56, 7.62), rotation=(-40, 0, 0), scale=0.24) for x in (-0.22, 0.22)]),
         node("Sound", components=[sound("CarJourney")]),
     ]
 
