@@ -1826,16 +1826,27 @@ def heartbeat_scene():
 # a towel and a plant beside the glass.
 SCENE_MATERIALS.update({
     "BathTile": lit("#C9B49A"),
-    "BathGrout": lit("#A8947A"),
+    "BathGrout": lit("#BBA68C"),
     "BathTrim": lit("#8C6F58"),
     "BathFloor": lit("#9A8068"),
-    "FloorGrout": lit("#907A64"),
+    "FloorGrout": lit("#937D66"),
     "Towel": lit("#8FA58C"),
     "TowelBand": lit("#E6DCCB"),
     "BathShelf": lit("#D8CCBA"),
     "Bottle": lit("#B88A6A"),
     "ShowerGlass": lit("#D8CFC0", 0.12),
 })
+
+
+def bath_floor():
+    """A mat before the shower and a wooden stool with a folded towel on it."""
+    stool = node("Stool", model("Seat", "cylinder", "Plank", position=(0, 0.9, 0), scale=(1.0, 0.08, 1.0)),
+                 *[model("Leg", "cylinder", "Plank", position=(0.3 * math.cos(a), 0.45, 0.3 * math.sin(a)),
+                         scale=(0.08, 0.9, 0.08)) for a in (0.5, 2.6, 4.7)],
+                 model("Folded", "cube", "Towel", position=(0, 1.02, 0), rotation=(0, 10, 0), scale=(0.7, 0.16, 0.5)),
+                 position=(-3.6, 0, -1.2))
+    return [model("Mat", "cube", "Towel", position=(-0.6, 0.03, 0.6), rotation=(0, 4, 0), scale=(2.3, 0.05, 1.1)),
+            stool]
 
 
 def shower_scene():
@@ -1856,10 +1867,12 @@ def shower_scene():
     plant = node("Plant", model("Pot", "cylinder", "Pot", position=(0, 0.3, 0), scale=(0.7, 0.6, 0.7)),
                  model("Leaves", "frond", "Leaves", position=(0, 0.55, 0), scale=1.4), position=(5.2, 0, -2.2))
     return [
-        model("Grout", "cube", "BathGrout", position=(0, 4, -3.6), scale=(44, 16, 0.2)),
+        # The joints behind the tiles: a grid, not one big face, so the night lamp's light falls
+        # off across them as it does across the tiles, and they do not glow as a lit net.
+        model("Grout", "plane", "BathGrout", position=(0, 4, -3.5), rotation=(90, 0, 0), scale=(44, 1, 16)),
         *tiles,
         model("Trim", "cube", "BathTrim", position=(0, 1.3, -3.42), scale=(44, 0.22, 0.1)),
-        model("Floor", "cube", "FloorGrout", position=(0, -0.1, 2), scale=(44, 0.2, 14)),
+        model("Floor", "plane", "FloorGrout", position=(0, 0.0, 2), scale=(44, 1, 14)),
         *floor,
         node("ShowerHead",
              model("Pipe", "cylinder", "Chrome", position=(0, -0.9, -0.5), scale=(0.07, 1.8, 0.07)),
@@ -1870,16 +1883,16 @@ def shower_scene():
         node("Valve", model("Plate", "cylinder", "Chrome", rotation=(90, 0, 0), scale=(0.5, 0.05, 0.5)),
              model("Knob", "cylinder", "Chrome", position=(0, 0, 0.08), rotation=(90, 0, 0), scale=(0.18, 0.15, 0.18)),
              position=(1.2, 2.0, -3.45)),
-        towel, shelf, plant,
+        towel, shelf, plant, *bath_floor(),
         model("Drain", "cylinder", "Chrome", position=(0, 0.02, -2.3), scale=(0.35, 0.02, 0.35)),
-        model("Screen", "cube", "ShowerGlass", position=(3.5, 2.6, -1.0), scale=(0.05, 5.2, 4.8)),
-        model("ScreenEdge", "cube", "Chrome", position=(3.5, 2.6, 1.4), scale=(0.07, 5.2, 0.07)),
-        model("ScreenRail", "cube", "Chrome", position=(3.5, 5.2, -1.0), scale=(0.07, 0.07, 4.8)),
-        # The stream: thin streaks in a narrow cone, spreading a little as they fall all the way
-        # to the floor; by the small lamp of the night they are a dim grey, not a white column.
-        *day_and_night("Water", (0, 4.5, -2.9), (0.96, 0.97, 1, 0.85), (0.62, 0.6, 0.58, 0.6), fade=3, rotation=(180, 0, 0),
-                       rate=900, texture="streak", size=0.09, lifetime=0.75, speed=1, gravity=(0, -14, 0), shape_kind="cone",
-                       shape_size=(0.6, 1, 1), cone=7, max_particles=1200),
+        # A frameless glass screen, a short shelf of glass seen end on: no bright edge to it.
+        model("Screen", "cube", "ShowerGlass", position=(3.5, 2.6, -1.5), scale=(0.05, 5.2, 3.8)),
+        # The spray: thin streaks leaving the whole rose in a spreading cone and falling all the
+        # way to the floor; by the small lamp of the night they are a dim grey, not a white
+        # column.
+        *day_and_night("Water", (0, 4.5, -2.9), (0.96, 0.97, 1, 0.7), (0.62, 0.6, 0.58, 0.5), fade=3, rotation=(180, 0, 0),
+                       rate=760, texture="streak", size=0.05, lifetime=0.64, speed=2.6, gravity=(0, -14, 0), shape_kind="cone",
+                       shape_size=(0.8, 1, 1), cone=11, max_particles=1000),
         node("Splash", components=[particles(100, "disc", 0.06, 0.3, speed=1.2, gravity=(0, -6, 0), shape_kind="cone",
                                              shape_size=(0.8, 1, 1), cone=50, color=(1, 0.98, 0.94, 0.4))],
              position=(0, 0.05, -2.9)),
