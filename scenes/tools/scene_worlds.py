@@ -1759,30 +1759,61 @@ def cafe_scene():
     ]
 
 
+SCENE_MATERIALS.update({
+    # Warm but dim: a city of lit windows must not light the bedroom.
+    "CityLit": glow("#D0A264", emission=0.85),
+    "TailLight": glow("#A04A3A"),
+    "HeadLight": glow("#C8B898"),
+    "Planter": lit("#6E5A48"),
+})
+
+
+def city_tower(i, z, far=False):
+    """A tower of the skyline: a block with a narrower crown set back on top, turned a little
+    on its plot so that a lit face and a shaded face show. Near ones are banded with glass along
+    each floor, and some of their windows are lit from sunset; the far ones show a few."""
+    h = (4 + (i * 7 % 5) * 1.8) * (1.4 if far else 1.0)
+    width = 3 if far else 2.2
+    material = "FarBuilding" if far else ("Building" if i % 2 else "BuildingLight")
+    windows = [] if far else [
+        node("Window", components=[mesh("quad", "CityLit"), comp(AFTER_SUNSET)],
+             position=(-0.5 + (j % 2), 1 + 1.2 * (j // 2), 1.01), scale=(0.35, 0.4, 1))
+        for j in range(int(h // 1.2) * 2 - 2) if (i + 2 * j) % 5 in (0, 3)]
+    floors = [] if far else [
+        model("Floor", "quad", "CityGlass", position=(0, 1 + 1.2 * k, 1.005), scale=(1.8, 0.42, 1))
+        for k in range(int(h // 1.2) - 1)]
+    lights = [node("Window", components=[mesh("quad", "CityLit"), comp(AFTER_SUNSET)],
+                   position=(-1.0 + 0.66 * ((i * 3 + j * 5) % 4), 1.6 + (h - 2.6) * ((i * 7 + j * 4) % 9) / 8, 1.01),
+                   scale=(0.4, 0.45, 1)) for j in range(4)] if far else []
+    crown = [model("Crown", "cube", material, position=(0.15 * (i % 3 - 1), h + 0.5, -0.1), scale=(width * 0.6, 1.0, 1.4))]
+    turn = (-14, 10, -6, 16, -10, 6, -16, 12, -4)[i % 9]
+    return node("Building", model("Block", "cube", material, position=(0, h / 2, 0), scale=(width, h, 2)),
+                *crown, *windows, *floors, *lights,
+                position=(-10 + i * 2.6 + (1.3 if far else 0), -2, z - (i % 3) * 2), rotation=(0, turn, 0))
+
+
+def balcony_corner():
+    """What dresses the balcony: two flower boxes hung inside the parapet, whose plain face
+    filled the bottom of the picture, and a string of small bulbs along the rail, pale by day
+    and glowing softly from sunset."""
+    boxes = [node("FlowerBox", model("Box", "cube", "Planter", position=(0, 0, 0), scale=(2.6, 0.55, 0.45)),
+                  *[model("Leaves", "frond", "Leaves", position=(x, 0.2, 0), scale=0.85) for x in (-0.85, 0.0, 0.85)],
+                  *[model("Bloom", "sphere", "Flower", position=(x, 0.45, 0.1), scale=0.2) for x in (-0.45, 0.45)],
+                  position=(x, -0.32, 2.75)) for x in (-4.2, 1.4)]
+    bulbs = [lamp_bulb((-7.5 + 1.25 * i + 0.62, 0.6 - 0.05 * (i % 2), 2.25), 0.12, "Bulb") for i in range(12)]
+    return [*boxes, *bulbs]
+
+
 def city_scene():
-    def block(i, z, far=False):
-        h = (4 + (i * 7 % 5) * 1.8) * (1.4 if far else 1.0)
-        material = "FarBuilding" if far else ("Building" if i % 2 else "BuildingLight")
-        windows = [] if far else [
-            node("Window", components=[mesh("quad", "Lit"), comp(AFTER_SUNSET)],
-                 position=(-0.5 + (j % 2), 1 + 1.2 * (j // 2), 1.01), scale=(0.35, 0.4, 1))
-            for j in range(int(h // 1.2) * 2 - 2) if (i + j) % 3]
-        # A band of glass along each floor, behind the lit windows: offices rather than blank
-        # blocks at every hour.
-        floors = [] if far else [
-            model("Floor", "quad", "CityGlass", position=(0, 1 + 1.2 * k, 1.005), scale=(1.8, 0.42, 1))
-            for k in range(int(h // 1.2) - 1)]
-        lights = [node("Window", components=[mesh("quad", "Lit"), comp(AFTER_SUNSET)],
-                       position=(-1.0 + 0.66 * ((i * 3 + j * 5) % 4), 1.6 + (h - 2.6) * ((i * 7 + j * 4) % 9) / 8, 1.01),
-                       scale=(0.4, 0.45, 1)) for j in range(5)] if far else []
-        return node("Building", model("Block", "cube", material, position=(0, h / 2, 0), scale=(2.2 if not far else 3, h, 2)),
-                    *windows, *floors, *lights, position=(-10 + i * 2.6 + (1.3 if far else 0), -2, z - (i % 3) * 2))
-    cars = [node("Car", components=[mesh("sphere", "Lamp")], position=(-75 + i * 30, -1.8, -6.5), scale=(0.3, 0.15, 0.3))
-            for i in range(5)]
+    # Car lights from sunset only, small and dim, a stream of them on the street just above the
+    # parapet: by day a lone lit dot there read as a stray spark.
+    cars = [node("Car", components=[mesh("sphere", ("TailLight", "HeadLight")[i % 2]), comp(AFTER_SUNSET)],
+                 position=(-75 + i * 10, -1.85, -6.5 - 1.2 * (i % 2)), scale=(0.16, 0.08, 0.16))
+            for i in range(15)]
     return [
         node("Ground", components=[mesh("plane", "Road")], position=(0, -2, -8), scale=(60, 1, 30)),
-        node("FarSkyline", *[block(i, -21, True) for i in range(9)]),
-        node("Skyline", *[block(i, -9) for i in range(9)]),
+        node("FarSkyline", *[city_tower(i, -21, True) for i in range(9)]),
+        node("Skyline", *[city_tower(i, -9) for i in range(9)]),
         passing("City", "Traffic", cars),
         # The balcony: a parapet across the bottom of the picture with a rail above it, so the
         # city stands over a near, solid edge rather than an empty plain; from sunset the room
@@ -1791,8 +1822,10 @@ def city_scene():
         model("Coping", "cube", "Skirting", position=(0, 0.04, 2.3), scale=(16.2, 0.08, 0.45)),
         model("Balcony", "cube", "Railing", position=(0, 0.75, 2.2), scale=(16, 0.07, 0.12)),
         *[model("Bar", "cube", "Railing", position=(-7.5 + 1.25 * i, 0.4, 2.2), scale=(0.05, 0.7, 0.05)) for i in range(13)],
-        node("Plant", model("Pot", "cylinder", "Pot", position=(0, 0.25, 0), scale=(0.6, 0.5, 0.6)),
-             model("Leaves", "frond", "Leaves", position=(0, 0.45, 0), scale=1.2), position=(4.8, 0.08, 2.3)),
+        # A small pot that fits the coping, not one hanging over it.
+        node("Plant", model("Pot", "cylinder", "Pot", position=(0, 0.2, 0), scale=(0.4, 0.4, 0.4)),
+             model("Leaves", "frond", "Leaves", position=(0, 0.36, 0), scale=0.9), position=(4.8, 0.08, 2.3)),
+        *balcony_corner(),
         night_light((1.5, 2.6, 5.5), 1.1, 6.5),
         node("Sound", components=[sound("City")]),
     ]
