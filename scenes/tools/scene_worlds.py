@@ -1695,6 +1695,42 @@ def fan_scene():
     ]
 
 
+SCENE_MATERIALS.update({
+    "Slate": lit("#2E3532"),
+    "Chalk": lit("#C9C7BC"),
+    "Awning": lit("#7A4A3E"),
+    "AwningGreen": lit("#4A6650"),
+    "Cornice": lit("#A49684"),
+})
+
+
+def cafe_room():
+    """What makes the room a cafe and fills its floor: a second table with its chairs nearer the
+    camera, a chalkboard menu on the wall by the window, and a shelf of cups on the other side."""
+    def chair(x, z, turn):
+        return node("Chair", model("Seat", "cylinder", "DarkWood", position=(0, 0.7, 0), scale=(0.9, 0.07, 0.9)),
+                    *[model("Leg", "cylinder", "Railing", position=(lx, 0.35, lz), scale=(0.05, 0.7, 0.05))
+                      for lx, lz in ((-0.3, -0.3), (0.3, -0.3), (-0.3, 0.3), (0.3, 0.3))],
+                    model("Back", "cube", "DarkWood", position=(0, 1.15, 0.4), rotation=(-8, 0, 0), scale=(0.85, 0.45, 0.06)),
+                    position=(x, 0, z), rotation=(0, turn, 0))
+    table = node("NearTable", model("Top", "cylinder", "Table", scale=(2.0, 0.08, 2.0)),
+                 model("Stem", "cylinder", "Railing", position=(0, -0.45, 0), scale=(0.1, 0.9, 0.1)),
+                 model("Foot", "cylinder", "Railing", position=(0, -0.88, 0), scale=(0.8, 0.04, 0.8)),
+                 model("Cup", "cylinder", "Cup", position=(0.25, 0.14, 0.1), scale=(0.3, 0.26, 0.3)),
+                 model("Saucer", "cylinder", "Cup", position=(0.25, 0.05, 0.1), scale=(0.5, 0.02, 0.5)),
+                 position=(-3.0, 0.92, -0.6))
+    board = node("Menu", model("Frame", "cube", "DarkWood", scale=(1.5, 2.0, 0.06)),
+                 model("Board", "cube", "Slate", position=(0, 0, 0.03), scale=(1.3, 1.8, 0.02)),
+                 *[model("Line", "cube", "Chalk", position=(-0.1 + 0.05 * (k % 3), 0.6 - 0.3 * k, 0.045),
+                         scale=(0.9 - 0.15 * (k % 2), 0.05, 0.01)) for k in range(5)],
+                 position=(-6.3, 2.6, -3.98))
+    shelf = node("CupShelf", model("Board", "cube", "Wood", scale=(1.8, 0.08, 0.35)),
+                 *[model("Cup", "cylinder", "Cup", position=(-0.6 + 0.4 * k, 0.15, 0), scale=(0.24, 0.22, 0.24))
+                   for k in range(4)],
+                 position=(6.2, 3.0, -3.85))
+    return [table, chair(-4.25, -0.7, -90), chair(-2.1, 0.35, 40), board, shelf]
+
+
 def cafe_scene():
     walkers = [node("Walker", model("Coat", "cube", "Person", position=(0, 0.8, 0), scale=(0.55, 1.5, 0.35)),
                     model("Head", "sphere", "Person", position=(0, 1.75, 0), scale=0.32),
@@ -1716,6 +1752,12 @@ def cafe_scene():
         model("Street", "plane", "Street", position=(0, 0.0, -9), scale=(40, 1, 10)),
         *[model("Shop", "cube", ("Shopfront", "ShopfrontFar")[i % 2], position=(-12 + 6 * i, 3, -14), scale=(5.6, 6 + i % 3, 1))
           for i in range(5)],
+        # Each house a cornice along its top and an awning over its shop, so the street is a
+        # street of shops rather than blank blocks.
+        *[model("Cornice", "cube", "Cornice", position=(-12 + 6 * i, 6 + (i % 3) / 2, -13.45), scale=(5.7, 0.2, 0.2))
+          for i in range(5)],
+        *[model("Awning", "cube", ("Awning", "AwningGreen")[i % 2], position=(-12 + 6 * i, 1.3, -13.1), rotation=(25, 0, 0),
+                scale=(4.2, 0.06, 0.9)) for i in range(5)],
         # The windows across the street: dark glass by day, lit from sunset on.
         *[lit_window("ShopWindow", (-12 + 6 * i + 1.2 * (k - 0.5), 2.0 + 2.2 * ((i + k) % 2), -13.45), (0.9, 0.8), "Lit")
           for i in range(5) for k in range(2) if (i + k) % 3],
@@ -1755,6 +1797,7 @@ def cafe_scene():
              node("Bulb", components=[mesh("sphere", "Lamp")], position=(0, -0.2, 0), scale=0.18),
              position=(0.6, 4.2, -1.5)),
         node("Warm", components=[light(1.6, rgba("#FFC88A"), 9)], position=(0.6, 3.6, -0.5)),
+        *cafe_room(),
         node("Sound", components=[sound("Cafe")]),
     ]
 
