@@ -187,6 +187,8 @@ SCENE_MATERIALS = {
     # Journeys.
     "Cabin": lit("#3A3F4A"),
     "CabinPanel": lit("#C9C6BE"),
+    # A shade deeper than the cabin's: the carriage lamp at night must not light a pale wall.
+    "CarriagePanel": lit("#A8A292"),
     "Frame": lit("#262B33"),
     "Seat": lit("#5D3B4A"),
     "SeatDark": lit("#4A2E3B"),
@@ -1417,26 +1419,37 @@ def train_scene():
     wires = [model("Wire", "cube", "Wire", position=(0, 4.1 - 0.3 * k, -4), scale=(60, 0.05, 0.02)) for k in range(2)]
     # The carriage stands 0.6 below the world's floor: its window (1.5-3.4 m up in the world)
     # fills the middle of the picture, the rack above it runs along the top edge.
-    w, h, y = 5.0, 1.9, 3.05
+    w, h, y = 5.0, 1.9, 2.9
     rack = [model("Rail", "cube", "Chrome", position=(0, 4.25, 4.8), scale=(9, 0.05, 0.05))]
+    # Low bushes close to the line rush past under the trees: a near layer before the far hills.
+    bushes = [node("Bush", model("Crown", "crown", "Bush", scale=(2.4, 1.2, 1.6)), position=(-25 + i * 8.3, 0, -5.5 - (i % 2)))
+              for i in range(6)]
     return [
         # Through the window the meadow shows from 15 m out (z = -6); nearer, it would lie
         # hidden under the carriage, whose floor is the carpet.
         ground("Meadow", size=44, z=-28), *wires,
         passing("TrainJourney", "Poles", poles, "EndlessLoop"),
         passing("TrainJourney", "Trees", near, "EndlessLoop"),
+        passing("TrainJourney", "Bushes", bushes, "EndlessLoop"),
         passing("TrainJourney", "Hills", hills),
+        model("FarRidge", "ridge", "FarHill", position=(0, -1.5, -70), scale=(160, 14, 12)),
         node("Carriage",
-             wall_with_window("CabinPanel", (w, h), y, 4.2),
+             wall_with_window("CarriagePanel", (w, h), y, 4.2),
              model("Sill", "cube", "Table", position=(0, y - h / 2 - 0.05, 4.5), scale=(w + 0.4, 0.07, 0.45)),
              *[model("Curtain", "cube", "Seat", position=(side * (w / 2 - 0.15), y + 0.1, 4.42), scale=(0.35, h + 0.3, 0.1))
                for side in (-1, 1)],
-             model("Table", "cube", "Table", position=(0, 1.3, 5.0), scale=(1.5, 0.07, 1.1)),
-             model("TableLeg", "cylinder", "Chrome", position=(0, 0.65, 5.2), scale=(0.08, 1.3, 0.08)),
-             train_seat(-2.6, 5.0, 0), train_seat(2.6, 5.0, 180, aisle=-1),
+             # The table runs out from the wall under the window on a bracket, with a stout
+             # pedestal at its outer end.
+             model("Table", "cube", "Table", position=(0, 1.3, 4.82), scale=(1.3, 0.07, 1.05)),
+             model("Bracket", "cube", "Chrome", position=(0, 1.16, 4.45), scale=(0.9, 0.2, 0.25)),
+             model("TableLeg", "cylinder", "Chrome", position=(0, 0.65, 5.05), scale=(0.16, 1.3, 0.16)),
+             model("TableFoot", "cylinder", "Chrome", position=(0, 0.02, 5.05), scale=(0.6, 0.04, 0.6)),
+             train_seat(-2.35, 4.78, 0), train_seat(2.35, 4.78, 180, aisle=-1),
              *rack,
              model("Floor", "plane", "Carpet", position=(0, 0.01, 6.6), scale=(12, 1, 4.8)),
-             position=(0, -0.6, 0)),
+             # Raised a little from where the window alone would put it, so that the seats'
+             # bases stand in the picture rather than under its bottom edge.
+             position=(0, -0.42, 0)),
         # Dim enough that the window, not the pale panels beside it, holds the eye at night.
         night_light((0, 3.4, 5.6), 0.35, 6, "#FFD9A0"),
         node("Sound", components=[sound("TrainJourney")]),
