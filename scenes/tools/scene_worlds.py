@@ -1546,7 +1546,9 @@ def plane_scene():
              model("Shade", "cube", "Headrest", position=(0, 3.35, 6.48), scale=(2.1, 0.35, 0.05)),
              # The back of the seat in front, and an armrest.
              node("Row", *seat_back(), position=(1.75, 0.35, 7.0), scale=(0.9, 0.9, 0.9)),
-             model("Armrest", "cube", "SeatDark", position=(-1.5, 0.75, 7.2), scale=(0.3, 0.15, 1.4))),
+             # A padded armrest, rounded along its length, on its post.
+             model("Armrest", "cylinder", "SeatDark", position=(-1.5, 0.78, 7.2), rotation=(90, 0, 0), scale=(0.3, 1.4, 0.22)),
+             model("ArmPost", "cube", "SeatDark", position=(-1.5, 0.4, 7.0), scale=(0.16, 0.7, 0.3))),
         night_light((0, 2.6, 7.5), 0.35, 3, "#FFD9A0"),
         node("Sound", components=[sound("PlaneJourney")]),
     ]

@@ -160,7 +160,8 @@ MeshData ObjectModels::tiles() {
 
 MeshData ObjectModels::porthole() {
     ModelBuilder b;
-    constexpr int steps = 40;
+    // Enough steps, and smooth shading, that the rounded opening shows no facets.
+    constexpr int steps = 72;
     constexpr float depth = 0.12f;
     const glm::vec2 opening(0.36f, 0.4f);
     auto rim = [&](int i) {
@@ -180,7 +181,7 @@ MeshData ObjectModels::porthole() {
         b.quad({r0, 0}, {e0, 0}, {e1, 0}, {r1, 0});
         b.quad({r0, -depth}, {r0, 0}, {r1, 0}, {r1, -depth});
     }
-    return b.finish();
+    return b.finishSmooth();
 }
 
 MeshData ObjectModels::jetWing() {
@@ -234,8 +235,15 @@ MeshData ObjectModels::heart() {
             13 * std::cos(t) - 5 * std::cos(2 * t) - 2 * std::cos(3 * t) - std::cos(4 * t);
         return glm::vec2(x, y + 2.55f) / 34.0f;
     };
-    // Rings out from the centre: the solid heart, a soft shoulder and the halo's rim.
-    constexpr std::array<glm::vec2, 3> rings{{{0.62f, 1.0f}, {0.8f, 0.4f}, {1.0f, 0.0f}}};
+    // Rings out from the centre: the solid heart, then the halo easing out to its rim in small
+    // steps (a smoothstep), so that no band shows where one straight ramp meets the next.
+    constexpr std::array<glm::vec2, 7> rings{{{0.62f, 1.0f},
+                                              {0.68f, 0.94f},
+                                              {0.75f, 0.78f},
+                                              {0.82f, 0.55f},
+                                              {0.88f, 0.32f},
+                                              {0.94f, 0.12f},
+                                              {1.0f, 0.0f}}};
     MeshData mesh;
     const glm::vec3 facing(0, 0, 1);
     mesh.vertices.push_back({{0, 0, 0}, facing, {0.5f, 1.0f}});
