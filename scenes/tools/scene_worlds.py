@@ -1504,7 +1504,6 @@ def car_scene():
              # The wheel stands in front of the dashboard, leaning back towards the driver: its
              # rim, spokes and boss all in sight, the dials showing through its upper half.
              model("Wheel", "steeringwheel", "Wheel", position=(0, 1.45, 7.95), rotation=(-22, 0, 0), scale=0.95),
-             model("Column", "cylinder", "Dashboard", position=(0, 1.3, 7.7), rotation=(-60, 0, 0), scale=(0.14, 0.5, 0.14)),
              # The dials: pale rings by day, glowing ones in front of them at night, under a hood.
              model("Binnacle", "cube", "Dashboard", position=(0, 1.5, 7.2), rotation=(-6, 0, 0), scale=(1.2, 0.2, 0.4)),
              *[node("Dial", model("Ring", "torus", "Chrome", position=(0, 0, -0.01)),
@@ -1563,10 +1562,9 @@ def orbiting(name, blobs, centre, radius, speed, phase=0.0):
     return node(name, *parts, components=[spin(z=speed)], position=centre, rotation=(0, 0, phase))
 
 
-# The motifs' soft shapes, each a material shared by all of its kind, so that the hour can
-# tint them with the field (noise_scene): by day a light veil must be paler and stronger to show
-# on the field, a swell darker; at night they keep to a faint glow of the field's own hue. Each
-# is (day colour, night colour).
+# Brown's swells and crests, each a material shared by all of its kind, so that the hour can
+# tint them with the field (noise_scene): by day a swell is darker than the field, at night a
+# faint glow of the field's own hue. Each is (day colour, night colour).
 MOTIF_SHADES = {"BrownNoiseSwell": ((0.3, 0.17, 0.08, 0.3), (0.62, 0.38, 0.2, 0.2)),
                 "BrownNoiseCrest": ((0.86, 0.62, 0.38, 0.16), (0.9, 0.55, 0.3, 0.13))}
 SCENE_MATERIALS.update({name: {"shader": "unlit", "colors": {"_Color": list(night)},
@@ -1583,16 +1581,6 @@ for name, (tiling, _, strength) in NOISE_GRAIN.items():
                              "textures": {"_MainTex": {"texture": "noise", "scale": list(tiling)}}}
 
 
-def white_motif():
-    # Only the field's fine even shimmer: specks read as snow or stars.
-    return []
-
-
-def pink_motif():
-    # Only the field's broad soft drifts of rose and lilac, sliding by very slowly.
-    return []
-
-
 def brown_motif():
     # Low deep swells along the bottom, the near ones a broad body under a paler crest. Each
     # turns on a circle a step behind the one to its left, as water does under a wave, so the
@@ -1604,7 +1592,8 @@ def brown_motif():
     return near + far
 
 
-NOISE_MOTIFS = {"WhiteNoise": white_motif, "PinkNoise": pink_motif, "BrownNoise": brown_motif}
+# White and pink have only their fields' grain; brown moves in its swells.
+NOISE_MOTIFS = {"BrownNoise": brown_motif}
 
 
 def noise_scene(name, bottom, top):
@@ -1631,7 +1620,7 @@ def noise_scene(name, bottom, top):
                                           NightColor=[*NOISE_TINTS[name][2], 1])]
              + [comp("SkyTint", m_Material="material:" + shade, DayColor=list(day), NightColor=list(night))
                 for shade, (day, night) in MOTIF_SHADES.items() if shade.startswith(name)]),
-        node("Motif", *NOISE_MOTIFS[name]()),
+        *([node("Motif", *NOISE_MOTIFS[name]())] if name in NOISE_MOTIFS else []),
         node("Sound", components=[sound(name)]),
     ]
 
@@ -1647,7 +1636,8 @@ SCENE_MATERIALS.update({
 
 def study_corner():
     """What fills the study round the desk: a lower panel along the wall, a small framed
-    landscape above the lamp, a rug under the desk and a waste basket by its leg."""
+    landscape above the lamp, a rug under the desk and a waste basket by its leg. Each part is a
+    draw of its own, so there are few."""
     picture = node("Picture",
                    model("Frame", "cube", "DarkWood", scale=(1.5, 1.05, 0.05)),
                    model("Sky", "cube", "Canvas", position=(0, 0.12, 0.03), scale=(1.3, 0.62, 0.02)),
@@ -1659,10 +1649,7 @@ def study_corner():
         model("Dado", "cube", "DarkWood", position=(0, 1.12, -3.86), scale=(44, 0.06, 0.08)),
         picture,
         model("Rug", "cube", "StudyRug", position=(0, 0.01, -1.3), scale=(6.4, 0.02, 3.0)),
-        model("RugBorder", "cube", "DarkWood", position=(0, 0.005, -1.3), scale=(6.7, 0.02, 3.3)),
-        node("Basket", model("Body", "cylinder", "Basket", position=(0, 0.3, 0), scale=(0.6, 0.6, 0.6)),
-             model("Rim", "torus", "DarkWood", position=(0, 0.6, 0), rotation=(90, 0, 0), scale=(0.78, 0.78, 0.6)),
-             position=(-4.3, 0, -1.6)),
+        model("Basket", "cylinder", "Basket", position=(-4.3, 0.3, -1.6), scale=(0.6, 0.6, 0.6)),
     ]
 
 
@@ -1686,7 +1673,6 @@ def fan_scene():
              model("Stem", "cylinder", "Fan", position=(0, 0.7, 0), scale=(0.12, 1.3, 0.12)),
              node("Head",
                   model("Motor", "sphere", "Fan", position=(0, 0, -0.4), scale=(0.55, 0.55, 0.65)),
-                  model("Back", "torus", "Fan", position=(0, 0, -0.12), scale=(1.9, 1.9, 0.8)),
                   # Three broad blades turning inside a wire guard that bows out in front of them.
                   node("Blades", model("Rotor", "fanblades", "FanBlade", scale=1.6),
                        components=[comp("SgtRotate", DegreesPerSecond=[0, 0, 360])], position=(0, 0, 0.0)),
@@ -1715,13 +1701,13 @@ SCENE_MATERIALS.update({
     "Chalk": lit("#C9C7BC"),
     "Awning": lit("#7A4A3E"),
     "AwningGreen": lit("#4A6650"),
-    "Cornice": lit("#A49684"),
 })
 
 
 def cafe_room():
-    """What makes the room a cafe and fills its floor: a second table with its chairs nearer the
-    camera, a chalkboard menu on the wall by the window, and a shelf of cups on the other side."""
+    """What makes the room a cafe and fills its floor: a second table with a chair nearer the
+    camera, a chalkboard menu on the wall by the window, and a shelf of cups on the other side.
+    Each part is a draw of its own, so there are few."""
     def chair(x, z, turn):
         return node("Chair", model("Seat", "cylinder", "DarkWood", position=(0, 0.7, 0), scale=(0.9, 0.07, 0.9)),
                     *[model("Leg", "cylinder", "Railing", position=(lx, 0.35, lz), scale=(0.05, 0.7, 0.05))
@@ -1732,18 +1718,17 @@ def cafe_room():
                  model("Stem", "cylinder", "Railing", position=(0, -0.45, 0), scale=(0.1, 0.9, 0.1)),
                  model("Foot", "cylinder", "Railing", position=(0, -0.88, 0), scale=(0.8, 0.04, 0.8)),
                  model("Cup", "cylinder", "Cup", position=(0.25, 0.14, 0.1), scale=(0.3, 0.26, 0.3)),
-                 model("Saucer", "cylinder", "Cup", position=(0.25, 0.05, 0.1), scale=(0.5, 0.02, 0.5)),
                  position=(-3.0, 0.92, -0.6))
     board = node("Menu", model("Frame", "cube", "DarkWood", scale=(1.5, 2.0, 0.06)),
                  model("Board", "cube", "Slate", position=(0, 0, 0.03), scale=(1.3, 1.8, 0.02)),
-                 *[model("Line", "cube", "Chalk", position=(-0.1 + 0.05 * (k % 3), 0.6 - 0.3 * k, 0.045),
-                         scale=(0.9 - 0.15 * (k % 2), 0.05, 0.01)) for k in range(5)],
+                 *[model("Line", "cube", "Chalk", position=(-0.1 + 0.1 * k, 0.5 - 0.5 * k, 0.045),
+                         scale=(0.9 - 0.2 * k, 0.05, 0.01)) for k in range(2)],
                  position=(-6.3, 2.6, -3.98))
     shelf = node("CupShelf", model("Board", "cube", "Wood", scale=(1.8, 0.08, 0.35)),
-                 *[model("Cup", "cylinder", "Cup", position=(-0.6 + 0.4 * k, 0.15, 0), scale=(0.24, 0.22, 0.24))
-                   for k in range(4)],
+                 *[model("Cup", "cylinder", "Cup", position=(-0.5 + 0.5 * k, 0.15, 0), scale=(0.24, 0.22, 0.24))
+                   for k in range(3)],
                  position=(6.2, 3.0, -3.85))
-    return [table, chair(-4.25, -0.7, -90), chair(-2.1, 0.35, 40), board, shelf]
+    return [table, chair(-2.0, 0.2, 40), board, shelf]
 
 
 def cafe_scene():
@@ -1767,10 +1752,8 @@ def cafe_scene():
         model("Street", "plane", "Street", position=(0, 0.0, -9), scale=(40, 1, 10)),
         *[model("Shop", "cube", ("Shopfront", "ShopfrontFar")[i % 2], position=(-12 + 6 * i, 3, -14), scale=(5.6, 6 + i % 3, 1))
           for i in range(5)],
-        # Each house a cornice along its top and an awning over its shop, so the street is a
-        # street of shops rather than blank blocks.
-        *[model("Cornice", "cube", "Cornice", position=(-12 + 6 * i, 6 + (i % 3) / 2, -13.45), scale=(5.7, 0.2, 0.2))
-          for i in range(5)],
+        # Each house an awning over its shop, so the street is a street of shops rather than
+        # blank blocks.
         *[model("Awning", "cube", ("Awning", "AwningGreen")[i % 2], position=(-12 + 6 * i, 1.3, -13.1), rotation=(25, 0, 0),
                 scale=(4.2, 0.06, 0.9)) for i in range(5)],
         # The windows across the street: dark glass by day, lit from sunset on.
@@ -1843,7 +1826,10 @@ def city_tower(i, z, far=False):
     lights = [node("Window", components=[mesh("quad", "CityLit"), comp(AFTER_SUNSET)],
                    position=(-1.0 + 0.66 * ((i * 3 + j * 5) % 4), 1.6 + (h - 2.6) * ((i * 7 + j * 4) % 9) / 8, 1.01),
                    scale=(0.4, 0.45, 1)) for j in range(4)] if far else []
-    crown = [model("Crown", "cube", material, position=(0.15 * (i % 3 - 1), h + 0.5, -0.1), scale=(width * 0.6, 1.0, 1.4))]
+    # Every other near tower has a crown: each part is a draw of its own, and a far tower is a
+    # silhouette.
+    crown = [] if far or i % 2 else [
+        model("Crown", "cube", material, position=(0.15 * (i % 3 - 1), h + 0.5, -0.1), scale=(width * 0.6, 1.0, 1.4))]
     turn = (-14, 10, -6, 16, -10, 6, -16, 12, -4)[i % 9]
     return node("Building", model("Block", "cube", material, position=(0, h / 2, 0), scale=(width, h, 2)),
                 *crown, *windows, *floors, *lights,
@@ -1855,10 +1841,12 @@ def balcony_corner():
     filled the bottom of the picture, and a string of small bulbs along the rail, pale by day
     and glowing softly from sunset."""
     boxes = [node("FlowerBox", model("Box", "cube", "Planter", position=(0, 0, 0), scale=(2.6, 0.55, 0.45)),
-                  *[model("Leaves", "frond", "Leaves", position=(x, 0.2, 0), scale=0.85) for x in (-0.85, 0.0, 0.85)],
-                  *[model("Bloom", "sphere", "Flower", position=(x, 0.45, 0.1), scale=0.2) for x in (-0.45, 0.45)],
+                  *[model("Leaves", "frond", "Leaves", position=(x, 0.2, 0), scale=1.0) for x in (-0.6, 0.6)],
+                  model("Bloom", "sphere", "Flower", position=(0, 0.45, 0.1), scale=0.22),
                   position=(x, -0.32, 2.75)) for x in (-4.2, 1.4)]
-    bulbs = [lamp_bulb((-7.5 + 1.25 * i + 0.62, 0.6 - 0.05 * (i % 2), 2.25), 0.12, "Bulb") for i in range(12)]
+    # Each bulb one draw at any hour: pale glass by day, lit from sunset.
+    bulbs = [node("Bulb", node("Lit", components=[mesh("sphere", "Lamp"), comp(AFTER_SUNSET)]),
+                  components=[mesh("sphere", "LampOff"), comp("RenderAtDay")], position=(-7.5 + 2.5 * i + 0.62, 0.6, 2.25), scale=0.13) for i in range(6)]
     return [*boxes, *bulbs]
 
 
@@ -1866,8 +1854,8 @@ def city_scene():
     # Car lights from sunset only, small and dim, a stream of them on the street just above the
     # parapet: by day a lone lit dot there read as a stray spark.
     cars = [node("Car", components=[mesh("sphere", ("TailLight", "HeadLight")[i % 2]), comp(AFTER_SUNSET)],
-                 position=(-75 + i * 10, -1.85, -6.5 - 1.2 * (i % 2)), scale=(0.16, 0.08, 0.16))
-            for i in range(15)]
+                 position=(-75 + i * 25, -1.85, -6.5 - 1.2 * (i % 2)), scale=(0.16, 0.08, 0.16))
+            for i in range(6)]
     return [
         node("Ground", components=[mesh("plane", "Road")], position=(0, -2, -8), scale=(60, 1, 30)),
         node("FarSkyline", *[city_tower(i, -21, True) for i in range(9)]),
