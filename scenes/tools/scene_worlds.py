@@ -205,7 +205,8 @@ SCENE_MATERIALS = {
     "Dashboard": lit("#2A2D34"),
     "CarPaint": lit("#44536A"),
     "Wheel": lit("#3A3F48"),
-    "Gauge": glow("#7FD0FF", 0.9, 0.8),
+    # Dim enough to stay under the glow: a lit ring by the wheel, not a halo in a dark room.
+    "Gauge": glow("#4A86A8", 0.9, 0.8),
     "Beam": {"shader": "unlit", "colors": {"_Color": [1.0, 0.95, 0.8, 0.1]}},
     "Wing": lit("#A4ADBA"),
     "CloudDeck": lit("#D5DCE6", texture="noise", scale=(6, 3)),
