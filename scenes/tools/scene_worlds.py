@@ -1706,20 +1706,9 @@ SCENE_MATERIALS.update({
 
 
 def cafe_room():
-    """What makes the room a cafe and fills its floor: a second table with a chair nearer the
-    camera, a chalkboard menu on the wall by the window, and a shelf of cups on the other side.
-    Each part is a draw of its own, so there are few."""
-    def chair(x, z, turn):
-        return node("Chair", model("Seat", "cylinder", "DarkWood", position=(0, 0.7, 0), scale=(0.9, 0.07, 0.9)),
-                    *[model("Leg", "cylinder", "Railing", position=(lx, 0.35, lz), scale=(0.05, 0.7, 0.05))
-                      for lx, lz in ((-0.3, -0.3), (0.3, -0.3), (-0.3, 0.3), (0.3, 0.3))],
-                    model("Back", "cube", "DarkWood", position=(0, 1.15, 0.4), rotation=(-8, 0, 0), scale=(0.85, 0.45, 0.06)),
-                    position=(x, 0, z), rotation=(0, turn, 0))
-    table = node("NearTable", model("Top", "cylinder", "Table", scale=(2.0, 0.08, 2.0)),
-                 model("Stem", "cylinder", "Railing", position=(0, -0.45, 0), scale=(0.1, 0.9, 0.1)),
-                 model("Foot", "cylinder", "Railing", position=(0, -0.88, 0), scale=(0.8, 0.04, 0.8)),
-                 model("Cup", "cylinder", "Cup", position=(0.25, 0.14, 0.1), scale=(0.3, 0.26, 0.3)),
-                 position=(-3.0, 0.92, -0.6))
+    """What makes the room a cafe: a chalkboard menu on the wall by the window and a shelf of
+    cups on the other side. Each part is a draw of its own, so there are few (a second table
+    and chair cost a millisecond a frame with the menu shown)."""
     board = node("Menu", model("Frame", "cube", "DarkWood", scale=(1.5, 2.0, 0.06)),
                  model("Board", "cube", "Slate", position=(0, 0, 0.03), scale=(1.3, 1.8, 0.02)),
                  *[model("Line", "cube", "Chalk", position=(-0.1 + 0.1 * k, 0.5 - 0.5 * k, 0.045),
@@ -1729,7 +1718,7 @@ def cafe_room():
                  *[model("Cup", "cylinder", "Cup", position=(-0.5 + 0.5 * k, 0.15, 0), scale=(0.24, 0.22, 0.24))
                    for k in range(3)],
                  position=(6.2, 3.0, -3.85))
-    return [table, chair(-2.0, 0.2, 40), board, shelf]
+    return [board, shelf]
 
 
 def cafe_scene():
@@ -1756,7 +1745,7 @@ def cafe_scene():
         # Each house an awning over its shop, so the street is a street of shops rather than
         # blank blocks.
         *[model("Awning", "cube", ("Awning", "AwningGreen")[i % 2], position=(-12 + 6 * i, 1.3, -13.1), rotation=(25, 0, 0),
-                scale=(4.2, 0.06, 0.9)) for i in range(5)],
+                scale=(4.2, 0.06, 0.9)) for i in range(1, 4)],
         # The windows across the street: dark glass by day, lit from sunset on.
         *[lit_window("ShopWindow", (-12 + 6 * i + 1.2 * (k - 0.5), 2.0 + 2.2 * ((i + k) % 2), -13.45), (0.9, 0.8), "Lit")
           for i in range(5) for k in range(2) if (i + k) % 3],
@@ -1772,8 +1761,9 @@ def cafe_scene():
                                             color=(0.85, 0.92, 1, 0.55))],
              position=(0, 3.0, -3.95)),
         model("Sill", "cube", "Table", position=(0, 0.85, -3.8), scale=(9.4, 0.1, 0.6)),
-        # A round rug under the table and a chair drawn up to it.
-        model("Rug", "cylinder", "Rug", position=(0, 0.01, -1.3), scale=(5.2, 0.02, 3.4)),
+        # A chair drawn up to the table.
+        # A broad rug, which carries the floor nearly to the bottom of the picture.
+        model("Rug", "cube", "Rug", position=(0, 0.01, -0.8), scale=(6.0, 0.02, 4.4)),
         node("Chair", model("Seat", "cylinder", "DarkWood", position=(0, 0.7, 0), scale=(0.9, 0.07, 0.9)),
              *[model("Leg", "cylinder", "Railing", position=(x, 0.35, z), scale=(0.05, 0.7, 0.05))
                for x, z in ((-0.3, -0.3), (0.3, -0.3), (-0.3, 0.3), (0.3, 0.3))],
