@@ -1574,10 +1574,12 @@ SCENE_MATERIALS.update({name: {"shader": "unlit", "colors": {"_Color": list(nigh
 
 # Each colour's grain: the noise texture shading its field, tiled as finely as its sound is
 # (white's many tiles a fine even shimmer, pink's few broad soft drifts; brown has its deep
-# swells instead), scrolled (tiles a second) and as strong as it is broad. The field's own pass
-# reads it, so it costs a texture read a pixel and no blended layer.
-NOISE_GRAIN = {"WhiteNoise": ((10, 6), (0.02, 0.012), 0.16), "PinkNoise": ((2.2, 1.4), (0.006, 0.003), 0.4)}
-for name, (tiling, _, strength) in NOISE_GRAIN.items():
+# swells instead) and as strong as it is broad. The field's own pass reads it, so it costs a
+# texture read a pixel and no blended layer. It stays in place while the colours drift over
+# it: a scrolling grain changes every frame, so the program could never let a frame be, and
+# cost twice the CPU of the still one.
+NOISE_GRAIN = {"WhiteNoise": ((10, 6), 0.16), "PinkNoise": ((2.2, 1.4), 0.4)}
+for name, (tiling, strength) in NOISE_GRAIN.items():
     SCENE_MATERIALS[name] = {**SCENE_MATERIALS[name], "numbers": {"grain": strength},
                              "textures": {"_MainTex": {"texture": "noise", "scale": list(tiling)}}}
 
@@ -1598,13 +1600,11 @@ NOISE_MOTIFS = {"BrownNoise": brown_motif}
 
 
 def noise_scene(name, bottom, top):
-    scrolled = [comp("WaterScroll", scrollSpeed=NOISE_GRAIN[name][1][0], scrollSpeedY=NOISE_GRAIN[name][1][1],
-                     scrollSpeed2=0, scrollSpeedY2=0)] if name in NOISE_GRAIN else []
     base = f"/Scenes/{name}/Drift"
     lo = [round(c * 0.7, 3) for c in bottom[:3]] + [1]
     hi = [round(min(1.0, c * 1.25), 3) for c in top[:3]] + [1]
     return [
-        node("Backdrop", components=[mesh("quad", name), *scrolled],
+        node("Backdrop", components=[mesh("quad", name)],
              position=(0, 1.5, -6), scale=(44, 28, 1)),
         # Two colour targets shown in turn by a slow two-phase loop; each drives the shared
         # gradient toward its own colours while it is on.
