@@ -49,11 +49,11 @@ def water(hex_, a, tex1, scale1, tex2, scale2, glint=None):
 # name (silver-blue, rose, amber), and the tints that warm them by day, glow them with the
 # evening's apricot and mauve while the sun is low, and sink them into a deep dim shade of the
 # same hue at night: a dark room sees only the night one. Each is (day, dusk, night).
-NOISE_HEX = {"WhiteNoise": ("#72809A", "#CDD2DA"), "PinkNoise": ("#A86A80", "#E2A8BA"),
-             "BrownNoise": ("#80522E", "#CC9A60")}
-NOISE_TINTS = {"WhiteNoise": ((1.0, 0.98, 0.94), (0.82, 0.64, 0.62), (0.3, 0.31, 0.36)),
-               "PinkNoise": ((1.0, 0.97, 0.95), (0.84, 0.58, 0.6), (0.36, 0.26, 0.29)),
-               "BrownNoise": ((1.0, 0.97, 0.9), (0.78, 0.52, 0.4), (0.28, 0.26, 0.25))}
+NOISE_HEX = {"WhiteNoise": ("#525C70", "#939BA8"), "PinkNoise": ("#7E4E64", "#B07E96"),
+             "BrownNoise": ("#5A3A22", "#94704C")}
+NOISE_TINTS = {"WhiteNoise": ((1.0, 0.98, 0.95), (0.92, 0.72, 0.7), (0.36, 0.37, 0.43)),
+               "PinkNoise": ((1.0, 0.97, 0.97), (0.94, 0.66, 0.7), (0.38, 0.32, 0.41)),
+               "BrownNoise": ((1.0, 0.97, 0.92), (0.96, 0.66, 0.5), (0.4, 0.37, 0.35))}
 # How much of the tint the dusk one takes at the height of the evening.
 NOISE_DUSK_SHARE = 0.85
 
@@ -204,6 +204,8 @@ SCENE_MATERIALS = {
     # Journeys.
     "Cabin": lit("#3A3F4A"),
     "CabinPanel": lit("#C9C6BE"),
+    # A shade deeper than the cabin's: the carriage lamp at night must not light a pale wall.
+    "CarriagePanel": lit("#A8A292"),
     "Frame": lit("#262B33"),
     "Seat": lit("#5D3B4A"),
     "SeatDark": lit("#4A2E3B"),
@@ -220,7 +222,8 @@ SCENE_MATERIALS = {
     "Dashboard": lit("#2A2D34"),
     "CarPaint": lit("#44536A"),
     "Wheel": lit("#3A3F48"),
-    "Gauge": glow("#7FD0FF", 0.9, 0.8),
+    # Dim enough to stay under the glow: a lit ring by the wheel, not a halo in a dark room.
+    "Gauge": glow("#4A86A8", 0.9, 0.8),
     "Beam": {"shader": "unlit", "colors": {"_Color": [1.0, 0.95, 0.8, 0.1]}},
     "Wing": lit("#A4ADBA"),
     "CloudDeck": lit("#D5DCE6", texture="noise", scale=(6, 3)),
@@ -231,7 +234,7 @@ SCENE_MATERIALS = {
     "HeartGlow": {"shader": "sprite", "colors": {"_Color": rgba("#E0506E")}},
     # Rooms.
     "Desk": lit("#8B6A4A"),
-    "Wall": lit("#B9B2A5"),
+    "Wall": lit("#C2B39C"),
     "Skirting": lit("#8E877B"),
     "Floor": lit("#5A4332"),
     # A mid grey, not white: in the dark room the fan must not be the brightest thing.
@@ -1632,33 +1635,46 @@ def train_scene():
     wires = [model("Wire", "cube", "Wire", position=(0, 4.1 - 0.3 * k, -4), scale=(60, 0.05, 0.02)) for k in range(2)]
     # The carriage stands 0.6 below the world's floor: its window (1.5-3.4 m up in the world)
     # fills the middle of the picture, the rack above it runs along the top edge.
-    w, h, y = 5.0, 1.9, 3.05
+    w, h, y = 5.0, 1.9, 2.9
     rack = [model("Rail", "cube", "Chrome", position=(0, 4.25, 4.8), scale=(9, 0.05, 0.05))]
+    # Low bushes close to the line rush past under the trees: a near layer before the far hills.
+    bushes = [node("Bush", model("Crown", "crown", "Bush", scale=(2.4, 1.2, 1.6)), position=(-25 + i * 8.3, 0, -5.5 - (i % 2)))
+              for i in range(6)]
     return [
         # Through the window the meadow shows from 15 m out (z = -6); nearer, it would lie
         # hidden under the carriage, whose floor is the carpet.
         ground("Meadow", size=44, z=-28), *wires,
         passing("TrainJourney", "Poles", poles, "EndlessLoop"),
         passing("TrainJourney", "Trees", near, "EndlessLoop"),
+        passing("TrainJourney", "Bushes", bushes, "EndlessLoop"),
         passing("TrainJourney", "Hills", hills),
+        model("FarRidge", "ridge", "FarHill", position=(0, -1.5, -70), scale=(160, 14, 12)),
         node("Carriage",
-             wall_with_window("CabinPanel", (w, h), y, 4.2),
+             wall_with_window("CarriagePanel", (w, h), y, 4.2),
              model("Sill", "cube", "Table", position=(0, y - h / 2 - 0.05, 4.5), scale=(w + 0.4, 0.07, 0.45)),
              *[model("Curtain", "cube", "Seat", position=(side * (w / 2 - 0.15), y + 0.1, 4.42), scale=(0.35, h + 0.3, 0.1))
                for side in (-1, 1)],
-             model("Table", "cube", "Table", position=(0, 1.3, 5.0), scale=(1.5, 0.07, 1.1)),
-             model("TableLeg", "cylinder", "Chrome", position=(0, 0.65, 5.2), scale=(0.08, 1.3, 0.08)),
-             train_seat(-2.6, 5.0, 0), train_seat(2.6, 5.0, 180, aisle=-1),
+             # The table runs out from the wall under the window on a bracket, with a stout
+             # pedestal at its outer end.
+             model("Table", "cube", "Table", position=(0, 1.3, 4.82), scale=(1.3, 0.07, 1.05)),
+             model("Bracket", "cube", "Chrome", position=(0, 1.16, 4.45), scale=(0.9, 0.2, 0.25)),
+             model("TableLeg", "cylinder", "Chrome", position=(0, 0.65, 5.05), scale=(0.16, 1.3, 0.16)),
+             model("TableFoot", "cylinder", "Chrome", position=(0, 0.02, 5.05), scale=(0.6, 0.04, 0.6)),
+             train_seat(-2.35, 4.78, 0), train_seat(2.35, 4.78, 180, aisle=-1),
              *rack,
              model("Floor", "plane", "Carpet", position=(0, 0.01, 6.6), scale=(12, 1, 4.8)),
-             position=(0, -0.6, 0)),
+             # Raised a little from where the window alone would put it, so that the seats'
+             # bases stand in the picture rather than under its bottom edge.
+             position=(0, -0.42, 0)),
         # Dim enough that the window, not the pale panels beside it, holds the eye at night.
         night_light((0, 3.4, 5.6), 0.35, 6, "#FFD9A0"),
         node("Sound", components=[sound("TrainJourney")]),
     ]
 
 
-SCENE_MATERIALS["Headlight"] = {"shader": "unlit", "colors": {"_Color": [1.0, 0.92, 0.76, 0.3]},
+SCENE_MATERIALS["Headliner"] = lit("#4A4C52")
+# Faint: the road in the beams must not be the brightest thing in a dark room.
+SCENE_MATERIALS["Headlight"] = {"shader": "unlit", "colors": {"_Color": [1.0, 0.92, 0.76, 0.17]},
                                  "textures": {"_MainTex": {"texture": "softdisc", "scale": [1, 1]}}}
 
 
@@ -1688,26 +1704,27 @@ def car_scene():
         node("Beams", *[model(n, "plane", "Headlight", position=(x, 0.045, 2.0), rotation=(0, turn, 0), scale=(w, 1, 52),
                               extra=[comp(AFTER_SUNSET)])
                         for n, x, turn, w in (("Left", -1.1, 3, 5.5), ("Right", 0.9, -3, 5.5), ("Spill", -0.1, 0, 11))]),
-        night_light((0, 0.7, -1), 0.8, 14, "#FFF1D0", 2),
+        night_light((0, 0.7, -1), 0.5, 14, "#FFF1D0", 2),
         # The driver's seat: dashboard and wheel along the bottom, pillars and roof framing the
         # windscreen, the mirror near the top.
         node("Car",
-             model("Dashboard", "cube", "Dashboard", position=(0, 0.95, 7.6), rotation=(-6, 0, 0), scale=(8, 0.8, 1.2)),
-             # The bonnet in the car's own paint: by day the view ahead starts at a car.
-             model("Hood", "cube", "CarPaint", position=(0, 0.9, 5.6), rotation=(3, 0, 0), scale=(5.5, 0.08, 2.2)),
-             model("Roof", "cube", "Frame", position=(0, 3.3, 6.2), rotation=(8, 0, 0), scale=(8, 0.3, 1.6)),
-             *[model("Pillar", "cube", "Frame", position=(side * 2.55, 2.2, 6.1), rotation=(0, 0, side * 22),
-                     scale=(0.32, 2.8, 0.25)) for side in (-1, 1)],
+             model("Dashboard", "cube", "Dashboard", position=(0, 1.0, 7.35), rotation=(-6, 0, 0), scale=(8, 0.8, 0.9)),
+             # The bonnet in the car's own paint, rounded, so the light runs over it: by day the
+             # view ahead starts at a car.
+             model("Hood", "sphere", "CarPaint", position=(0, 0.8, 5.2), scale=(5.6, 0.8, 3.4)),
+             model("Roof", "cube", "Headliner", position=(0, 3.35, 6.3), rotation=(8, 0, 0), scale=(8, 0.2, 1.6)),
+             *[model("Pillar", "cube", "Frame", position=(side * 2.6, 2.2, 6.1), rotation=(0, 0, side * 22),
+                     scale=(0.2, 2.8, 0.2)) for side in (-1, 1)],
              model("Mirror", "cube", "Dashboard", position=(0.35, 2.98, 6.3), scale=(0.55, 0.16, 0.06)),
              model("Stalk", "cube", "Dashboard", position=(0.35, 3.12, 6.35), scale=(0.04, 0.2, 0.04)),
-             node("Wheel", model("Rim", "torus", "Wheel", scale=1.2),
-                  model("Spoke", "cube", "Wheel", scale=(0.9, 0.08, 0.05)),
-                  model("Hub", "cylinder", "Wheel", rotation=(90, 0, 0), scale=(0.25, 0.08, 0.25)),
-                  position=(-0.1, 1.05, 7.45), rotation=(-28, 0, 0)),
-             # The dials: pale rings by day, glowing ones in front of them at night.
+             # The wheel stands in front of the dashboard, leaning back towards the driver: its
+             # rim, spokes and boss all in sight, the dials showing through its upper half.
+             model("Wheel", "steeringwheel", "Wheel", position=(0, 1.45, 7.95), rotation=(-22, 0, 0), scale=0.95),
+             # The dials: pale rings by day, glowing ones in front of them at night, under a hood.
+             model("Binnacle", "cube", "Dashboard", position=(0, 1.5, 7.2), rotation=(-6, 0, 0), scale=(1.2, 0.2, 0.4)),
              *[node("Dial", model("Ring", "torus", "Chrome", position=(0, 0, -0.01)),
                     node("Glow", components=[mesh("torus", "Gauge"), comp(AFTER_SUNSET)]),
-                    position=(x, 1.33, 7.28), rotation=(-30, 0, 0), scale=0.2) for x in (-0.35, 0.2)]),
+                    position=(x, 1.56, 7.62), rotation=(-40, 0, 0), scale=0.24) for x in (-0.22, 0.22)]),
         node("Sound", components=[sound("CarJourney")]),
     ]
 
@@ -1744,7 +1761,9 @@ def plane_scene():
              model("Shade", "cube", "Headrest", position=(0, 3.35, 6.48), scale=(2.1, 0.35, 0.05)),
              # The back of the seat in front, and an armrest.
              node("Row", *seat_back(), position=(1.75, 0.35, 7.0), scale=(0.9, 0.9, 0.9)),
-             model("Armrest", "cube", "SeatDark", position=(-1.5, 0.75, 7.2), scale=(0.3, 0.15, 1.4))),
+             # A padded armrest, rounded along its length, on its post.
+             model("Armrest", "cylinder", "SeatDark", position=(-1.5, 0.78, 7.2), rotation=(90, 0, 0), scale=(0.3, 1.4, 0.22)),
+             model("ArmPost", "cube", "SeatDark", position=(-1.5, 0.4, 7.0), scale=(0.16, 0.7, 0.3))),
         night_light((0, 2.6, 7.5), 0.35, 3, "#FFD9A0"),
         node("Sound", components=[sound("PlaneJourney")]),
     ]
@@ -1759,53 +1778,40 @@ def orbiting(name, blobs, centre, radius, speed, phase=0.0):
     return node(name, *parts, components=[spin(z=speed)], position=centre, rotation=(0, 0, phase))
 
 
-# The motifs' soft blobs, each a material shared by all of its kind, so that the hour can tint
-# them with the field (noise_scene): by day a light veil must be paler and stronger to show on
-# the light field, a swell darker; at night they keep to a faint glow of the field's own hue.
-# Each is (day colour, night colour).
-MOTIF_SHADES = {"WhiteNoiseVeil": ((1.0, 1.0, 1.0, 0.22), (0.72, 0.78, 0.9, 0.14)),
-                "PinkNoiseBand": ((1.0, 0.86, 0.92, 0.24), (0.86, 0.46, 0.62, 0.12)),
-                "BrownNoiseSwell": ((0.4, 0.22, 0.09, 0.22), (0.72, 0.44, 0.22, 0.17)),
-                "BrownNoiseCrest": ((1.0, 0.84, 0.58, 0.2), (0.94, 0.57, 0.29, 0.14))}
+# Brown's swells and crests, each a material shared by all of its kind, so that the hour can
+# tint them with the field (noise_scene): by day a swell is darker than the field, at night a
+# faint glow of the field's own hue. Each is (day colour, night colour).
+MOTIF_SHADES = {"BrownNoiseSwell": ((0.3, 0.17, 0.08, 0.3), (0.62, 0.38, 0.2, 0.2)),
+                "BrownNoiseCrest": ((0.86, 0.62, 0.38, 0.16), (0.9, 0.55, 0.3, 0.13))}
 SCENE_MATERIALS.update({name: {"shader": "unlit", "colors": {"_Color": list(night)},
                                "textures": {"_MainTex": {"texture": "softdisc", "scale": [1, 1]}}}
                         for name, (_, night) in MOTIF_SHADES.items()})
 
-
-def white_motif():
-    # Fine specks hanging in the air like mist, a few faint veils of it passing between them.
-    veils = [orbiting("Veil", [((8, 5), "WhiteNoiseVeil", 0)], (x, y, -4.5), 1.2, 5 + k, 90 * k)
-             for k, (x, y) in enumerate(((-6, 2.5), (5, 0.5), (-1, -2.0)))]
-    return [
-        *veils,
-        node("Specks", components=[particles(40, "dust", 0.07, 7, speed=0.05, gravity=(0.02, 0.006, 0),
-                                             shape_size=(26, 10, 5), color=(0.88, 0.92, 1, 0.4), max_particles=700)],
-             position=(-1, 0.6, -3)),
-        node("NearSpecks", components=[particles(8, "dust", 0.2, 7, speed=0.03, gravity=(0.03, 0.0, 0),
-                                                 shape_size=(22, 8, 2), color=(0.88, 0.92, 1, 0.2), max_particles=80)],
-             position=(-1, 0.8, 1)),
-    ]
-
-
-def pink_motif():
-    # Broad soft bands across the picture, each rising and falling on a slow circle of its own.
-    return [orbiting("Band", [((26, 2.6 - 0.4 * k), "PinkNoiseBand", 0)], (0, y, -4.5 + k),
-                     0.7 - 0.1 * k, (7, -9, 6)[k], 120 * k)
-            for k, y in enumerate((3.6, 1.0, -1.6))]
+# Each colour's grain: the noise texture shading its field, tiled as finely as its sound is
+# (white's many tiles a fine even shimmer, pink's few broad soft drifts; brown has its deep
+# swells instead) and as strong as it is broad. The field's own pass reads it, so it costs a
+# texture read a pixel and no blended layer. It stays in place while the colours drift over
+# it: a scrolling grain changes every frame, so the program could never let a frame be, and
+# cost twice the CPU of the still one.
+NOISE_GRAIN = {"WhiteNoise": ((10, 6), 0.16), "PinkNoise": ((2.2, 1.4), 0.4)}
+for name, (tiling, strength) in NOISE_GRAIN.items():
+    SCENE_MATERIALS[name] = {**SCENE_MATERIALS[name], "numbers": {"grain": strength},
+                             "textures": {"_MainTex": {"texture": "noise", "scale": list(tiling)}}}
 
 
 def brown_motif():
-    # Low swells along the bottom, the near ones a broad body under a paler crest. Each turns on
-    # a circle a step behind the one to its left, as water does under a wave, so the swell
-    # rolls across the picture.
+    # Low deep swells along the bottom, the near ones a broad body under a paler crest. Each
+    # turns on a circle a step behind the one to its left, as water does under a wave, so the
+    # swell rolls slowly across the picture.
     near = [orbiting("Swell", [((14, 2.8), "BrownNoiseSwell", 0), ((10, 0.9), "BrownNoiseCrest", 0.9)],
-                     (-10.5 + 7 * k, -3.3, -3), 0.8, 8, -70 * k) for k in range(4)]
-    far = [orbiting("Swell", [((10, 2), "BrownNoiseSwell", 0)], (-14 + 7 * k, -1.6, -5), 0.5, 8, -70 * k - 35)
+                     (-10.5 + 7 * k, -3.3, -3), 0.8, 6, -70 * k) for k in range(4)]
+    far = [orbiting("Swell", [((10, 2), "BrownNoiseSwell", 0)], (-14 + 7 * k, -1.6, -5), 0.5, 6, -70 * k - 35)
            for k in range(5)]
     return near + far
 
 
-NOISE_MOTIFS = {"WhiteNoise": white_motif, "PinkNoise": pink_motif, "BrownNoise": brown_motif}
+# White and pink have only their fields' grain; brown moves in its swells.
+NOISE_MOTIFS = {"BrownNoise": brown_motif}
 
 
 def noise_scene(name, bottom, top):
@@ -1813,7 +1819,8 @@ def noise_scene(name, bottom, top):
     lo = [round(c * 0.7, 3) for c in bottom[:3]] + [1]
     hi = [round(min(1.0, c * 1.25), 3) for c in top[:3]] + [1]
     return [
-        node("Backdrop", components=[mesh("quad", name)], position=(0, 1.5, -6), scale=(44, 28, 1)),
+        node("Backdrop", components=[mesh("quad", name)],
+             position=(0, 1.5, -6), scale=(44, 28, 1)),
         # Two colour targets shown in turn by a slow two-phase loop; each drives the shared
         # gradient toward its own colours while it is on.
         node("Drift",
@@ -1829,8 +1836,36 @@ def noise_scene(name, bottom, top):
                                           NightColor=[*NOISE_TINTS[name][2], 1])]
              + [comp("SkyTint", m_Material="material:" + shade, DayColor=list(day), NightColor=list(night))
                 for shade, (day, night) in MOTIF_SHADES.items() if shade.startswith(name)]),
-        node("Motif", *NOISE_MOTIFS[name]()),
+        *([node("Motif", *NOISE_MOTIFS[name]())] if name in NOISE_MOTIFS else []),
         node("Sound", components=[sound(name)]),
+    ]
+
+
+SCENE_MATERIALS.update({
+    "StudyPanel": lit("#7E6E5C"),
+    "StudyRug": lit("#6A4E48", texture="noise", scale=(3, 3)),
+    "Canvas": lit("#9FB4BE"),
+    "CanvasHill": lit("#6E8A62"),
+    "Basket": lit("#6B5440"),
+})
+
+
+def study_corner():
+    """What fills the study round the desk: a lower panel along the wall, a small framed
+    landscape above the lamp, a rug under the desk and a waste basket by its leg. Each part is a
+    draw of its own, so there are few."""
+    picture = node("Picture",
+                   model("Frame", "cube", "DarkWood", scale=(1.5, 1.05, 0.05)),
+                   model("Sky", "cube", "Canvas", position=(0, 0.12, 0.03), scale=(1.3, 0.62, 0.02)),
+                   model("Hill", "cube", "CanvasHill", position=(0, -0.28, 0.03), scale=(1.3, 0.3, 0.02)),
+                   position=(2.4, 3.5, -3.86))
+    # The wall's face is at z = -3.9.
+    return [
+        model("Panel", "cube", "StudyPanel", position=(0, 0.55, -3.88), scale=(44, 1.1, 0.04)),
+        model("Dado", "cube", "DarkWood", position=(0, 1.12, -3.86), scale=(44, 0.06, 0.08)),
+        picture,
+        model("Rug", "cube", "StudyRug", position=(0, 0.01, -1.3), scale=(6.4, 0.02, 3.0)),
+        model("Basket", "cylinder", "Basket", position=(-4.3, 0.3, -1.6), scale=(0.6, 0.6, 0.6)),
     ]
 
 
@@ -1853,15 +1888,12 @@ def fan_scene():
              model("Base", "cylinder", "Fan", position=(0, 0.06, 0), scale=(1.1, 0.12, 1.1)),
              model("Stem", "cylinder", "Fan", position=(0, 0.7, 0), scale=(0.12, 1.3, 0.12)),
              node("Head",
-                  model("Motor", "sphere", "Fan", position=(0, 0, -0.35), scale=(0.5, 0.5, 0.6)),
-                  # The blades turn inside the guard: their tips clear the ring and the bars' ends
-                  # stay within it.
-                  node("Blades", model("Rotor", "propeller", "FanBlade", scale=1.25),
-                       components=[comp("SgtRotate", DegreesPerSecond=[0, 0, 540])], position=(0, 0, 0.05)),
-                  model("Guard", "torus", "Fan", position=(0, 0, 0.05), scale=(2.0, 2.0, 1.2)),
-                  *[model("Bar", "cube", "Fan", position=(0, 0, 0.12), rotation=(0, 0, 30 * k), scale=(1.5, 0.02, 0.02))
-                    for k in range(6)],
-                  position=(0, 1.55, 0), rotation=(-5, 0, 0)),
+                  model("Motor", "sphere", "Fan", position=(0, 0, -0.4), scale=(0.55, 0.55, 0.65)),
+                  # Three broad blades turning inside a wire guard that bows out in front of them.
+                  node("Blades", model("Rotor", "fanblades", "FanBlade", scale=1.6),
+                       components=[comp("SgtRotate", DegreesPerSecond=[0, 0, 360])], position=(0, 0, 0.0)),
+                  model("Guard", "fanguard", "Fan", position=(0, 0, 0.06), scale=(1.72, 1.72, 1.6)),
+                  position=(0, 1.6, 0), rotation=(-5, 0, 0)),
              position=(-1.4, 1.16, -2), rotation=(0, 18, 0)),
         node("DeskLamp",
              model("Foot", "cylinder", "LampShade", position=(0, 0.03, 0), scale=(0.6, 0.06, 0.6)),
@@ -1875,8 +1907,33 @@ def fan_scene():
                 rotation=(0, 8 * k, 0), scale=(1.0, 0.11, 0.7)) for k in range(3)],
         node("Paper", components=[mesh("cube", "Paper"), spin(z=8)], position=(0.9, 1.18, -1.2), rotation=(0, 12, 0),
              scale=(0.6, 0.01, 0.8)),
+        *study_corner(),
         node("Sound", components=[sound("DeskFan")]),
     ]
+
+
+SCENE_MATERIALS.update({
+    "Slate": lit("#2E3532"),
+    "Chalk": lit("#C9C7BC"),
+    "Awning": lit("#7A4A3E"),
+    "AwningGreen": lit("#4A6650"),
+})
+
+
+def cafe_room():
+    """What makes the room a cafe: a chalkboard menu on the wall by the window and a shelf of
+    cups on the other side. Each part is a draw of its own, so there are few (a second table
+    and chair cost a millisecond a frame with the menu shown)."""
+    board = node("Menu", model("Frame", "cube", "DarkWood", scale=(1.5, 2.0, 0.06)),
+                 model("Board", "cube", "Slate", position=(0, 0, 0.03), scale=(1.3, 1.8, 0.02)),
+                 *[model("Line", "cube", "Chalk", position=(-0.1 + 0.1 * k, 0.5 - 0.5 * k, 0.045),
+                         scale=(0.9 - 0.2 * k, 0.05, 0.01)) for k in range(2)],
+                 position=(-6.3, 2.6, -3.98))
+    shelf = node("CupShelf", model("Board", "cube", "Wood", scale=(1.8, 0.08, 0.35)),
+                 *[model("Cup", "cylinder", "Cup", position=(-0.5 + 0.5 * k, 0.15, 0), scale=(0.24, 0.22, 0.24))
+                   for k in range(3)],
+                 position=(6.2, 3.0, -3.85))
+    return [board, shelf]
 
 
 def cafe_scene():
@@ -1900,6 +1957,10 @@ def cafe_scene():
         model("Street", "plane", "Street", position=(0, 0.0, -9), scale=(40, 1, 10)),
         *[model("Shop", "cube", ("Shopfront", "ShopfrontFar")[i % 2], position=(-12 + 6 * i, 3, -14), scale=(5.6, 6 + i % 3, 1))
           for i in range(5)],
+        # Each house an awning over its shop, so the street is a street of shops rather than
+        # blank blocks.
+        *[model("Awning", "cube", ("Awning", "AwningGreen")[i % 2], position=(-12 + 6 * i, 1.3, -13.1), rotation=(25, 0, 0),
+                scale=(4.2, 0.06, 0.9)) for i in range(1, 4)],
         # The windows across the street: dark glass by day, lit from sunset on.
         *[lit_window("ShopWindow", (-12 + 6 * i + 1.2 * (k - 0.5), 2.0 + 2.2 * ((i + k) % 2), -13.45), (0.9, 0.8), "Lit")
           for i in range(5) for k in range(2) if (i + k) % 3],
@@ -1915,8 +1976,9 @@ def cafe_scene():
                                             color=(0.85, 0.92, 1, 0.55))],
              position=(0, 3.0, -3.95)),
         model("Sill", "cube", "Table", position=(0, 0.85, -3.8), scale=(9.4, 0.1, 0.6)),
-        # A round rug under the table and a chair drawn up to it.
-        model("Rug", "cylinder", "Rug", position=(0, 0.01, -1.3), scale=(5.2, 0.02, 3.4)),
+        # A chair drawn up to the table.
+        # A broad rug, which carries the floor nearly to the bottom of the picture.
+        model("Rug", "cube", "Rug", position=(0, 0.01, -0.8), scale=(6.0, 0.02, 4.4)),
         node("Chair", model("Seat", "cylinder", "DarkWood", position=(0, 0.7, 0), scale=(0.9, 0.07, 0.9)),
              *[model("Leg", "cylinder", "Railing", position=(x, 0.35, z), scale=(0.05, 0.7, 0.05))
                for x, z in ((-0.3, -0.3), (0.3, -0.3), (-0.3, 0.3), (0.3, 0.3))],
@@ -1939,34 +2001,71 @@ def cafe_scene():
              node("Bulb", components=[mesh("sphere", "Lamp")], position=(0, -0.2, 0), scale=0.18),
              position=(0.6, 4.2, -1.5)),
         node("Warm", components=[light(1.6, rgba("#FFC88A"), 9)], position=(0.6, 3.6, -0.5)),
+        *cafe_room(),
         node("Sound", components=[sound("Cafe")]),
     ]
 
 
+SCENE_MATERIALS.update({
+    # Warm but dim: a city of lit windows must not light the bedroom.
+    "CityLit": glow("#D0A264", emission=0.85),
+    "TailLight": glow("#A04A3A"),
+    "HeadLight": glow("#C8B898"),
+    "Planter": lit("#6E5A48"),
+})
+
+
+def city_tower(i, z, far=False):
+    """A tower of the skyline: a block with a narrower crown set back on top, turned a little
+    on its plot so that a lit face and a shaded face show. Near ones are banded with glass along
+    each floor, and some of their windows are lit from sunset; the far ones show a few."""
+    h = (4 + (i * 7 % 5) * 1.8) * (1.4 if far else 1.0)
+    width = 3 if far else 2.2
+    material = "FarBuilding" if far else ("Building" if i % 2 else "BuildingLight")
+    windows = [] if far else [
+        node("Window", components=[mesh("quad", "CityLit"), comp(AFTER_SUNSET)],
+             position=(-0.5 + (j % 2), 1 + 1.2 * (j // 2), 1.01), scale=(0.35, 0.4, 1))
+        for j in range(int(h // 1.2) * 2 - 2) if (i + 2 * j) % 5 in (0, 3)]
+    floors = [] if far else [
+        model("Floor", "quad", "CityGlass", position=(0, 1 + 1.2 * k, 1.005), scale=(1.8, 0.42, 1))
+        for k in range(int(h // 1.2) - 1)]
+    lights = [node("Window", components=[mesh("quad", "CityLit"), comp(AFTER_SUNSET)],
+                   position=(-1.0 + 0.66 * ((i * 3 + j * 5) % 4), 1.6 + (h - 2.6) * ((i * 7 + j * 4) % 9) / 8, 1.01),
+                   scale=(0.4, 0.45, 1)) for j in range(4)] if far else []
+    # Every other near tower has a crown: each part is a draw of its own, and a far tower is a
+    # silhouette.
+    crown = [] if far or i % 2 else [
+        model("Crown", "cube", material, position=(0.15 * (i % 3 - 1), h + 0.5, -0.1), scale=(width * 0.6, 1.0, 1.4))]
+    turn = (-14, 10, -6, 16, -10, 6, -16, 12, -4)[i % 9]
+    return node("Building", model("Block", "cube", material, position=(0, h / 2, 0), scale=(width, h, 2)),
+                *crown, *windows, *floors, *lights,
+                position=(-10 + i * 2.6 + (1.3 if far else 0), -2, z - (i % 3) * 2), rotation=(0, turn, 0))
+
+
+def balcony_corner():
+    """What dresses the balcony: two flower boxes hung inside the parapet, whose plain face
+    filled the bottom of the picture, and a string of small bulbs along the rail, pale by day
+    and glowing softly from sunset."""
+    boxes = [node("FlowerBox", model("Box", "cube", "Planter", position=(0, 0, 0), scale=(2.6, 0.55, 0.45)),
+                  *[model("Leaves", "frond", "Leaves", position=(x, 0.2, 0), scale=1.0) for x in (-0.6, 0.6)],
+                  model("Bloom", "sphere", "Flower", position=(0, 0.45, 0.1), scale=0.22),
+                  position=(x, -0.32, 2.75)) for x in (-4.2, 1.4)]
+    # Each bulb one draw at any hour: pale glass by day, lit from sunset.
+    bulbs = [node("Bulb", node("Lit", components=[mesh("sphere", "Lamp"), comp(AFTER_SUNSET)]),
+                  components=[mesh("sphere", "LampOff"), comp("RenderAtDay")], position=(-7.5 + 2.5 * i + 0.62, 0.6, 2.25), scale=0.13) for i in range(6)]
+    return [*boxes, *bulbs]
+
+
 def city_scene():
-    def block(i, z, far=False):
-        h = (4 + (i * 7 % 5) * 1.8) * (1.4 if far else 1.0)
-        material = "FarBuilding" if far else ("Building" if i % 2 else "BuildingLight")
-        windows = [] if far else [
-            node("Window", components=[mesh("quad", "Lit"), comp(AFTER_SUNSET)],
-                 position=(-0.5 + (j % 2), 1 + 1.2 * (j // 2), 1.01), scale=(0.35, 0.4, 1))
-            for j in range(int(h // 1.2) * 2 - 2) if (i + j) % 3]
-        # A band of glass along each floor, behind the lit windows: offices rather than blank
-        # blocks at every hour.
-        floors = [] if far else [
-            model("Floor", "quad", "CityGlass", position=(0, 1 + 1.2 * k, 1.005), scale=(1.8, 0.42, 1))
-            for k in range(int(h // 1.2) - 1)]
-        lights = [node("Window", components=[mesh("quad", "Lit"), comp(AFTER_SUNSET)],
-                       position=(-1.0 + 0.66 * ((i * 3 + j * 5) % 4), 1.6 + (h - 2.6) * ((i * 7 + j * 4) % 9) / 8, 1.01),
-                       scale=(0.4, 0.45, 1)) for j in range(5)] if far else []
-        return node("Building", model("Block", "cube", material, position=(0, h / 2, 0), scale=(2.2 if not far else 3, h, 2)),
-                    *windows, *floors, *lights, position=(-10 + i * 2.6 + (1.3 if far else 0), -2, z - (i % 3) * 2))
-    cars = [node("Car", components=[mesh("sphere", "Lamp")], position=(-75 + i * 30, -1.8, -6.5), scale=(0.3, 0.15, 0.3))
-            for i in range(5)]
+    # Car lights from sunset only, small and dim, a stream of them on the street just above the
+    # parapet: by day a lone lit dot there read as a stray spark.
+    cars = [node("Car", components=[mesh("sphere", ("TailLight", "HeadLight")[i % 2]), comp(AFTER_SUNSET)],
+                 position=(-75 + i * 25, -1.85, -6.5 - 1.2 * (i % 2)), scale=(0.16, 0.08, 0.16))
+            for i in range(6)]
     return [
         node("Ground", components=[mesh("plane", "Road")], position=(0, -2, -8), scale=(60, 1, 30)),
-        node("FarSkyline", *[block(i, -21, True) for i in range(9)]),
-        node("Skyline", *[block(i, -9) for i in range(9)]),
+        node("FarSkyline", *[city_tower(i, -21, True) for i in range(9)]),
+        node("Skyline", *[city_tower(i, -9) for i in range(9)]),
         passing("City", "Traffic", cars),
         # The balcony: a parapet across the bottom of the picture with a rail above it, so the
         # city stands over a near, solid edge rather than an empty plain; from sunset the room
@@ -1975,8 +2074,10 @@ def city_scene():
         model("Coping", "cube", "Skirting", position=(0, 0.04, 2.3), scale=(16.2, 0.08, 0.45)),
         model("Balcony", "cube", "Railing", position=(0, 0.75, 2.2), scale=(16, 0.07, 0.12)),
         *[model("Bar", "cube", "Railing", position=(-7.5 + 1.25 * i, 0.4, 2.2), scale=(0.05, 0.7, 0.05)) for i in range(13)],
-        node("Plant", model("Pot", "cylinder", "Pot", position=(0, 0.25, 0), scale=(0.6, 0.5, 0.6)),
-             model("Leaves", "frond", "Leaves", position=(0, 0.45, 0), scale=1.2), position=(4.8, 0.08, 2.3)),
+        # A small pot that fits the coping, not one hanging over it.
+        node("Plant", model("Pot", "cylinder", "Pot", position=(0, 0.2, 0), scale=(0.4, 0.4, 0.4)),
+             model("Leaves", "frond", "Leaves", position=(0, 0.36, 0), scale=0.9), position=(4.8, 0.08, 2.3)),
+        *balcony_corner(),
         night_light((1.5, 2.6, 5.5), 1.1, 6.5),
         node("Sound", components=[sound("City")]),
     ]
@@ -2010,16 +2111,27 @@ def heartbeat_scene():
 # a towel and a plant beside the glass.
 SCENE_MATERIALS.update({
     "BathTile": lit("#C9B49A"),
-    "BathGrout": lit("#A8947A"),
+    "BathGrout": lit("#BBA68C"),
     "BathTrim": lit("#8C6F58"),
     "BathFloor": lit("#9A8068"),
-    "FloorGrout": lit("#907A64"),
+    "FloorGrout": lit("#937D66"),
     "Towel": lit("#8FA58C"),
     "TowelBand": lit("#E6DCCB"),
     "BathShelf": lit("#D8CCBA"),
     "Bottle": lit("#B88A6A"),
     "ShowerGlass": lit("#D8CFC0", 0.12),
 })
+
+
+def bath_floor():
+    """A mat before the shower and a wooden stool with a folded towel on it."""
+    stool = node("Stool", model("Seat", "cylinder", "Plank", position=(0, 0.9, 0), scale=(1.0, 0.08, 1.0)),
+                 *[model("Leg", "cylinder", "Plank", position=(0.3 * math.cos(a), 0.45, 0.3 * math.sin(a)),
+                         scale=(0.08, 0.9, 0.08)) for a in (0.5, 2.6, 4.7)],
+                 model("Folded", "cube", "Towel", position=(0, 1.02, 0), rotation=(0, 10, 0), scale=(0.7, 0.16, 0.5)),
+                 position=(-3.6, 0, -1.2))
+    return [model("Mat", "cube", "Towel", position=(-0.6, 0.03, 0.6), rotation=(0, 4, 0), scale=(2.3, 0.05, 1.1)),
+            stool]
 
 
 def shower_scene():
@@ -2040,10 +2152,12 @@ def shower_scene():
     plant = node("Plant", model("Pot", "cylinder", "Pot", position=(0, 0.3, 0), scale=(0.7, 0.6, 0.7)),
                  model("Leaves", "frond", "Leaves", position=(0, 0.55, 0), scale=1.4), position=(5.2, 0, -2.2))
     return [
-        model("Grout", "cube", "BathGrout", position=(0, 4, -3.6), scale=(44, 16, 0.2)),
+        # The joints behind the tiles: a grid, not one big face, so the night lamp's light falls
+        # off across them as it does across the tiles, and they do not glow as a lit net.
+        model("Grout", "plane", "BathGrout", position=(0, 4, -3.5), rotation=(90, 0, 0), scale=(44, 1, 16)),
         *tiles,
         model("Trim", "cube", "BathTrim", position=(0, 1.3, -3.42), scale=(44, 0.22, 0.1)),
-        model("Floor", "cube", "FloorGrout", position=(0, -0.1, 2), scale=(44, 0.2, 14)),
+        model("Floor", "plane", "FloorGrout", position=(0, 0.0, 2), scale=(44, 1, 14)),
         *floor,
         node("ShowerHead",
              model("Pipe", "cylinder", "Chrome", position=(0, -0.9, -0.5), scale=(0.07, 1.8, 0.07)),
@@ -2054,16 +2168,16 @@ def shower_scene():
         node("Valve", model("Plate", "cylinder", "Chrome", rotation=(90, 0, 0), scale=(0.5, 0.05, 0.5)),
              model("Knob", "cylinder", "Chrome", position=(0, 0, 0.08), rotation=(90, 0, 0), scale=(0.18, 0.15, 0.18)),
              position=(1.2, 2.0, -3.45)),
-        towel, shelf, plant,
+        towel, shelf, plant, *bath_floor(),
         model("Drain", "cylinder", "Chrome", position=(0, 0.02, -2.3), scale=(0.35, 0.02, 0.35)),
-        model("Screen", "cube", "ShowerGlass", position=(3.5, 2.6, -1.0), scale=(0.05, 5.2, 4.8)),
-        model("ScreenEdge", "cube", "Chrome", position=(3.5, 2.6, 1.4), scale=(0.07, 5.2, 0.07)),
-        model("ScreenRail", "cube", "Chrome", position=(3.5, 5.2, -1.0), scale=(0.07, 0.07, 4.8)),
-        # The stream: thin streaks in a narrow cone, spreading a little as they fall all the way
-        # to the floor; by the small lamp of the night they are a dim grey, not a white column.
-        *day_and_night("Water", (0, 4.5, -2.9), (0.96, 0.97, 1, 0.85), (0.62, 0.6, 0.58, 0.6), fade=3, rotation=(180, 0, 0),
-                       rate=900, texture="streak", size=0.09, lifetime=0.75, speed=1, gravity=(0, -14, 0), shape_kind="cone",
-                       shape_size=(0.6, 1, 1), cone=7, max_particles=1200),
+        # A frameless glass screen, a short shelf of glass seen end on: no bright edge to it.
+        model("Screen", "cube", "ShowerGlass", position=(3.5, 2.6, -1.5), scale=(0.05, 5.2, 3.8)),
+        # The spray: thin streaks leaving the whole rose in a spreading cone and falling all the
+        # way to the floor; by the small lamp of the night they are a dim grey, not a white
+        # column.
+        *day_and_night("Water", (0, 4.5, -2.9), (0.96, 0.97, 1, 0.7), (0.62, 0.6, 0.58, 0.5), fade=3, rotation=(180, 0, 0),
+                       rate=760, texture="streak", size=0.05, lifetime=0.64, speed=2.6, gravity=(0, -14, 0), shape_kind="cone",
+                       shape_size=(0.8, 1, 1), cone=11, max_particles=1000),
         node("Splash", components=[particles(100, "disc", 0.06, 0.3, speed=1.2, gravity=(0, -6, 0), shape_kind="cone",
                                              shape_size=(0.8, 1, 1), cone=50, color=(1, 0.98, 0.94, 0.4))],
              position=(0, 0.05, -2.9)),

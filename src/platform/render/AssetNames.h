@@ -45,6 +45,9 @@ struct AssetNames {
         {"jetwing", render::MeshKind::JetWing},
         {"heart", render::MeshKind::Heart},
         {"fish", render::MeshKind::Fish},
+        {"fanguard", render::MeshKind::FanGuard},
+        {"fanblades", render::MeshKind::FanBlades},
+        {"steeringwheel", render::MeshKind::SteeringWheel},
     };
     static constexpr auto meshes = [] {
         std::array<std::string_view, std::size(meshKinds)> names{};

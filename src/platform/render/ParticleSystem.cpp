@@ -56,8 +56,16 @@ void ParticleSystem::simulate(float dt) {
         emit = std::floor(owed);
         emissionDebt_ = static_cast<float>(owed - emit);
     }
+    // Each is born at its own moment within the frame, not all at its end: a fast stream
+    // then runs on as one spray instead of falling in rings a frame apart.
+    Random& r = engine().random();
     for (auto n = static_cast<std::size_t>(std::max(0.0, emit)); n > 0; --n) {
         emitOne();
+        Particle& born = particles_.back();
+        const float since = r.range(0.0f, dt);
+        born.age = since;
+        born.velocity += gravity * since;
+        born.position += born.velocity * since;
     }
 }
 

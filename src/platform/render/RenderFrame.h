@@ -83,6 +83,9 @@ enum class MeshKind : std::uint8_t {
     JetWing,
     Heart,
     Fish,
+    FanGuard,
+    FanBlades,
+    SteeringWheel,
 };
 
 struct TerrainShape {

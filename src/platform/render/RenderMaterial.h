@@ -12,7 +12,8 @@ enum class ShaderKind : std::uint8_t {
     Lit,      // "_Color" x texture, lit by the frame's lights, fogged
     Unlit,    // "_Color" x texture, no lighting (glows, silhouettes)
     Water,    // Two scrolling textures ("_MainTex", "_MainTex2") over "_Color", sun glints
-    Gradient, // "_Color1" at the mesh's bottom (uv.y = 0) to "_Color2" at its top, unlit
+    Gradient, // "_Color1" at the mesh's bottom (uv.y = 0) to "_Color2" at its top, unlit;
+              // a "_MainTex" shades it lighter and darker by "grain"
     Sprite,   // Texture alpha x "_Color", unlit, always blended
 };
 
@@ -44,6 +45,7 @@ struct Material {
     TextureTransform mainTex2;                // "_MainTex2" offset and scale
     float emission = 0.0f;                    // 0..1: share of "_Color" that ignores lighting
     float glint = 16.0f;                      // Water: sharpness of the sun's and moon's glints
+    float grain = 0.0f;                       // Gradient: how far "_MainTex" shades it, 0..1
 };
 
 } // namespace nh::render

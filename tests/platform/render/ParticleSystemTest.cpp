@@ -41,6 +41,28 @@ TEST_F(ParticleSystemTest, EmitsAtItsRateAndParticlesLiveOutTheirLifetime) {
     EXPECT_TRUE(p.particles().empty());
 }
 
+// A frame's new particles are born through the frame, not all at its end: a fast stream from
+// one point is then an unbroken line, not a stack of rings a frame's fall apart.
+TEST_F(ParticleSystemTest, AFramesParticlesAreBornSpreadOverTheFrame) {
+    ParticleSystem& p = load(R"({"emissionRate": 6000, "lifetime": 1, "startSpeed": 6,
+                                 "shapeSize": [0, 0, 0], "gravity": [0, -10, 0]})");
+    driver->run(1);
+    ASSERT_EQ(p.particles().size(), 100u);
+    std::vector<float> heights;
+    for (const auto& particle : p.particles()) {
+        EXPECT_LE(particle.age, 1.0f / 60.0f + 1e-6f);
+        heights.push_back(particle.position.y);
+    }
+    std::sort(heights.begin(), heights.end());
+    const float reach = 6.0f / 60.0f; // A frame's rise
+    EXPECT_GT(heights.back() - heights.front(), 0.8f * reach) << "spread along the frame's path";
+    float widestGap = 0.0f;
+    for (std::size_t i = 1; i < heights.size(); ++i) {
+        widestGap = std::max(widestGap, heights[i] - heights[i - 1]);
+    }
+    EXPECT_LT(widestGap, 0.1f * reach) << "with no gap in it";
+}
+
 TEST_F(ParticleSystemTest, CapsAtMaxParticlesStartsOnlyWhenToldAndRepeatsForASeed) {
     ParticleSystem& p = load(R"({"emissionRate": 600, "maxParticles": 50, "playOnActivate": false,
                                  "shape": "cone", "gravity": [0, -9.8, 0]})");

@@ -116,6 +116,9 @@ render::Material materialOf(const Material* m) {
     if (auto it = m->numbers.find("glint"); it != m->numbers.end()) {
         out.glint = std::max(it->second, 1.0f);
     }
+    if (auto it = m->numbers.find("grain"); it != m->numbers.end()) {
+        out.grain = std::clamp(it->second, 0.0f, 1.0f);
+    }
     return out;
 }
 

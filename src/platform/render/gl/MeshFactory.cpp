@@ -121,6 +121,12 @@ MeshData MeshFactory::model(render::MeshKind kind) {
         return ObjectModels::heart();
     case K::Fish:
         return CreatureModels::fish();
+    case K::FanGuard:
+        return ObjectModels::fanGuard();
+    case K::FanBlades:
+        return ObjectModels::fanBlades();
+    case K::SteeringWheel:
+        return ObjectModels::steeringWheel();
     default:
         return cube();
     }

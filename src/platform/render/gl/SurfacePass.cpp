@@ -120,10 +120,16 @@ uniform vec4 uColor;
 uniform vec4 uColor1;
 uniform vec4 uColor2;
 uniform sampler2D uMainTex;
+uniform float uGrain;
 
 void main() {
 #if KIND == KIND_GRADIENT
-    fragColor = mix(uColor1, uColor2, clamp(vUv.y, 0.0, 1.0)) * uColor;
+    // The ramp follows the mesh's own uv (a gradient has no second texture, so vUv2 is it);
+    // a texture, scrolled or tiled as it likes, shades the ramp lighter and darker by uGrain.
+    fragColor = mix(uColor1, uColor2, clamp(vUv2.y, 0.0, 1.0)) * uColor;
+#if TEXTURE == TEXTURE_PIXEL
+    fragColor.rgb *= 1.0 + uGrain * (2.0 * texture(uMainTex, vUv).r - 1.0);
+#endif
     fragColor.rgb *= vCorner;
 #elif KIND == KIND_WATER
     float a = texture(uMainTex, vUv).r;
@@ -189,7 +195,7 @@ int SurfacePass::textureMode(const render::Material& material) {
     using render::ShaderKind;
     using render::TextureKind;
     if (material.shader == ShaderKind::Gradient) {
-        return textureNone;
+        return material.texture == TextureKind::None ? textureNone : texturePixel;
     }
     if (material.shader == ShaderKind::Water || material.shader == ShaderKind::Sprite) {
         return texturePixel;
@@ -339,6 +345,7 @@ void SurfacePass::prepare(const glm::mat4& world, const render::Material& materi
     glUniform1f(program.uniform("uEmission"), unlit ? 1.0f : material.emission);
     glUniform1f(program.uniform("uFogDensity"), unlit ? 0.0f : frame_->lighting.fogDensity);
     glUniform1f(program.uniform("uGlint"), material.glint);
+    glUniform1f(program.uniform("uGrain"), material.grain);
     const glm::vec4 mainTex = packed(material.mainTex);
     const glm::vec4 mainTex2 = packed(material.mainTex2);
     glUniform4fv(program.uniform("uMainTexTransform"), 1, glm::value_ptr(mainTex));

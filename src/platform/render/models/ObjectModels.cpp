@@ -2,14 +2,73 @@
 
 #include "platform/render/models/ModelBuilder.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_transform.hpp>
+#include <span>
+#include <vector>
 
 namespace nh::models {
 namespace {
 constexpr float pi = glm::pi<float>();
+
+// A round wire along a path, its cross-section held square to `across` (a direction never
+// along the path): a ring or a spoke keeps one even profile all the way round instead of
+// twisting where the path turns through a fixed helper axis. A closed path joins its last point
+// to its first.
+void wire(ModelBuilder& b, std::span<const glm::vec3> path, std::span<const glm::vec3> across,
+          float radius, int sides, bool closed = false) {
+    const std::size_t n = path.size();
+    std::vector<std::vector<glm::vec3>> rings;
+    for (std::size_t i = 0; i < n; ++i) {
+        const glm::vec3 next = closed ? path[(i + 1) % n] : path[std::min(i + 1, n - 1)];
+        const glm::vec3 last = closed ? path[(i + n - 1) % n] : path[i > 0 ? i - 1 : 0];
+        const glm::vec3 along = glm::normalize(next - last);
+        const glm::vec3 u = glm::normalize(across[i] - glm::dot(across[i], along) * along);
+        const glm::vec3 w = glm::cross(u, along);
+        std::vector<glm::vec3> ring;
+        for (int s = 0; s < sides; ++s) {
+            const float angle = 2 * pi * static_cast<float>(s) / static_cast<float>(sides);
+            ring.push_back(path[i] + radius * (std::cos(angle) * u + std::sin(angle) * w));
+        }
+        rings.push_back(std::move(ring));
+    }
+    const std::size_t spans = closed ? n : n - 1;
+    for (std::size_t i = 0; i < spans; ++i) {
+        const std::vector<glm::vec3>&from = rings[i], &to = rings[(i + 1) % n];
+        for (int s = 0; s < sides; ++s) {
+            const auto a = static_cast<std::size_t>(s);
+            const auto c = static_cast<std::size_t>((s + 1) % sides);
+            b.quad(from[a], to[a], to[c], from[c]);
+        }
+    }
+}
+
+// A closed ring of wire about z at height z0, its profile held to the radial direction.
+void hoop(ModelBuilder& b, float radius, float z0, float thickness, int segments, int sides) {
+    std::vector<glm::vec3> path, across;
+    for (int i = 0; i < segments; ++i) {
+        const float a = 2 * pi * static_cast<float>(i) / static_cast<float>(segments);
+        path.emplace_back(radius * std::cos(a), radius * std::sin(a), z0);
+        across.emplace_back(std::cos(a), std::sin(a), 0.0f);
+    }
+    wire(b, path, across, thickness, sides, true);
+}
+
+// A spoke of wire from the centre out to `angle`, through (radius, z) points.
+void spoke(ModelBuilder& b, float angle, std::span<const glm::vec2> points, float thickness,
+           int sides) {
+    const glm::vec3 radial(std::cos(angle), std::sin(angle), 0.0f);
+    const glm::vec3 sideways(-radial.y, radial.x, 0.0f);
+    std::vector<glm::vec3> path, across;
+    for (const glm::vec2& p : points) {
+        path.push_back(radial * p.x + glm::vec3(0, 0, p.y));
+        across.push_back(sideways);
+    }
+    wire(b, path, across, thickness, sides);
+}
 } // namespace
 
 MeshData ObjectModels::prism() {
@@ -101,7 +160,8 @@ MeshData ObjectModels::tiles() {
 
 MeshData ObjectModels::porthole() {
     ModelBuilder b;
-    constexpr int steps = 40;
+    // Enough steps, and smooth shading, that the rounded opening shows no facets.
+    constexpr int steps = 72;
     constexpr float depth = 0.12f;
     const glm::vec2 opening(0.36f, 0.4f);
     auto rim = [&](int i) {
@@ -121,7 +181,7 @@ MeshData ObjectModels::porthole() {
         b.quad({r0, 0}, {e0, 0}, {e1, 0}, {r1, 0});
         b.quad({r0, -depth}, {r0, 0}, {r1, 0}, {r1, -depth});
     }
-    return b.finish();
+    return b.finishSmooth();
 }
 
 MeshData ObjectModels::jetWing() {
@@ -175,8 +235,15 @@ MeshData ObjectModels::heart() {
             13 * std::cos(t) - 5 * std::cos(2 * t) - 2 * std::cos(3 * t) - std::cos(4 * t);
         return glm::vec2(x, y + 2.55f) / 34.0f;
     };
-    // Rings out from the centre: the solid heart, a soft shoulder and the halo's rim.
-    constexpr std::array<glm::vec2, 3> rings{{{0.62f, 1.0f}, {0.8f, 0.4f}, {1.0f, 0.0f}}};
+    // Rings out from the centre: the solid heart, then the halo easing out to its rim in small
+    // steps (a smoothstep), so that no band shows where one straight ramp meets the next.
+    constexpr std::array<glm::vec2, 7> rings{{{0.62f, 1.0f},
+                                              {0.68f, 0.94f},
+                                              {0.75f, 0.78f},
+                                              {0.82f, 0.55f},
+                                              {0.88f, 0.32f},
+                                              {0.94f, 0.12f},
+                                              {1.0f, 0.0f}}};
     MeshData mesh;
     const glm::vec3 facing(0, 0, 1);
     mesh.vertices.push_back({{0, 0, 0}, facing, {0.5f, 1.0f}});
@@ -199,6 +266,76 @@ MeshData ObjectModels::heart() {
         }
     }
     return mesh;
+}
+
+MeshData ObjectModels::fanGuard() {
+    ModelBuilder b;
+    // The rim, a ring of wire half-way in, and spokes from a round badge bowing out to the
+    // rim: a shallow dome of wire that the blades show through.
+    hoop(b, 0.475f, 0.0f, 0.022f, 32, 5);
+    hoop(b, 0.29f, 0.045f, 0.01f, 24, 3);
+    constexpr int spokes = 16;
+    const std::array<glm::vec2, 4> bow{
+        {{0.07f, 0.075f}, {0.2f, 0.065f}, {0.36f, 0.035f}, {0.47f, 0.0f}}};
+    for (int i = 0; i < spokes; ++i) {
+        spoke(b, 2 * pi * (static_cast<float>(i) + 0.5f) / spokes, bow, 0.008f, 3);
+    }
+    const std::array<glm::vec2, 3> badge{{{0.085f, 0.06f}, {0.08f, 0.08f}, {0.0f, 0.085f}}};
+    b.place(glm::rotate(glm::mat4(1.0f), pi / 2, {1, 0, 0}));
+    b.lathe(badge, 12);
+    return b.finishSmooth();
+}
+
+MeshData ObjectModels::fanBlades() {
+    ModelBuilder b;
+    const std::array<glm::vec2, 4> hub{
+        {{0.0f, -0.04f}, {0.08f, -0.03f}, {0.075f, 0.03f}, {0.0f, 0.05f}}};
+    b.place(glm::rotate(glm::mat4(1.0f), pi / 2, {1, 0, 0}));
+    b.lathe(hub, 10);
+    constexpr int blades = 3;
+    // Broad paddles, widest two thirds out and rounded at the tip, cupped a little across.
+    const std::array<float, 6> radius{0.06f, 0.13f, 0.23f, 0.32f, 0.39f, 0.43f};
+    const std::array<float, 6> half{0.04f, 0.1f, 0.15f, 0.16f, 0.13f, 0.05f};
+    for (int i = 0; i < blades; ++i) {
+        b.place(glm::rotate(glm::mat4(1.0f), 2 * pi * static_cast<float>(i) / blades, {0, 0, 1}));
+        auto at = [&](std::size_t j, float s) {
+            const float cup = 0.025f * (1.0f - s * s) * radius[j] / 0.43f;
+            return glm::vec3(radius[j], s * half[j], 0.35f * s * half[j] + cup);
+        };
+        for (std::size_t k = 0; k + 1 < radius.size(); ++k) {
+            b.quad(at(k, -1), at(k + 1, -1), at(k + 1, 0), at(k, 0));
+            b.quad(at(k, 0), at(k + 1, 0), at(k + 1, 1), at(k, 1));
+        }
+    }
+    return b.finish();
+}
+
+MeshData ObjectModels::steeringWheel() {
+    ModelBuilder b;
+    // A thick rim, three broad spokes (left, right and down) and a padded boss.
+    hoop(b, 0.42f, 0.0f, 0.055f, 28, 6);
+    for (const float angle : {0.0f, pi, 1.5f * pi}) {
+        const glm::vec3 radial(std::cos(angle), std::sin(angle), 0.0f);
+        const glm::vec3 sideways(-radial.y, radial.x, 0.0f);
+        const float width = angle == 1.5f * pi ? 0.05f : 0.075f;
+        const glm::vec3 a = radial * 0.13f + glm::vec3(0, 0, 0.05f);
+        const glm::vec3 c = radial * 0.4f;
+        // A flat bar: its front and back faces and its two edges.
+        b.quad(a - sideways * width, c - sideways * width, c + sideways * width,
+               a + sideways * width);
+        const glm::vec3 back(0, 0, -0.025f);
+        b.quad(a + sideways * width + back, c + sideways * width + back,
+               c - sideways * width + back, a - sideways * width + back);
+        b.quad(a + sideways * width, c + sideways * width, c + sideways * width + back,
+               a + sideways * width + back);
+        b.quad(a - sideways * width + back, c - sideways * width + back, c - sideways * width,
+               a - sideways * width);
+    }
+    const std::array<glm::vec2, 4> boss{
+        {{0.0f, -0.04f}, {0.15f, -0.02f}, {0.14f, 0.06f}, {0.0f, 0.09f}}};
+    b.place(glm::rotate(glm::mat4(1.0f), pi / 2, {1, 0, 0}));
+    b.lathe(boss, 12);
+    return b.finishSmooth();
 }
 
 } // namespace nh::models

@@ -19,6 +19,13 @@ public:
     // A flat heart facing +z, about 1 across, with a soft halo: uv.y runs from 1 over the
     // heart to 0 at the halo's rim, so a gradient material fades it out.
     static MeshData heart();
+    // A desk fan's guard facing +z: a wire rim of radius 0.5 and spokes bowing forward from a
+    // round badge to z = 0.085.
+    static MeshData fanGuard();
+    // Three broad, cupped, pitched fan blades of radius 0.43 round a hub, facing +z.
+    static MeshData fanBlades();
+    // A steering wheel facing +z: a thick rim of radius 0.48, three spokes and a padded boss.
+    static MeshData steeringWheel();
 };
 
 } // namespace nh::models

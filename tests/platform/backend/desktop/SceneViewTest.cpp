@@ -77,6 +77,25 @@ TEST_F(SceneViewTest, AWaterMaterialCanSharpenItsGlintsAndKeepsTheBroadOnesOther
     EXPECT_EQ(glints, (std::vector<float>{1, 16, 300}));
 }
 
+TEST_F(SceneViewTest, AGradientIsPlainUnlessItAsksForGrainAndTheGrainStaysWithinItsRange) {
+    const render::RenderFrame& frame = build(R"({
+        "materials": {"Plain": {"shader": "gradient"},
+                      "Fine": {"shader": "gradient", "numbers": {"grain": 0.2}},
+                      "Odd": {"shader": "gradient", "numbers": {"grain": 3}}},
+        "nodes": [
+            {"name": "A", "components": [{"type": "MeshRenderer", "fields": {"mesh": "quad", "material": "material:Plain"}}]},
+            {"name": "B", "components": [{"type": "MeshRenderer", "fields": {"mesh": "quad", "material": "material:Fine"}}]},
+            {"name": "C", "components": [{"type": "MeshRenderer", "fields": {"mesh": "quad", "material": "material:Odd"}}]}]})");
+    ASSERT_EQ(frame.meshes.size(), 3u);
+    std::vector<float> grains;
+    for (const render::MeshDraw& mesh : frame.meshes) {
+        grains.push_back(mesh.material.grain);
+    }
+    std::sort(grains.begin(), grains.end());
+    // More than 1 would turn the darkest texels black and the field into blotches.
+    EXPECT_EQ(grains, (std::vector<float>{0, 0.2f, 1}));
+}
+
 TEST_F(SceneViewTest, AFillLightCanGoWithoutTheHaloALampGlowsWith) {
     const render::RenderFrame& frame = build(R"({"nodes": [
         {"name": "Lamp", "components": [{"type": "Light", "fields": {"range": 4}}]},

@@ -44,6 +44,13 @@ const ModelCase cases[] = {
     {"jetwing", ObjectModels::jetWing, {0.0f, 0.0f, -1.02f}, {0.66f, 0.2f, 0.0f}, false},
     {"heart", ObjectModels::heart, {-0.5f, -0.45f, 0.0f}, {0.5f, 0.45f, 0.0f}, false},
     {"fish", CreatureModels::fish, {-0.51f, -0.21f, -0.08f}, {0.51f, 0.21f, 0.08f}, false},
+    {"fanguard", ObjectModels::fanGuard, {-0.5f, -0.5f, -0.03f}, {0.5f, 0.5f, 0.09f}, false},
+    {"fanblades", ObjectModels::fanBlades, {-0.44f, -0.44f, -0.07f}, {0.44f, 0.44f, 0.09f}, false},
+    {"steeringwheel",
+     ObjectModels::steeringWheel,
+     {-0.48f, -0.48f, -0.06f},
+     {0.48f, 0.48f, 0.1f},
+     false},
 };
 
 class ModelsTest : public testing::TestWithParam<ModelCase> {};
