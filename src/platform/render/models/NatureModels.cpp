@@ -105,6 +105,31 @@ MeshData NatureModels::grass() {
     return b.finishSmooth();
 }
 
+MeshData NatureModels::windGrass() {
+    // Round tapering blades rather than flat ones: a blade combed over sideways to the viewer
+    // is seen edge on, and a flat one would shrink to a hairline.
+    ModelBuilder b;
+    constexpr int blades = 11;
+    constexpr std::size_t joints = 5;
+    for (int i = 0; i < blades; ++i) {
+        const auto n = static_cast<std::uint32_t>(i);
+        const float tall = 0.55f + 0.2f * ModelBuilder::jitter(n, 21);
+        const float sweep = 0.45f + 0.15f * ModelBuilder::jitter(n, 22);
+        const glm::vec3 root(0.1f * ModelBuilder::jitter(n, 23), 0.02f,
+                             0.16f * ModelBuilder::jitter(n, 24));
+        const float spread = 0.12f * ModelBuilder::jitter(n, 25);
+        std::array<glm::vec3, joints> spine{};
+        for (std::size_t k = 0; k < joints; ++k) {
+            // Rising steeply from the root, then bowing over downwind along the blade.
+            const float t = static_cast<float>(k) / static_cast<float>(joints - 1);
+            spine[k] = root + glm::vec3(-sweep * t * t, tall * std::sin(t * pi * 0.42f) / 0.97f,
+                                        spread * t);
+        }
+        b.tube(spine, 0.055f, 0.008f, 4);
+    }
+    return b.finishSmooth();
+}
+
 MeshData NatureModels::leaf() {
     ModelBuilder b;
     addLeaf(b, 1.0f, 0.45f, 0.75f);
