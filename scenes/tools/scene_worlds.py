@@ -733,8 +733,6 @@ def wind_tree(s, sway, lean):
     upper = node("Upper", model("Trunk", "cylinder", "Trunk", position=(0, 0.4 * s, 0), scale=(0.26 * s, 0.85 * s, 0.26 * s)),
                  top, position=(0, 0.75 * s, 0), rotation=(0, 0, lean * 0.35))
     tree = node("Tree",
-                # A flared foot, so the trunk grows out of the hill rather than standing on it.
-                model("Foot", "mound", "Trunk", position=(0, -0.05 * s, 0), scale=(0.62 * s, 0.35 * s, 0.62 * s)),
                 node("Lower", model("Trunk", "cylinder", "Trunk", position=(0, 0.42 * s, 0),
                                     scale=(0.3 * s, 0.9 * s, 0.3 * s)), upper, rotation=(0, 0, lean * 0.2)))
     return swaying("Tree", tree, (0, 0, 0), *sway)
@@ -742,7 +740,7 @@ def wind_tree(s, sway, lean):
 
 # The windsock's cloth: bands from the mouth to the tail, (radius, colour), orange and white as
 # a field's gauge is, so its angle reads at a glance and its white bands catch the lamp at night.
-SOCK_BANDS = ((0.3, "Autumn"), (0.27, "SockWhite"), (0.24, "Autumn"), (0.21, "SockWhite"), (0.18, "Autumn"))
+SOCK_BANDS = ((0.3, "Autumn"), (0.255, "SockWhite"), (0.21, "Autumn"))
 SCENE_MATERIALS.update({"SockWhite": lit("#E6E2DA")})
 
 
@@ -751,9 +749,8 @@ def windsock(droop, flutter):
     `droop` degrees below level, limp in a breeze and straight out downwind (-x) in a gale, and
     shivers on the gusts (`flutter`: degrees a second, degrees). A small lamp on the pole lights
     it from sunset, so the gauge reads at night too."""
-    band = 0.34
+    band = 0.55
     sock = node("Sock",
-                model("Mouth", "cylinder", "DarkWood", position=(0, 0.03, 0), scale=(0.64, 0.06, 0.64)),
                 *[model("Band", "cylinder", colour, position=(0, band * (i + 0.5), 0),
                         scale=(2 * radius, band + 0.01, 2 * radius)) for i, (radius, colour) in enumerate(SOCK_BANDS)],
                 rotation=(0, 0, 90 + droop))
@@ -762,19 +759,17 @@ def windsock(droop, flutter):
                 swaying("Flutter", sock, (0, 2.6, 0), *flutter, axis="x"),
                 model("Hood", "cone", "LampShade", position=(0, 3.0, 0), scale=(0.22, 0.1, 0.22)),
                 lamp_bulb((0, 2.93, 0), 0.11),
-                night_light((0.0, 2.9, 0.9), 0.55, 3.6, "#FFD9A0"),
+                night_light((0.0, 2.9, 0.9), 0.55, 3.0, "#FFD9A0"),
                 position=(-3.0, 0, -3.0))
 
 
 def farmhouse():
     """A farmhouse far off across the field, whose window is the one warm light in the distance
-    at night."""
+    at night (a single window: at that distance a second one is only more to draw)."""
     return node("Farmhouse",
                 model("Walls", "cube", "Plank", position=(0, 0.8, 0), scale=(2.6, 1.6, 1.8)),
                 model("Roof", "prism", "Shingle", position=(0, 1.6, 0), scale=(3.0, 1.0, 2.2)),
-                model("Chimney", "cube", "Chimney", position=(0.7, 2.2, -0.3), scale=(0.3, 0.8, 0.3)),
-                lit_window("Window", (-0.5, 0.9, 0.91), (0.5, 0.45)),
-                lit_window("Window", (0.6, 0.9, 0.91), (0.5, 0.45)),
+                lit_window("Window", (0.1, 0.9, 0.91), (0.8, 0.45)),
                 position=(9.5, 0, -15), rotation=(0, -20, 0))
 
 
@@ -803,7 +798,8 @@ def wind_scene(name, strength):
         # Once the wind blows, the grass is combed over along each blade (a tuft leaning whole
         # would be a row of straight strokes).
         grass_field(36, -10, 10, -4, 4.5, 1.0, "Grass", sway, bend=-grass_lean, kind=kind),
-        grass_field(10, -12, 12, -9, -5, 1.0, "DarkGrass", sway, seed=3, bend=-grass_lean, kind=kind),
+        # (The far rank holds still: its sway would hardly show, and would be drawn every frame.)
+        grass_field(10, -12, 12, -9, -5, 1.0, "DarkGrass", None, seed=3, bend=-grass_lean, kind=kind),
         # Leaves by day only: from sunset a dark fleck on the wind passes for a bug.
         # Two browns, so they read as leaves and not as one kind of dot.
         *[blown_leaves(leaves // 2, size, 4, speed=0.3, gravity=(-gust * k, -0.2 if strength < 2 else 0.3, 0),
@@ -913,15 +909,13 @@ def lying(name, count, x, z, width, depth, size=0.08, turn=0):
 
 
 def tulip(x, z, petals, lean, s=1.0):
-    """A garden tulip: a stem, two leaves and a cup of petals, round from any side, so that it
-    reads as a flower and not as a flat star on the lawn."""
+    """A garden tulip: a stem, a leaf and a cup of petals, round from any side, so that it reads
+    as a flower and not as a flat star on the lawn."""
     return node("Tulip",
                 model("Stem", "cylinder", "Stem", position=(0, 0.2 * s, 0), scale=(0.035 * s, 0.4 * s, 0.035 * s)),
-                *[model("Leaf", "leaf", "TulipLeaf", rotation=(-55, turn, 0), scale=(0.16 * s, 0.2 * s, 0.3 * s))
-                  for turn in (70, 250)],
-                model("Cup", "cone", petals, position=(0, 0.47 * s, 0), rotation=(180, 0, 0),
-                      scale=(0.22 * s, 0.22 * s, 0.22 * s)),
-                model("Heart", "sphere", petals, position=(0, 0.4 * s, 0), scale=(0.13 * s, 0.11 * s, 0.13 * s)),
+                model("Leaf", "leaf", "TulipLeaf", rotation=(-55, 70, 0), scale=(0.16 * s, 0.2 * s, 0.3 * s)),
+                model("Cup", "cone", petals, position=(0, 0.46 * s, 0), rotation=(180, 0, 0),
+                      scale=(0.22 * s, 0.24 * s, 0.22 * s)),
                 position=(x, 0, z), rotation=(0, 0, lean))
 
 
@@ -959,7 +953,7 @@ def hail_scene(name, strength):
         *[tulip(-5.2 + i * 0.75, -0.6 + (i % 2) * 0.45, ("Flower", "FlowerYellow")[i % 2], 6 * (i % 3) - 6,
                 1.3 + 0.15 * (i % 3)) for i in range(5)],
         # Nearer the lens the stones are smaller, so the near heaps do not turn into big dots.
-        *[lying("Lying", per_cluster, x, z, w, d, 0.065 if z > 0 else 0.08) for x, z, w, d in HAIL_CLUSTERS[:clusters]],
+        *[lying("Lying", per_cluster, x, z, w, d, 0.06 if z > 0 else 0.075) for x, z, w, d in HAIL_CLUSTERS[:clusters]],
         *[lying("Scattered", scattered * share, x, z, w, d, 0.065, turn=20) for x, z, w, d, share in HAIL_LAWNS],
         # Light hail only scatters; steady hail banks up in low drifts, the storm in more of them.
         *[model("Drift", "mound", "HailDrift", position=(x, -0.02, z), scale=(w, h * (0.7, 1.0)[strength - 1], d))
@@ -1242,14 +1236,14 @@ def whale_scene():
     ]
 
 
-# A heap of raked leaves, (x, z, turn, size, colours of its lumps): lumps of two or three
-# colours piled up and a few loose leaves blown off round its foot.
+# A heap of raked leaves, (x, z, turn, size, colours of its lumps): two lumps of different
+# colours piled up and a loose leaf blown off its foot (each piece is one more mesh to draw).
 LEAF_HEAPS = ((-2.1, 0.2, 20, 1.0, ("AutumnRed", "Autumn", "AutumnGold")),
-              (3.6, -0.2, 110, 1.1, ("Autumn", "AutumnGold", "AutumnRed")),
+              (3.6, -0.2, 110, 1.1, ("AutumnGold", "AutumnRed", "Autumn")),
               (-4.9, -1.7, 60, 0.8, ("AutumnGold", "AutumnRed", "Autumn")))
 # Each lump, (x, z, width, height): a mound taller than it is wide at its heart, so the pile
 # stands up off the lawn instead of lying on it like a spill.
-LEAF_LUMPS = ((0.0, 0.0, 1.1, 0.62), (0.45, 0.18, 0.7, 0.42), (-0.42, 0.12, 0.6, 0.36))
+LEAF_LUMPS = ((0.0, 0.0, 1.1, 0.62), (0.5, 0.2, 0.75, 0.44))
 
 
 def leaf_heap(x, z, turn, s, colours):
@@ -1258,7 +1252,7 @@ def leaf_heap(x, z, turn, s, colours):
              for i, ((lx, lz, w, h), colour) in enumerate(zip(LEAF_LUMPS, colours))]
     loose = [model("Leaf", "leaf", colours[i % 3], position=(dx * s, 0.03, dz * s), rotation=(-80, 55 * i, 0),
                    scale=(0.2 * s, 0.2 * s, 0.26 * s))
-             for i, (dx, dz) in enumerate(((0.9, 0.5), (-0.8, 0.55), (0.2, 0.75), (1.1, -0.2)))]
+             for i, (dx, dz) in enumerate(((-0.7, 0.6),))]
     return node("Heap", *lumps, *loose, position=(x, 0, z), rotation=(0, turn, 0))
 
 
@@ -1268,7 +1262,7 @@ def park_lamp(x, z):
                 model("Post", "cylinder", "Railing", position=(0, 1.3, 0), scale=(0.08, 2.6, 0.08)),
                 model("Hood", "cone", "LampShade", position=(0, 2.72, 0), scale=(0.36, 0.18, 0.36)),
                 lamp_bulb((0, 2.6, 0), 0.16),
-                night_light((0, 2.4, 0.3), 0.7, 4.5),
+                night_light((0, 2.4, 0.3), 0.7, 3.0),
                 position=(x, 0, z))
 
 

@@ -109,8 +109,8 @@ MeshData NatureModels::windGrass() {
     // Round tapering blades rather than flat ones: a blade combed over sideways to the viewer
     // is seen edge on, and a flat one would shrink to a hairline.
     ModelBuilder b;
-    constexpr int blades = 11;
-    constexpr std::size_t joints = 5;
+    constexpr int blades = 8;
+    constexpr std::size_t joints = 4;
     for (int i = 0; i < blades; ++i) {
         const auto n = static_cast<std::uint32_t>(i);
         const float tall = 0.55f + 0.2f * ModelBuilder::jitter(n, 21);
@@ -125,7 +125,7 @@ MeshData NatureModels::windGrass() {
             spine[k] = root + glm::vec3(-sweep * t * t, tall * std::sin(t * pi * 0.42f) / 0.97f,
                                         spread * t);
         }
-        b.tube(spine, 0.055f, 0.008f, 4);
+        b.tube(spine, 0.055f, 0.008f, 3);
     }
     return b.finishSmooth();
 }
