@@ -334,7 +334,8 @@ def broadleaf(x, z, s=1.0, material="Leaves", sway=None, trunk="Trunk"):
 
 def grass_field(count, x0, x1, z0, z1, s=0.6, material="Grass", sway=None, seed=1, bend=0, kind="grass"):
     """Clumps of grass spread over a rectangle; every other one sways on its own. `bend` leans
-    every clump that many degrees towards +x, as a steady wind does."""
+    every clump that many degrees towards +x, as a steady wind does. A `kind` combed one way
+    (`windgrass`) is only turned a little, so that all its clumps stay combed downwind."""
     clumps = []
     for i in range(count):
         u = ((i * 0.618 + seed * 0.37) % 1.0)
@@ -714,7 +715,8 @@ def moon_glow(position):
 
 
 # Each wind strength: the grass and the tree's sway (degrees a second, degrees), how far the
-# tree and the grass lean downwind, and leaves a second with the speed the wind carries them.
+# tree bends downwind from its foot to its crown and the grass leans beyond the comb of its
+# blades, and leaves a second with the speed the wind carries them.
 WIND_STRENGTHS = (((50, 3), 0, 0, 8, 2), ((85, 6), 10, 0, 50, 6), ((140, 8), 30, 22, 90, 13))
 
 
@@ -758,18 +760,25 @@ def windsock(droop, flutter):
                 model("Pole", "cylinder", "DarkWood", position=(0, 1.45, 0), scale=(0.08, 2.9, 0.08)),
                 swaying("Flutter", sock, (0, 2.6, 0), *flutter, axis="x"),
                 model("Hood", "cone", "LampShade", position=(0, 3.0, 0), scale=(0.22, 0.1, 0.22)),
-                lamp_bulb((0, 2.93, 0), 0.11),
+                far_light((0, 2.93, 0), 0.11),
                 night_light((0.0, 2.9, 0.9), 0.55, 3.0, "#FFD9A0"),
                 position=(-3.0, 0, -3.0))
 
 
+def far_light(position, s, material="Lamp"):
+    """A small light seen from afar: a glow lit from sunset, and nothing by day (a fitting or a
+    wall carries it then). One mesh, where a lamp's bulb is two and a window four."""
+    return node("Light", components=[mesh("sphere" if material == "Lamp" else "quad", material), comp(AFTER_SUNSET)],
+                position=position, scale=s)
+
+
 def farmhouse():
     """A farmhouse far off across the field, whose window is the one warm light in the distance
-    at night (a single window: at that distance a second one is only more to draw)."""
+    at night (a single window, its glazing bars too fine to show at that distance)."""
     return node("Farmhouse",
                 model("Walls", "cube", "Plank", position=(0, 0.8, 0), scale=(2.6, 1.6, 1.8)),
                 model("Roof", "prism", "Shingle", position=(0, 1.6, 0), scale=(3.0, 1.0, 2.2)),
-                lit_window("Window", (0.1, 0.9, 0.91), (0.8, 0.45)),
+                far_light((0.1, 0.9, 0.91), (0.8, 0.45, 1), "Window"),
                 position=(9.5, 0, -15), rotation=(0, -20, 0))
 
 
@@ -796,10 +805,11 @@ def wind_scene(name, strength):
         *[model("Post", "cube", "DarkWood", position=(-8 + i * 1.8, 0.5, -2.5 + 0.1 * i), scale=(0.1, 1.0, 0.1)) for i in range(6)],
         model("Rail", "cube", "Wood", position=(-3.5, 0.85, -2.2), rotation=(0, -3, 0), scale=(9.2, 0.06, 0.05)),
         # Once the wind blows, the grass is combed over along each blade (a tuft leaning whole
-        # would be a row of straight strokes).
-        grass_field(36, -10, 10, -4, 4.5, 1.0, "Grass", sway, bend=-grass_lean, kind=kind),
+        # would be a row of straight strokes). A combed tuft is broader, so fewer fill the field.
+        grass_field(36 if kind == "grass" else 30, -10, 10, -4, 4.5, 1.0, "Grass", sway, bend=-grass_lean, kind=kind),
         # (The far rank holds still: its sway would hardly show, and would be drawn every frame.)
-        grass_field(10, -12, 12, -9, -5, 1.0, "DarkGrass", None, seed=3, bend=-grass_lean, kind=kind),
+        grass_field(10 if kind == "grass" else 7, -12, 12, -9, -5, 1.0, "DarkGrass", None, seed=3, bend=-grass_lean,
+                    kind=kind),
         # Leaves by day only: from sunset a dark fleck on the wind passes for a bug.
         # Two browns, so they read as leaves and not as one kind of dot.
         *[blown_leaves(leaves // 2, size, 4, speed=0.3, gravity=(-gust * k, -0.2 if strength < 2 else 0.3, 0),
@@ -852,12 +862,12 @@ def shed():
 # and, last, the lawn nearest the camera.
 # None lies on the gravel itself: pellets on the path read as litter.
 HAIL_CLUSTERS = ((-2.5, -2.25, 2.6, 0.45), (-0.4, -2.0, 0.9, 0.5), (4.6, -2.1, 1.8, 0.5), (6.0, -3.2, 1.8, 0.6),
-                 (-4.6, -0.5, 1.8, 0.8), (-7.0, -3.0, 2.6, 1.0), (6.8, -1.4, 2.0, 0.8), (0.6, 0.5, 1.2, 0.5),
+                 (-4.1, -0.5, 1.8, 0.8), (-6.4, -3.0, 2.4, 1.0), (6.8, -1.4, 2.0, 0.8), (0.6, 0.5, 1.2, 0.5),
                  (-2.4, 0.6, 1.4, 0.6))
 # Where the ice has drifted into low white banks, (x, z, width, depth, height), in the order
-# they form: against the shed's foot, by the barrel, round the flowers, by the stones.
-HAIL_DRIFTS = ((-2.5, -2.3, 2.9, 0.6, 0.1), (-0.4, -2.05, 1.0, 0.55, 0.08), (-4.7, -0.45, 1.7, 0.7, 0.06),
-               (4.6, -2.1, 1.6, 0.5, 0.07), (0.6, 0.5, 1.3, 0.55, 0.05), (-2.4, 0.6, 1.5, 0.65, 0.05))
+# they form: against the shed's foot, by the barrel, round the flowers, on the near lawn.
+HAIL_DRIFTS = ((-2.5, -2.3, 2.9, 0.6, 0.1), (-0.4, -2.05, 1.0, 0.55, 0.08), (-4.2, -0.45, 1.7, 0.7, 0.06),
+               (0.6, 0.5, 1.3, 0.55, 0.05), (-2.4, 0.6, 1.5, 0.65, 0.05))
 # The open lawn either side of the path, (x, z, width, depth, share of the scattered stones),
 # each box turned with the path so that none of it reaches the gravel.
 HAIL_LAWNS = ((-2.5, 0.2, 8.0, 9.0, 0.75), (4.2, -2.2, 3.0, 9.0, 0.25))
@@ -948,16 +958,16 @@ def hail_scene(name, strength):
         shed(),
         model("Path", "plane", "Gravel", position=(2.5, 0.03, 0), rotation=(0, 20, 0), scale=(1.6, 1, 12)),
         # Stones along the path's edge, not on it.
-        *[rock(3.7 + i * 1.1, -1.3 - 0.8 * (i % 2), 0.5 + 0.1 * (i % 3), "Stone", i * 50) for i in range(4)],
+        *[rock(3.7 + i * 1.1, -1.3 - 0.8 * (i % 2), 0.5 + 0.1 * (i % 3), "Stone", i * 50) for i in range(3)],
         *[model("Bush", "crown", "Bush", position=(5 + 1.6 * i, 0, -4 - i), scale=(1.6, 1.2, 1.4)) for i in range(3)],
-        *[tulip(-5.2 + i * 0.75, -0.6 + (i % 2) * 0.45, ("Flower", "FlowerYellow")[i % 2], 6 * (i % 3) - 6,
+        *[tulip(-4.7 + i * 0.7, -0.6 + (i % 2) * 0.45, ("Flower", "FlowerYellow")[i % 2], 6 * (i % 3) - 6,
                 1.3 + 0.15 * (i % 3)) for i in range(5)],
         # Nearer the lens the stones are smaller, so the near heaps do not turn into big dots.
         *[lying("Lying", per_cluster, x, z, w, d, 0.06 if z > 0 else 0.075) for x, z, w, d in HAIL_CLUSTERS[:clusters]],
         *[lying("Scattered", scattered * share, x, z, w, d, 0.065, turn=20) for x, z, w, d, share in HAIL_LAWNS],
         # Light hail only scatters; steady hail banks up in low drifts, the storm in more of them.
         *[model("Drift", "mound", "HailDrift", position=(x, -0.02, z), scale=(w, h * (0.7, 1.0)[strength - 1], d))
-          for x, z, w, d, h in HAIL_DRIFTS[:(0, 2, 6)[strength]]],
+          for x, z, w, d, h in HAIL_DRIFTS[:(0, 2, 5)[strength]]],
         # By day half of the falling ice is grey, to read against the bright sky, the rest
         # bright, to read against the lawn.
         *day_and_night("Hailstones", (0, 8.5, -2), ICE_DAY, ICE_NIGHT, fade=3, rotation=(180, 0, 0), **stones),
@@ -984,8 +994,6 @@ def hail_scene(name, strength):
         kids += day_and_night("Rain", (0, 10, -2), (0.26, 0.3, 0.38, 0.9), (0.4, 0.44, 0.51, 0.45), fade=3, rate=rain,
                               texture="streak", size=0.04, lifetime=0.95, gravity=(-3, -22, 0), shape_size=(26, 0.5, 16),
                               max_particles=1300)
-        # The puddle lies on a soft rim of wet earth, so its edge fades into the lawn.
-        kids.append(model("PuddleMargin", "plane", "PuddleMargin", position=(-0.2, 0.05, -0.6), scale=(3.6, 1, 1.8)))
         kids.append(model("Puddle", "cylinder", "HailStormPuddle", position=(-0.2, 0.06, -0.6), scale=(2.6, 0.02, 1.2),
                           extra=[comp("WaterScroll", scrollSpeed=0.0, scrollSpeedY=0.5, scrollSpeed2=0.0, scrollSpeedY2=-0.6)]))
         # Rings from the rain spread on it, so that it reads as water and not as a hole.
@@ -1261,7 +1269,7 @@ def park_lamp(x, z):
     return node("ParkLamp",
                 model("Post", "cylinder", "Railing", position=(0, 1.3, 0), scale=(0.08, 2.6, 0.08)),
                 model("Hood", "cone", "LampShade", position=(0, 2.72, 0), scale=(0.36, 0.18, 0.36)),
-                lamp_bulb((0, 2.6, 0), 0.16),
+                far_light((0, 2.6, 0), 0.16),
                 night_light((0, 2.4, 0.3), 0.7, 3.0),
                 position=(x, 0, z))
 
