@@ -165,9 +165,6 @@ SCENE_MATERIALS = {
     # their whole area twice.
     "Pool": water("#2F6E96", 1.0, "ripples", (2, 2), "ripples", (5, 5), glint=300),
     "Puddle": water("#3F6F8F", 0.9, "ripples", (3, 2), "ripples", (5, 4)),
-    # Rain pooled on a dark lawn under a storm: a dark wet mirror, which the lamp only glints on.
-    # (Lit, not water: water would mirror the hidden moon across it as a pale blue sheet.)
-    "HailPuddle": lit("#34495A", texture="ripples", scale=(3, 2)),
     # Sharper than the pool's, so the moon's sparkles on the pond are fewer and smaller.
     "Pond": water("#2E5F6E", 1.0, "ripples", (3, 2), "noise", (2, 2), glint=520),
     # A little light of its own: the fall is white against the shaded cliff by day and still a
@@ -355,16 +352,18 @@ def broadleaf(x, z, s=1.0, material="Leaves", sway=None, trunk="Trunk"):
     return tree
 
 
-def grass_field(count, x0, x1, z0, z1, s=0.6, material="Grass", sway=None, seed=1, bend=0):
+def grass_field(count, x0, x1, z0, z1, s=0.6, material="Grass", sway=None, seed=1, bend=0, kind="grass"):
     """Clumps of grass spread over a rectangle; every other one sways on its own. `bend` leans
-    every clump that many degrees towards +x, as a steady wind does."""
+    every clump that many degrees towards +x, as a steady wind does. A `kind` combed one way
+    (`windgrass`) is only turned a little, so that all its clumps stay combed downwind."""
     clumps = []
     for i in range(count):
         u = ((i * 0.618 + seed * 0.37) % 1.0)
         v = ((i * 0.414 + seed * 0.21) % 1.0)
         x, z = x0 + (x1 - x0) * u, z0 + (z1 - z0) * v
         size = s * (0.8 + 0.4 * ((i * 5) % 7) / 6)
-        clump = model("Clump", "grass", material, rotation=(0, (i * 47) % 360, 0), scale=(size, size * 1.3, size))
+        turn = (i * 47) % 360 if kind == "grass" else (i * 13) % 40 - 20
+        clump = model("Clump", kind, material, rotation=(0, turn, 0), scale=(size, size * 1.3, size))
         if bend:
             clump = node("Bent", clump, rotation=(0, 0, -bend))
         if sway and i % 2 == 0:
@@ -769,10 +768,11 @@ def snow_scene(name, strength):
     return kids
 
 
-def blown_leaves(rate, size, lifetime, position, day=(0.3, 0.21, 0.11, 0.9), name="Blown", **emitter):
+def blown_leaves(rate, size, lifetime, position, day=(0.3, 0.21, 0.11, 0.9), name="Blown",
+                 night=(0.035, 0.04, 0.05, 0.92), **emitter):
     """Leaves on the wind: coloured by day; from sunset on dark shapes against the sky, as a
     leaf lit by nothing is (pale ones would glow like embers or a swarm of insects)."""
-    return day_and_night(name, position, day, (0.035, 0.04, 0.05, 0.92), fade=5, dark_from_sunset=True, rate=rate,
+    return day_and_night(name, position, day, night, fade=5, dark_from_sunset=True, rate=rate,
                          texture="leaf", size=size, lifetime=lifetime, **emitter)
 
 
@@ -818,34 +818,71 @@ def moon_glow(position):
 
 
 # Each wind strength: the grass and the tree's sway (degrees a second, degrees), how far the
-# tree and the grass lean downwind, and leaves a second with the speed the wind carries them.
-WIND_STRENGTHS = (((50, 3), 0, 0, 8, 2), ((85, 6), 8, 17, 50, 6), ((140, 8), 18, 34, 90, 13))
+# tree bends downwind from its foot to its crown and the grass leans beyond the comb of its
+# blades, and leaves a second with the speed the wind carries them.
+WIND_STRENGTHS = (((50, 3), 0, 0, 8, 2), ((85, 6), 10, 0, 50, 6), ((140, 8), 30, 22, 90, 13))
 
 
-def wind_tree(s, sway):
+def wind_tree(s, sway, lean):
     """The lone broadleaf on the hill: a stout trunk and two limbs that reach up into a crown set
-    square over it, so that bent hard it still reads as one tree."""
+    square over it, so that bent hard it still reads as one tree. The trunk stands upright at its
+    foot and bends along its length in three pieces, each leaning further downwind than the one
+    below, so the gale curves the tree like a bow instead of tipping it over at its roots."""
+    top = node("Top",
+               model("Limb", "cylinder", "Trunk", position=(0.32 * s, 0.35 * s, 0), rotation=(0, 0, -36),
+                     scale=(0.13 * s, 1.0 * s, 0.13 * s)),
+               model("Limb", "cylinder", "Trunk", position=(-0.28 * s, 0.4 * s, 0.05 * s), rotation=(0, 0, 32),
+                     scale=(0.11 * s, 0.9 * s, 0.11 * s)),
+               model("Crown", "crown", "Leaves", position=(0.22 * s, 0.05 * s, 0), scale=(2.6 * s, 2.4 * s, 2.4 * s)),
+               position=(0, 0.75 * s, 0), rotation=(0, 0, lean * 0.45))
+    upper = node("Upper", model("Trunk", "cylinder", "Trunk", position=(0, 0.4 * s, 0), scale=(0.26 * s, 0.85 * s, 0.26 * s)),
+                 top, position=(0, 0.75 * s, 0), rotation=(0, 0, lean * 0.35))
     tree = node("Tree",
-                model("Trunk", "cylinder", "Trunk", position=(0, 1.0 * s, 0), scale=(0.3 * s, 2.0 * s, 0.3 * s)),
-                model("Limb", "cylinder", "Trunk", position=(0.32 * s, 1.8 * s, 0), rotation=(0, 0, -36),
-                      scale=(0.13 * s, 1.0 * s, 0.13 * s)),
-                model("Limb", "cylinder", "Trunk", position=(-0.28 * s, 1.85 * s, 0.05 * s), rotation=(0, 0, 32),
-                      scale=(0.11 * s, 0.9 * s, 0.11 * s)),
-                model("Crown", "crown", "Leaves", position=(0.22 * s, 1.5 * s, 0), scale=(2.6 * s, 2.4 * s, 2.4 * s)))
+                node("Lower", model("Trunk", "cylinder", "Trunk", position=(0, 0.42 * s, 0),
+                                    scale=(0.3 * s, 0.9 * s, 0.3 * s)), upper, rotation=(0, 0, lean * 0.2)))
     return swaying("Tree", tree, (0, 0, 0), *sway)
 
 
+# The windsock's cloth: bands from the mouth to the tail, (radius, colour), orange and white as
+# a field's gauge is, so its angle reads at a glance and its white bands catch the lamp at night.
+SOCK_BANDS = ((0.3, "Autumn"), (0.255, "SockWhite"), (0.21, "Autumn"))
+SCENE_MATERIALS.update({"SockWhite": lit("#E6E2DA")})
+
+
 def windsock(droop, flutter):
-    """An orange windsock on a pole by the fence, the field's own gauge: it hangs `droop`
-    degrees below level, limp in a breeze and straight out downwind (-x) in a gale, and shivers
-    on the gusts (`flutter`: degrees a second, degrees)."""
-    sock = node("Sock", model("Cloth", "cone", "Autumn", position=(0, 0.55, 0), scale=(0.34, 1.1, 0.34)),
-                model("Mouth", "cylinder", "Birch", position=(0, 0.04, 0), scale=(0.36, 0.08, 0.36)),
+    """An orange-and-white windsock on a pole by the fence, the field's own gauge: it hangs
+    `droop` degrees below level, limp in a breeze and straight out downwind (-x) in a gale, and
+    shivers on the gusts (`flutter`: degrees a second, degrees). A small lamp on the pole lights
+    it from sunset, so the gauge reads at night too."""
+    band = 0.55
+    sock = node("Sock",
+                *[model("Band", "cylinder", colour, position=(0, band * (i + 0.5), 0),
+                        scale=(2 * radius, band + 0.01, 2 * radius)) for i, (radius, colour) in enumerate(SOCK_BANDS)],
                 rotation=(0, 0, 90 + droop))
     return node("Windsock",
-                model("Pole", "cylinder", "DarkWood", position=(0, 1.3, 0), scale=(0.07, 2.6, 0.07)),
-                swaying("Flutter", sock, (0, 2.5, 0), *flutter, axis="x"),
-                position=(-4.0, 0, -3.4))
+                model("Pole", "cylinder", "DarkWood", position=(0, 1.45, 0), scale=(0.08, 2.9, 0.08)),
+                swaying("Flutter", sock, (0, 2.6, 0), *flutter, axis="x"),
+                model("Hood", "cone", "LampShade", position=(0, 3.0, 0), scale=(0.22, 0.1, 0.22)),
+                far_light((0, 2.93, 0), 0.11),
+                night_light((0.0, 2.9, 0.9), 0.55, 3.0, "#FFD9A0"),
+                position=(-3.0, 0, -3.0))
+
+
+def far_light(position, s, material="Lamp"):
+    """A small light seen from afar: a glow lit from sunset, and nothing by day (a fitting or a
+    wall carries it then). One mesh, where a lamp's bulb is two and a window four."""
+    return node("Light", components=[mesh("sphere" if material == "Lamp" else "quad", material), comp(AFTER_SUNSET)],
+                position=position, scale=s)
+
+
+def farmhouse():
+    """A farmhouse far off across the field, whose window is the one warm light in the distance
+    at night (a single window, its glazing bars too fine to show at that distance)."""
+    return node("Farmhouse",
+                model("Walls", "cube", "Plank", position=(0, 0.8, 0), scale=(2.6, 1.6, 1.8)),
+                model("Roof", "prism", "Shingle", position=(0, 1.6, 0), scale=(3.0, 1.0, 2.2)),
+                far_light((0.1, 0.9, 0.91), (0.8, 0.45, 1), "Window"),
+                position=(9.5, 0, -15), rotation=(0, -20, 0))
 
 
 def gale_clouds(name):
@@ -859,19 +896,23 @@ def gale_clouds(name):
 def wind_scene(name, strength):
     # The wind blows towards -x, the way the sky's loops carry the clouds.
     sway, tree_lean, grass_lean, leaves, gust = WIND_STRENGTHS[strength]
+    kind = "windgrass" if strength else "grass"
     kids = [storm_sky(("", "Dust", "Storm")[strength])] if strength else []
     kids += [
         ground("Meadow"), far_hills(),
         model("Hill", "mound", "Hill", position=(-2, -0.5, -10), scale=(26, 2.6, 10)),
         # The tree and the grass lean downwind, more the stronger it blows: the strength shows in
         # a still picture, and in a silhouette at night, as well as in the sway.
-        node("Bent", wind_tree(1.5, (sway[0] * 0.6, sway[1] * 0.7)), position=(3.5, 0, -6),
-             rotation=(0, 0, tree_lean)),
-        windsock((62, 28, 4)[strength], (sway[0], (4, 6, 5)[strength])),
+        node("Bent", wind_tree(1.5, (sway[0] * 0.6, sway[1] * 0.7), tree_lean), position=(3.5, 0, -6)),
+        windsock((80, 38, 3)[strength], (sway[0], (3, 6, 5)[strength])), farmhouse(),
         *[model("Post", "cube", "DarkWood", position=(-8 + i * 1.8, 0.5, -2.5 + 0.1 * i), scale=(0.1, 1.0, 0.1)) for i in range(6)],
         model("Rail", "cube", "Wood", position=(-3.5, 0.85, -2.2), rotation=(0, -3, 0), scale=(9.2, 0.06, 0.05)),
-        grass_field(36, -10, 10, -4, 4.5, 1.0, "Grass", sway, bend=-grass_lean),
-        grass_field(10, -12, 12, -9, -5, 1.0, "DarkGrass", sway, seed=3, bend=-grass_lean),
+        # Once the wind blows, the grass is combed over along each blade (a tuft leaning whole
+        # would be a row of straight strokes). A combed tuft is broader, so fewer fill the field.
+        grass_field(36 if kind == "grass" else 30, -10, 10, -4, 4.5, 1.0, "Grass", sway, bend=-grass_lean, kind=kind),
+        # (The far rank holds still: its sway would hardly show, and would be drawn every frame.)
+        grass_field(10 if kind == "grass" else 7, -12, 12, -9, -5, 1.0, "DarkGrass", None, seed=3, bend=-grass_lean,
+                    kind=kind),
         # Leaves by day only: from sunset a dark fleck on the wind passes for a bug.
         # Two browns, so they read as leaves and not as one kind of dot.
         *[blown_leaves(leaves // 2, size, 4, speed=0.3, gravity=(-gust * k, -0.2 if strength < 2 else 0.3, 0),
@@ -883,6 +924,9 @@ def wind_scene(name, strength):
                scene=name),
         node("Sound", components=[sound(name)]),
     ]
+    if strength == 0:
+        # A still summer night: a few fireflies over the grass.
+        kids.append(fireflies(8, (0, 1.0, -1), (12, 1.5, 6)))
     if strength == 2:
         # The gale's own signs, by day and by night: cloud streaming past low and fast, and
         # grit and twigs driven flat across the field in streaks.
@@ -919,15 +963,23 @@ def shed():
 # Where hail gathers, (x, z, width, depth), in the order more of it lies: along the foot of
 # the shed, by the barrel, along the path, round the stones and the flowers, then the open lawn
 # and, last, the lawn nearest the camera.
-HAIL_CLUSTERS = ((-2.5, -2.2, 2.6, 0.5), (-0.4, -2.0, 0.9, 0.5), (3.3, -1.6, 1.2, 0.9), (1.8, -1.0, 1.0, 0.5),
-                 (-4.6, -0.5, 1.8, 0.8), (-7.0, -3.0, 2.6, 1.0), (6.5, -2.2, 2.2, 0.8), (0.9, 0.9, 1.4, 0.5),
+# None lies on the gravel itself: pellets on the path read as litter.
+HAIL_CLUSTERS = ((-2.5, -2.25, 2.6, 0.45), (-0.4, -2.0, 0.9, 0.5), (4.6, -2.1, 1.8, 0.5), (6.0, -3.2, 1.8, 0.6),
+                 (-4.1, -0.5, 1.8, 0.8), (-6.4, -3.0, 2.4, 1.0), (6.8, -1.4, 2.0, 0.8), (0.6, 0.5, 1.2, 0.5),
                  (-2.4, 0.6, 1.4, 0.6))
+# Where the ice has drifted into low white banks, (x, z, width, depth, height), in the order
+# they form: against the shed's foot, by the barrel, round the flowers, on the near lawn.
+HAIL_DRIFTS = ((-2.5, -2.3, 2.9, 0.6, 0.1), (-0.4, -2.05, 1.0, 0.55, 0.08), (-4.2, -0.45, 1.7, 0.7, 0.06),
+               (0.6, 0.5, 1.3, 0.55, 0.05), (-2.4, 0.6, 1.5, 0.65, 0.05))
+# The open lawn either side of the path, (x, z, width, depth, share of the scattered stones),
+# each box turned with the path so that none of it reaches the gravel.
+HAIL_LAWNS = ((-2.5, 0.2, 8.0, 9.0, 0.75), (4.2, -2.2, 3.0, 9.0, 0.25))
 
 # Each strength: stones falling a second, big near ones falling a second, stones bouncing a
 # second off the tin roof, off the path and off the lawn, stones lying in each cluster, how many
 # clusters, stones lying scattered, and rain falling with it.
-HAIL_STRENGTHS = ((380, 14, 30, 36, 30, 40, 4, 160, 0), (440, 24, 60, 70, 60, 50, 7, 200, 0),
-                  (280, 0, 24, 30, 20, 75, 9, 260, 900))
+HAIL_STRENGTHS = ((380, 20, 30, 24, 30, 40, 4, 90, 0), (440, 24, 60, 40, 60, 55, 7, 120, 0),
+                  (280, 0, 24, 24, 20, 80, 9, 150, 900))
 
 # Ice, not snow: white-grey pellets, brightest where they bounce. What lies on the lawn is
 # lit as the lawn is, so it is white in the sun and sinks with the light at dusk: its colour
@@ -936,8 +988,16 @@ ICE_DAY = (0.66, 0.7, 0.78, 0.95)
 ICE_LYING = (0.8, 0.84, 0.9, 0.9)
 ICE_BRIGHT = (0.94, 0.96, 1.0, 1.0)
 # At night falling ice is a dim blue-grey: bright white pellets over a dark lawn read as static.
-ICE_NIGHT = (0.46, 0.51, 0.6, 0.75)
-ICE_NIGHT_GLINT = (0.58, 0.63, 0.72, 0.8)
+ICE_NIGHT = (0.4, 0.45, 0.55, 0.6)
+ICE_NIGHT_GLINT = (0.5, 0.55, 0.65, 0.65)
+SCENE_MATERIALS.update({
+    # Banked ice: a little bluer and greyer than snow.
+    "HailDrift": lit("#C3CEDA"),
+    # The storm's puddle mirrors the low sky, so it reads as water; sharp glints keep a moon
+    # from spreading over it in a pale sheet.
+    "HailStormPuddle": water("#3E5A6E", 1.0, "ripples", (3, 2), "ripples", (5, 4), glint=300),
+    "TulipLeaf": lit("#4F7F3E"),
+})
 
 # Lying ice: lasting long, so that it only slowly settles and melts, and prewarmed, so that the
 # lawn shows what has fallen already when the scene comes on.
@@ -953,12 +1013,23 @@ def bouncing(name, rate, position, diameter, scale=(1, 1, 1), rotation=(0, 0, 0)
                 position=position, rotation=rotation, scale=scale)
 
 
-def lying(name, count, x, z, width, depth, size=0.07):
+def lying(name, count, x, z, width, depth, size=0.08, turn=0):
     return node(name, components=[particles(count / LYING_SECONDS, "hail", size, LYING_SECONDS,
                                             shape_size=(width, 0.02, depth), color=ICE_LYING,
                                             max_particles=int(count * 1.1) + 1, prewarm=LYING_SECONDS,
                                             lit=True)],
-                position=(x, 0.05, z))
+                position=(x, 0.05, z), rotation=(0, turn, 0) if turn else None)
+
+
+def tulip(x, z, petals, lean, s=1.0):
+    """A garden tulip: a stem, a leaf and a cup of petals, round from any side, so that it reads
+    as a flower and not as a flat star on the lawn."""
+    return node("Tulip",
+                model("Stem", "cylinder", "Stem", position=(0, 0.2 * s, 0), scale=(0.035 * s, 0.4 * s, 0.035 * s)),
+                model("Leaf", "leaf", "TulipLeaf", rotation=(-55, 70, 0), scale=(0.16 * s, 0.2 * s, 0.3 * s)),
+                model("Cup", "cone", petals, position=(0, 0.46 * s, 0), rotation=(180, 0, 0),
+                      scale=(0.22 * s, 0.24 * s, 0.22 * s)),
+                position=(x, 0, z), rotation=(0, 0, lean))
 
 
 def flower(x, z, petals, turn, s=1.0):
@@ -989,12 +1060,17 @@ def hail_scene(name, strength):
         clouds("Clouds", ("GreyCloud", "StormCloud", "ThunderCloud")[strength], 6 + 2 * strength, 11 - strength, -30, 16),
         shed(),
         model("Path", "plane", "Gravel", position=(2.5, 0.03, 0), rotation=(0, 20, 0), scale=(1.6, 1, 12)),
-        *[rock(1.2 + i * 1.1, -1.2 - 0.8 * (i % 2), 0.5 + 0.1 * (i % 3), "Stone", i * 50) for i in range(5)],
+        # Stones along the path's edge, not on it.
+        *[rock(3.7 + i * 1.1, -1.3 - 0.8 * (i % 2), 0.5 + 0.1 * (i % 3), "Stone", i * 50) for i in range(3)],
         *[model("Bush", "crown", "Bush", position=(5 + 1.6 * i, 0, -4 - i), scale=(1.6, 1.2, 1.4)) for i in range(3)],
-        *[flower(-5.2 + i * 0.75, -0.6 + (i % 2) * 0.45, ("Flower", "FlowerYellow")[i % 2], 25 * i - 40,
-                 0.9 + 0.1 * (i % 3)) for i in range(5)],
-        *[lying("Lying", per_cluster, *c) for c in HAIL_CLUSTERS[:clusters]],
-        lying("Scattered", scattered, 0, -1, 16, 10, 0.06),
+        *[tulip(-4.7 + i * 0.7, -0.6 + (i % 2) * 0.45, ("Flower", "FlowerYellow")[i % 2], 6 * (i % 3) - 6,
+                1.3 + 0.15 * (i % 3)) for i in range(5)],
+        # Nearer the lens the stones are smaller, so the near heaps do not turn into big dots.
+        *[lying("Lying", per_cluster, x, z, w, d, 0.06 if z > 0 else 0.075) for x, z, w, d in HAIL_CLUSTERS[:clusters]],
+        *[lying("Scattered", scattered * share, x, z, w, d, 0.065, turn=20) for x, z, w, d, share in HAIL_LAWNS],
+        # Light hail only scatters; steady hail banks up in low drifts, the storm in more of them.
+        *[model("Drift", "mound", "HailDrift", position=(x, -0.02, z), scale=(w, h * (0.7, 1.0)[strength - 1], d))
+          for x, z, w, d, h in HAIL_DRIFTS[:(0, 2, 5)[strength]]],
         # By day half of the falling ice is grey, to read against the bright sky, the rest
         # bright, to read against the lawn.
         *day_and_night("Hailstones", (0, 8.5, -2), ICE_DAY, ICE_NIGHT, fade=3, rotation=(180, 0, 0), **stones),
@@ -1007,11 +1083,13 @@ def hail_scene(name, strength):
         node("Sound", components=[sound(name)]),
     ]
     if near:
-        # A few big bright stones falling close by (the generator keeps them 4 m off the lens);
-        # the storm has none, as big bright stones in the dark would make it restless.
+        # A few big bright stones falling close by (the generator keeps them 4 m off the lens),
+        # by day only: in the dark, big stones near the lens blur into pale orbs. The storm has
+        # none, as big bright stones in the dark would make it restless.
         kids.append(node("NearStones", components=[particles(near, "hail", 0.11, 0.5, speed=12,
                                                              gravity=(-1.5 * strength, -6, 0), shape_size=(10, 0.5, 2.5),
-                                                             color=ICE_BRIGHT, max_particles=60, lit=True)],
+                                                             color=ICE_BRIGHT, max_particles=60, lit=True),
+                                                   comp("ParticleAtDayOrTwilight", fadeTime=3)],
                          position=(0, 6.5, -0.5), rotation=(180, 0, 0)))
     if rain:
         # The storm is mostly rain, dark and steady, with the hail in it: slate streaks by day,
@@ -1019,12 +1097,12 @@ def hail_scene(name, strength):
         kids += day_and_night("Rain", (0, 10, -2), (0.26, 0.3, 0.38, 0.9), (0.4, 0.44, 0.51, 0.45), fade=3, rate=rain,
                               texture="streak", size=0.04, lifetime=0.95, gravity=(-3, -22, 0), shape_size=(26, 0.5, 16),
                               max_particles=1300)
-        kids.append(model("Puddle", "cylinder", "HailPuddle", position=(-0.2, 0.03, -0.6), scale=(2.6, 0.02, 1.2),
+        kids.append(model("Puddle", "cylinder", "HailStormPuddle", position=(-0.2, 0.06, -0.6), scale=(2.6, 0.02, 1.2),
                           extra=[comp("WaterScroll", scrollSpeed=0.0, scrollSpeedY=0.5, scrollSpeed2=0.0, scrollSpeedY2=-0.6)]))
         # Rings from the rain spread on it, so that it reads as water and not as a hole.
         kids.append(node("Ripples", components=[particles(30, "ripple", 0.4, 1.2, shape_size=(2.0, 0.01, 0.8),
-                                                          color=(0.7, 0.78, 0.9, 0.3))],
-                         position=(-0.2, 0.06, -0.6)))
+                                                          color=(0.7, 0.78, 0.9, 0.4))],
+                         position=(-0.2, 0.08, -0.6)))
     return kids
 
 
@@ -1354,6 +1432,36 @@ def whale_scene():
     ]
 
 
+# A heap of raked leaves, (x, z, turn, size, colours of its lumps): two lumps of different
+# colours piled up and a loose leaf blown off its foot (each piece is one more mesh to draw).
+LEAF_HEAPS = ((-2.1, 0.2, 20, 1.0, ("AutumnRed", "Autumn", "AutumnGold")),
+              (3.6, -0.2, 110, 1.1, ("AutumnGold", "AutumnRed", "Autumn")),
+              (-4.9, -1.7, 60, 0.8, ("AutumnGold", "AutumnRed", "Autumn")))
+# Each lump, (x, z, width, height): a mound taller than it is wide at its heart, so the pile
+# stands up off the lawn instead of lying on it like a spill.
+LEAF_LUMPS = ((0.0, 0.0, 1.1, 0.62), (0.5, 0.2, 0.75, 0.44))
+
+
+def leaf_heap(x, z, turn, s, colours):
+    lumps = [model("Lump", "crown", colour, position=(lx * s, -0.08 * s, lz * s), rotation=(0, 70 * i, 0),
+                   scale=(w * s, h * s, w * 0.8 * s))
+             for i, ((lx, lz, w, h), colour) in enumerate(zip(LEAF_LUMPS, colours))]
+    loose = [model("Leaf", "leaf", colours[i % 3], position=(dx * s, 0.03, dz * s), rotation=(-80, 55 * i, 0),
+                   scale=(0.2 * s, 0.2 * s, 0.26 * s))
+             for i, (dx, dz) in enumerate(((-0.7, 0.6),))]
+    return node("Heap", *lumps, *loose, position=(x, 0, z), rotation=(0, turn, 0))
+
+
+def park_lamp(x, z):
+    """A lamp post by the bench: at night a small warm light over the bench and the leaves."""
+    return node("ParkLamp",
+                model("Post", "cylinder", "Railing", position=(0, 1.3, 0), scale=(0.08, 2.6, 0.08)),
+                model("Hood", "cone", "LampShade", position=(0, 2.72, 0), scale=(0.36, 0.18, 0.36)),
+                far_light((0, 2.6, 0), 0.16),
+                night_light((0, 2.4, 0.3), 0.7, 3.0),
+                position=(x, 0, z))
+
+
 def leaves_scene():
     return [
         ground("FallenLeaves"), far_hills(),
@@ -1366,10 +1474,11 @@ def leaves_scene():
              model("Back", "cube", "Bench", position=(0, 0.8, -0.22), scale=(1.8, 0.4, 0.06)),
              *[model("Leg", "cube", "Railing", position=(x, 0.22, 0), scale=(0.06, 0.45, 0.45)) for x in (-0.8, 0.8)],
              position=(-2.6, 0, -1), rotation=(0, 25, 0)),
-        *[model("Heap", "crown", "AutumnRed" if i % 2 else "Autumn", position=(-6 + 4 * i, -0.05, 1 - (i % 2)),
-                rotation=(0, 50 * i, 0), scale=(1.3, 0.42, 0.9)) for i in range(4)],
-        *blown_leaves(45, 0.22, 7, gravity=(0.4, -0.5, 0), shape_size=(14, 1, 8), position=(0, 4.5, -4),
-                      day=rgba("#E08A35", 0.95), name="Falling"),
+        *[leaf_heap(*heap) for heap in LEAF_HEAPS], park_lamp(-0.9, -1.9),
+        # At night the falling leaves are a dim rust as dark as the sky, not black: black
+        # flecks over it read as insects or dirt. They come off the crowns, not out of the sky.
+        *blown_leaves(45, 0.22, 7, gravity=(0.4, -0.5, 0), shape_size=(14, 1, 8), position=(0, 4.0, -4),
+                      day=rgba("#E08A35", 0.95), name="Falling", night=(0.14, 0.06, 0.04, 0.9)),
         node("Tumbling", components=[mesh("leaf", "Autumn"), spin(40, 70, 25)], position=(0.8, 1.8, 1.5), scale=0.35),
         node("Sound", components=[sound("AutumnLeaves")]),
     ]

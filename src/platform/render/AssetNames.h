@@ -24,6 +24,7 @@ struct AssetNames {
         {"crown", render::MeshKind::Crown},
         {"rock", render::MeshKind::Rock},
         {"grass", render::MeshKind::Grass},
+        {"windgrass", render::MeshKind::WindGrass},
         {"leaf", render::MeshKind::Leaf},
         {"frond", render::MeshKind::Frond},
         {"vine", render::MeshKind::Vine},

@@ -62,6 +62,7 @@ enum class MeshKind : std::uint8_t {
     Crown,
     Rock,
     Grass,
+    WindGrass,
     Leaf,
     Frond,
     Vine,

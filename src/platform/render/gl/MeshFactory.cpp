@@ -79,6 +79,8 @@ MeshData MeshFactory::model(render::MeshKind kind) {
         return NatureModels::rock();
     case K::Grass:
         return NatureModels::grass();
+    case K::WindGrass:
+        return NatureModels::windGrass();
     case K::Leaf:
         return NatureModels::leaf();
     case K::Frond:

@@ -105,6 +105,42 @@ MeshData NatureModels::grass() {
     return b.finishSmooth();
 }
 
+MeshData NatureModels::windGrass() {
+    // Each blade is a ribbon whose width lies across its bend, turned mostly towards +z: a blade
+    // combed over sideways to the viewer would otherwise be seen edge on, as a hairline.
+    ModelBuilder b;
+    constexpr int blades = 8;
+    constexpr std::size_t joints = 4;
+    const std::array<float, joints> half{0.065f, 0.05f, 0.03f, 0.008f};
+    for (int i = 0; i < blades; ++i) {
+        const auto n = static_cast<std::uint32_t>(i);
+        const float tall = 0.55f + 0.2f * ModelBuilder::jitter(n, 21);
+        const float sweep = 0.45f + 0.15f * ModelBuilder::jitter(n, 22);
+        const glm::vec3 root(0.1f * ModelBuilder::jitter(n, 23), 0.01f,
+                             0.16f * ModelBuilder::jitter(n, 24));
+        const float spread = 0.12f * ModelBuilder::jitter(n, 25);
+        const float turn = 0.6f * ModelBuilder::jitter(n, 26);
+        const glm::vec3 facing(std::sin(turn), 0.0f, std::cos(turn));
+        auto at = [&](float t) {
+            // Rising steeply from the root, then bowing over downwind along the blade.
+            return root +
+                   glm::vec3(-sweep * t * t, tall * std::sin(t * pi * 0.42f) / 0.97f, spread * t);
+        };
+        std::array<glm::vec3, joints> left{}, right{};
+        for (std::size_t k = 0; k < joints; ++k) {
+            const float t = static_cast<float>(k) / static_cast<float>(joints - 1);
+            const glm::vec3 along = glm::normalize(at(t + 0.05f) - at(t - 0.05f));
+            const glm::vec3 side = glm::normalize(glm::cross(along, facing)) * half[k];
+            left[k] = at(t) - side;
+            right[k] = at(t) + side;
+        }
+        for (std::size_t k = 0; k + 1 < joints; ++k) {
+            b.quad(left[k], left[k + 1], right[k + 1], right[k]);
+        }
+    }
+    return b.finishSmooth();
+}
+
 MeshData NatureModels::leaf() {
     ModelBuilder b;
     addLeaf(b, 1.0f, 0.45f, 0.75f);

@@ -19,6 +19,9 @@ public:
     static MeshData mound();   // A smooth hill, base diameter 1, height 1
     static MeshData ridge();   // A range of rolling hills along x (-0.5..0.5), 0..1 high, facing +z
     static MeshData cloud();   // A flat-bottomed heap of puffs, 1 long, 0.45 high, 0.6 deep
+
+    // A tuft of broad blades combed over towards -x, 0..0.8 high.
+    static MeshData windGrass();
 };
 
 } // namespace nh::models

@@ -23,6 +23,7 @@ const ModelCase cases[] = {
     {"crown", NatureModels::crown, {-0.6f, 0.0f, -0.6f}, {0.6f, 1.0f, 0.6f}, false},
     {"rock", NatureModels::rock, {-0.65f, 0.0f, -0.6f}, {0.65f, 0.75f, 0.6f}, false},
     {"grass", NatureModels::grass, {-0.6f, 0.0f, -0.6f}, {0.6f, 1.05f, 0.6f}, false},
+    {"windgrass", NatureModels::windGrass, {-0.75f, 0.0f, -0.35f}, {0.2f, 0.85f, 0.35f}, false},
     {"leaf", NatureModels::leaf, {-0.3f, -0.5f, 0.0f}, {0.3f, 0.5f, 1.0f}, false},
     {"frond", NatureModels::frond, {-0.76f, 0.0f, -0.76f}, {0.76f, 1.0f, 0.76f}, false},
     {"vine", NatureModels::vine, {-0.65f, 0.0f, -0.2f}, {0.65f, 1.1f, 0.2f}, false},
