@@ -108,15 +108,17 @@ MeshData NatureModels::grass() {
 MeshData NatureModels::windGrass() {
     // Each blade is a ribbon whose width lies across its bend, turned mostly towards +z: a blade
     // combed over sideways to the viewer would otherwise be seen edge on, as a hairline.
+    // Narrow blades from roots spread apart: broad ones from one point merge at their feet into
+    // a palm, and the clump reads as a hand with its fingers bent over.
     ModelBuilder b;
-    constexpr int blades = 8;
+    constexpr int blades = 10;
     constexpr std::size_t joints = 4;
-    const std::array<float, joints> half{0.065f, 0.05f, 0.03f, 0.008f};
+    const std::array<float, joints> half{0.032f, 0.026f, 0.017f, 0.004f};
     for (int i = 0; i < blades; ++i) {
         const auto n = static_cast<std::uint32_t>(i);
-        const float tall = 0.55f + 0.2f * ModelBuilder::jitter(n, 21);
-        const float sweep = 0.45f + 0.15f * ModelBuilder::jitter(n, 22);
-        const glm::vec3 root(0.1f * ModelBuilder::jitter(n, 23), 0.01f,
+        const float tall = 0.5f + 0.25f * ModelBuilder::jitter(n, 21);
+        const float sweep = 0.4f + 0.12f * ModelBuilder::jitter(n, 22);
+        const glm::vec3 root(0.18f * ModelBuilder::jitter(n, 23), 0.01f,
                              0.16f * ModelBuilder::jitter(n, 24));
         const float spread = 0.12f * ModelBuilder::jitter(n, 25);
         const float turn = 0.6f * ModelBuilder::jitter(n, 26);
