@@ -507,7 +507,7 @@ def tinted(name, position, day, night, **emitter):
 RAIN_STRENGTHS = (
     dict(rate=560, glints=280, fall=4.0, slant=-0.3, size=0.04, day=0.8, night=0.6, rings=3, splashes=0, drip=0,
          sway=(16, 1), lean=0, puddle=0.05),
-    dict(rate=2000, glints=660, fall=16.0, slant=-4.0, size=0.05, day=0.85, night=0.6, rings=12, splashes=90, drip=60,
+    dict(rate=2000, glints=660, fall=16.0, slant=-4.0, size=0.05, day=0.85, night=0.42, rings=12, splashes=90, drip=60,
          sway=(30, 2.5), lean=3, puddle=0.15),
     dict(rate=2200, glints=700, fall=24.0, slant=-11.0, size=0.06, day=0.7, night=0.32, rings=30, splashes=160,
          drip=120, sway=(40, 3), lean=14, puddle=0.4),
@@ -924,9 +924,6 @@ def wind_scene(name, strength):
                scene=name),
         node("Sound", components=[sound(name)]),
     ]
-    if strength == 0:
-        # A still summer night: a few fireflies over the grass.
-        kids.append(fireflies(8, (0, 1.0, -1), (12, 1.5, 6)))
     if strength == 2:
         # The gale's own signs, by day and by night: cloud streaming past low and fast, and
         # grit and twigs driven flat across the field in streaks.
@@ -1776,7 +1773,7 @@ def train_scene():
              # bases stand in the picture rather than under its bottom edge.
              position=(0, -0.42, 0)),
         # Dim enough that the window, not the pale panels beside it, holds the eye at night.
-        night_light((0, 3.4, 5.6), 0.35, 6, "#FFD9A0"),
+        night_light((0, 3.4, 5.6), 0.2, 6, "#FFD9A0"),
         node("Sound", components=[sound("TrainJourney")]),
     ]
 
