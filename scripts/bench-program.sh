@@ -117,17 +117,10 @@ stop() {
 }
 
 if [ "${NH_BENCH_HEAP:-}" = 1 ]; then
-    # Scene name and the key that selects it, as xdotool names it.
-    scenes=(
-        Drizzle:KP_0 ModerateRain:KP_9 RainStorm:KP_8 SnowFlurry:KP_7 ModerateSnow:KP_6 Blizzard:KP_5
-        GentleBreeze:KP_4 ModerateWind:KP_3 StrongGale:KP_2 Hail:KP_1 ModerateHail:p HailStorm:o
-        Waterfall:r RapidStream:l SeaWaves:k BirdChirping:u CroakingFrog:t WhaleCall:w AutumnLeaves:i
-        SunShaft:j NightCrickets:q CampFire:y Jungle:e TrainJourney:F3 CarJourney:d PlaneJourney:F5
-        WhiteNoise:f PinkNoise:F2 BrownNoise:h DeskFan:a Cafe:g City:s Heartbeat:F1 Shower:F4
-    )
+    source "$root/scripts/scene-keys.bash"
     wanted=" ${NH_BENCH_SCENES:-} "
     printf '%-13s %9s %9s\n' scene "anon RSS" "peak RSS"
-    for scene in "${scenes[@]}"; do
+    for scene in "${scene_keys[@]}"; do
         name="${scene%%:*}"
         [ "$wanted" = "  " ] || [[ "$wanted" == *" $name "* ]] || continue
         start

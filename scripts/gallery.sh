@@ -15,14 +15,7 @@ if [ -z "${DISPLAY:-}" ]; then
     exec xvfb-run -a -s '-screen 0 1280x720x24 -noreset' "$0" "$program"
 fi
 
-# Scene name and the key that selects it, as xdotool names it.
-scenes=(
-    Drizzle:KP_0 ModerateRain:KP_9 RainStorm:KP_8 SnowFlurry:KP_7 ModerateSnow:KP_6 Blizzard:KP_5
-    GentleBreeze:KP_4 ModerateWind:KP_3 StrongGale:KP_2 Hail:KP_1 ModerateHail:p HailStorm:o
-    Waterfall:r RapidStream:l SeaWaves:k BirdChirping:u CroakingFrog:t WhaleCall:w AutumnLeaves:i
-    SunShaft:j NightCrickets:q CampFire:y Jungle:e TrainJourney:F3 CarJourney:d PlaneJourney:F5
-    WhiteNoise:f PinkNoise:F2 BrownNoise:h DeskFan:a Cafe:g City:s Heartbeat:F1 Shower:F4
-)
+source "$root/scripts/scene-keys.bash"
 wanted=" ${NH_GALLERY_SCENES:-} "
 
 work="$(mktemp -d)"
@@ -35,7 +28,7 @@ for entry in ${NH_GALLERY_TIMES:-day=2026-06-21T13:00:00 night=2026-06-21T00:30:
     xdotool search --sync --name NightHush >/dev/null
     sleep 4
     xdotool key Home   # hide the menu
-    for scene in "${scenes[@]}"; do
+    for scene in "${scene_keys[@]}"; do
         name="${scene%%:*}"
         [ "$wanted" = "  " ] || [[ "$wanted" == *" $name "* ]] || continue
         xdotool key "${scene##*:}"
