@@ -51,9 +51,9 @@ def water(hex_, a, tex1, scale1, tex2, scale2, glint=None):
 # same hue at night: a dark room sees only the night one. Each is (day, dusk, night).
 NOISE_HEX = {"WhiteNoise": ("#525C70", "#939BA8"), "PinkNoise": ("#7E4E64", "#B07E96"),
              "BrownNoise": ("#5A3A22", "#94704C")}
-NOISE_TINTS = {"WhiteNoise": ((1.0, 0.98, 0.95), (0.92, 0.72, 0.7), (0.36, 0.37, 0.43)),
-               "PinkNoise": ((1.0, 0.97, 0.97), (0.94, 0.66, 0.7), (0.38, 0.32, 0.41)),
-               "BrownNoise": ((1.0, 0.97, 0.92), (0.96, 0.66, 0.5), (0.4, 0.37, 0.35))}
+NOISE_TINTS = {"WhiteNoise": ((1.0, 0.98, 0.95), (0.92, 0.72, 0.7), (0.4, 0.41, 0.46)),
+               "PinkNoise": ((1.0, 0.97, 0.97), (0.94, 0.66, 0.7), (0.42, 0.3, 0.34)),
+               "BrownNoise": ((1.0, 0.97, 0.92), (0.96, 0.66, 0.5), (0.44, 0.36, 0.29))}
 # How much of the tint the dusk one takes at the height of the evening.
 NOISE_DUSK_SHARE = 0.85
 
@@ -2290,14 +2290,15 @@ def shower_scene():
         node("Ripples", components=[particles(5, "ripple", 0.5, 1.0, shape_size=(0.6, 0.01, 0.6),
                                               color=(0.7, 0.66, 0.6, 0.18))],
              position=(0, 0.02, -2.6)),
-        # Steam gathers low and rises slowly: broad, faint, warm.
-        node("Steam", components=[particles(3, "disc", 2.0, 9, speed=0.08, gravity=(0.01, 0.05, 0), shape_size=(9, 1.2, 2.5),
-                                            color=(0.92, 0.86, 0.78, 0.13), max_particles=32)],
-             position=(0, 0.9, -2.2)),
+        # Steam gathers low and rises slowly: broad, faint, warm; under the small night lamp only
+        # a breath of it, or it hangs in the dark room as a glowing haze.
+        tinted("Steam", (0, 0.9, -2.2), (0.92, 0.86, 0.78, 0.13), (0.42, 0.38, 0.34, 0.07),
+               rate=3, texture="disc", size=2.0, lifetime=9, speed=0.08, gravity=(0.01, 0.05, 0),
+               shape_size=(9, 1.2, 2.5), max_particles=32),
         # The room's warm light by day; from sunset only a small lamp over the shelf, low.
         node("BathroomLight", components=[light(0.8, rgba("#FFD7AA"), 9, halo=False), comp("LightAtDayOrTwilight", fadeTime=3)],
              position=(0, 5, -1.5)),
-        lamp_bulb((1.9, 3.5, -3.2), 0.28, "Lamp"),
+        lamp_bulb((1.9, 3.5, -3.2), 0.2, "Lamp"),
         night_light((0.8, 3.2, -1.6), 0.3, 9, "#FFC27A"),
         node("Sound", components=[sound("Shower")]),
     ]
