@@ -703,6 +703,11 @@ def buried_fence(x, z, posts, turn):
                 position=(x, 0, z), rotation=(0, turn, 0))
 
 
+# The blizzard's white-out pane by day and at night (colour and opacity).
+WHITE_OUT = ((0.88, 0.9, 0.94, 0.62), (0.3, 0.33, 0.4, 0.06))
+SCENE_MATERIALS["WhiteOut"] = {"shader": "unlit", "colors": {"_Color": list(WHITE_OUT[0])}}
+
+
 def snow_scene(name, strength):
     st = SNOW_STRENGTHS[strength]
     wind = st["wind"]
@@ -758,12 +763,19 @@ def snow_scene(name, strength):
                                                             max_particles=300),
                                                   sky_tinted((0.9, 0.92, 0.97, 0.6), (0.5, 0.54, 0.62, 0.35))],
                          position=(-12, 0.35, -3)))
+        # The white-out itself: a pale pane across the view behind the cabin and the near pines,
+        # so the far pines, the land and the sky are lost in the snow by day. At night only a
+        # shadow of it, as a pale pane would glow in the dark.
+        kids.append(node("WhiteOut", components=[mesh("quad", "WhiteOut"),
+                                                 comp("SkyTint", m_Material="material:WhiteOut",
+                                                      DayColor=list(WHITE_OUT[0]), NightColor=list(WHITE_OUT[1]))],
+                         position=(0, 3, -9), scale=(60, 24, 1)))
         # Gusts of fine snow that grey the view by day; at night a faint shadow of that, as a
         # pale veil would glow in the dark.
         kids.append(node("Veil", components=[particles(4, "disc", 5.0, 3, speed=0, gravity=(9, 0, 0),
-                                                       shape_size=(4, 5, 10), color=(0.85, 0.88, 0.92, 0.14),
+                                                       shape_size=(4, 5, 10), color=(0.88, 0.9, 0.94, 0.22),
                                                        max_particles=30),
-                                             sky_tinted((0.85, 0.88, 0.92, 0.14), (0.42, 0.45, 0.52, 0.07))],
+                                             sky_tinted((0.88, 0.9, 0.94, 0.22), (0.42, 0.45, 0.52, 0.07))],
                          position=(-14, 2.5, -2)))
     return kids
 
