@@ -23,12 +23,7 @@ void ParticleSkyTint::onActivate() {
 }
 
 void ParticleSkyTint::onFrame() {
-    // A scene entered while the one before it was still on may have taken that scene's sky,
-    // which has gone with it since: follow the sky that is current now.
-    if (!sky.get() || !sky->isActiveAndEnabled()) {
-        sky = Sky::current(scene());
-    }
-    if (!emitter_ || !sky.get()) {
+    if (!SkyTint::followCurrentSky(sky, scene()) || !emitter_) {
         return;
     }
     emitter_->color = effects::lerp(NightColor, DayColor, SkyTint::daylight(sky->sunAltitude()));

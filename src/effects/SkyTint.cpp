@@ -42,14 +42,16 @@ void SkyTint::onActivate() {
     onFrame(); // the right shade from the first frame drawn
 }
 
+bool SkyTint::followCurrentSky(Ref<Sky>& held, Scene& scene) {
+    if (!held.get() || !held->isActiveAndEnabled()) {
+        held = Sky::current(scene);
+    }
+    return held.get() != nullptr;
+}
+
 void SkyTint::onFrame() {
-    // A scene entered while the one before it was still on may have taken that scene's own
-    // sky, which has gone with it since: follow the sky that is current now.
-    if (!sky.get() || !sky->isActiveAndEnabled()) {
-        sky = Sky::current(scene());
-        if (!sky.get()) {
-            return;
-        }
+    if (!followCurrentSky(sky, scene())) {
+        return;
     }
     const float altitude = sky->sunAltitude();
     const Color hour = effects::lerp(NightColor, DayColor, daylight(altitude));

@@ -26,6 +26,10 @@ public:
     // 0 by day and at night .. 1 from a little below the horizon to just above it: wider than
     // the twilight, since the sky keeps its evening colours for a while on either side.
     static float dusk(float sunAltitude);
+    // Keeps `held` on the sky that is current: a scene entered while the one before it was still
+    // on may have taken that scene's own sky, which has gone with it since. False when there is
+    // no sky at all.
+    static bool followCurrentSky(Ref<Sky>& held, Scene& scene);
 
     void onActivate() override;
     void onFrame() override;
